@@ -1,0 +1,98 @@
+#include "core/ExcelTable.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/TableError.h"
+
+namespace {
+
+std::string idText(int id) { return std::to_string(id); }
+
+}  // namespace
+
+bool ExcelTable::hasRow(std::string_view id) const { return rowIndex_.find(id) != rowIndex_.end(); }
+
+bool ExcelTable::hasRow(int id) const { return hasRow(idText(id)); }
+
+bool ExcelTable::hasColumn(std::string_view key) const {
+    return columnIndex_.find(key) != columnIndex_.end();
+}
+
+size_t ExcelTable::rowIndex(std::string_view id, std::string_view key) const {
+    auto it = rowIndex_.find(id);
+    if (it == rowIndex_.end())
+        throw TableError(name_, 0, std::string(id), std::string(key), "no such row");
+    return it->second;
+}
+
+size_t ExcelTable::columnIndex(std::string_view id, std::string_view key) const {
+    auto it = columnIndex_.find(key);
+    if (it == columnIndex_.end())
+        throw TableError(name_, 0, std::string(id), std::string(key), "no such column");
+    return it->second;
+}
+
+const std::string& ExcelTable::cell(std::string_view id, std::string_view key) const {
+    size_t c = columnIndex(id, key);
+    size_t r = rowIndex(id, key);
+    return rows_[r][c];
+}
+
+const std::string& ExcelTable::cell(int id, std::string_view key) const { return cell(idText(id), key); }
+
+int ExcelTable::cellInt(std::string_view id, std::string_view key) const {
+    const std::string& text = cell(id, key);
+    int v = 0;
+    if (!toInt(text, v))
+        throw TableError(name_, lineOf(id), std::string(id), std::string(key),
+                         "not a whole number: \"" + text + "\"");
+    return v;
+}
+
+int ExcelTable::cellInt(int id, std::string_view key) const { return cellInt(idText(id), key); }
+
+float ExcelTable::cellFloat(std::string_view id, std::string_view key) const {
+    const std::string& text = cell(id, key);
+    float v = 0;
+    if (!toFloat(text, v))
+        throw TableError(name_, lineOf(id), std::string(id), std::string(key),
+                         "not a number: \"" + text + "\"");
+    return v;
+}
+
+float ExcelTable::cellFloat(int id, std::string_view key) const { return cellFloat(idText(id), key); }
+
+int ExcelTable::lineOf(std::string_view id) const {
+    auto it = rowIndex_.find(id);
+    return it == rowIndex_.end() ? 0 : rowLines_[it->second];
+}
+
+bool ExcelTable::toInt(std::string_view text, int& out) {
+    if (text.empty()) {
+        out = 0;
+        return true;
+    }
+    if (text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return false;
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+bool ExcelTable::toFloat(std::string_view text, float& out) {
+    if (text.empty()) {
+        out = 0;
+        return true;
+    }
+    if (text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' ) return false;
+    float v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "core/SaveData.h"
+
+#include <cstdint>
+
+#include "core/CommonSet.h"
+
+namespace {
+
+// Balances wrap like 32-bit integers instead of overflowing.
+int addWrapped(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+void store(int balance, int& hidden, int& mask, int freshMask) {
+    mask = freshMask;
+    hidden = balance ^ mask;
+}
+
+}  // namespace
+
+int SaveData::drawMask() { return CommonSet::getRaCao(); }
+
+void SaveData::setGold(int delta) { store(addWrapped(getGold(), delta), hiedGold, caoGold, drawMask()); }
+void SaveData::setZuan(int delta) { store(addWrapped(getZuan(), delta), hiedZuan, caoZuan, drawMask()); }
+void SaveData::setSkup(int delta) { store(addWrapped(getSkup(), delta), hiedSkup, caoSkup, drawMask()); }
+
+void SaveData::setGold(int value, int /*how*/) { store(value, hiedGold, caoGold, drawMask()); }
+void SaveData::setZuan(int value, int /*how*/) { store(value, hiedZuan, caoZuan, drawMask()); }
+void SaveData::setSkup(int value, int /*how*/) { store(value, hiedSkup, caoSkup, drawMask()); }
+
+void SaveData::zeroCurrencies() {
+    store(0, hiedGold, caoGold, drawMask());
+    store(0, hiedZuan, caoZuan, drawMask());
+    store(0, hiedSkup, caoSkup, drawMask());
+}
+
+SavedHeroMsg* SaveData::heroMsg(GameData::HeroType ht) {
+    using H = GameData::HeroType;
+    switch (ht) {
+        case H::Qishi: return &qishiMsg;
+        case H::Tianlong: return &tianlongMsg;
+        case H::Dilong: return &dilongMsg;
+        case H::Cike: return &cikeMsg;
+        case H::Tiejuren: return &tiejurenMsg;
+        case H::Guiwu: return &guiwuMsg;
+        case H::Zhongjian: return &zhongjianMsg;
+        case H::Fashi: return &fashiMsg;
+        case H::Yuangu: return &yuanguMsg;
+        case H::Jujishou: return &jujishouMsg;
+        case H::Molong: return &molongMsg;
+        default: return nullptr;
+    }
+}
+
+const SavedHeroMsg* SaveData::heroMsg(GameData::HeroType ht) const {
+    return const_cast<SaveData*>(this)->heroMsg(ht);
+}
+
+SavedCardMsg* SaveData::cardMsg(int id) {
+    SavedCardMsg* cards[] = {&scardMsg1,  &scardMsg2,  &scardMsg3,  &scardMsg4,  &scardMsg5,
+                             &scardMsg6,  &scardMsg7,  &scardMsg8,  &scardMsg9,  &scardMsg10,
+                             &scardMsg11, &scardMsg12, &scardMsg13, &scardMsg14, &scardMsg15,
+                             &scardMsg16, &scardMsg17, &scardMsg18, &scardMsg19};
+    return id >= 1 && id <= 19 ? cards[id - 1] : nullptr;
+}
+
+const SavedCardMsg* SaveData::cardMsg(int id) const { return const_cast<SaveData*>(this)->cardMsg(id); }

@@ -1,0 +1,117 @@
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <system_error>
+
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/PlaceholderArt.h"
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, FontSet& fonts, std::filesystem::path assetsDir)
+    : renderer_(renderer), fonts_(fonts), assetsDir_(std::move(assetsDir)) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (white_) {
+        Uint32 pixels[16];
+        for (auto& p : pixels) p = 0xffffffffu;
+        SDL_UpdateTexture(white_, nullptr, pixels, 4 * sizeof(Uint32));
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, pic] : pictures_)
+        if (pic.texture) SDL_DestroyTexture(pic.texture);
+    for (auto& [key, img] : texts_)
+        if (img.texture) SDL_DestroyTexture(img.texture);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+const TextureCache::Picture& TextureCache::picture(const std::string& path) {
+    auto it = pictures_.find(path);
+    if (it == pictures_.end()) it = pictures_.emplace(path, loadPicture(path)).first;
+    return it->second;
+}
+
+TextureCache::Picture TextureCache::loadPicture(const std::string& path) {
+    Picture pic;
+    pic.placeholder = PlaceholderArt::colorFor(path);
+    pic.label = PlaceholderArt::labelFor(path);
+    const std::filesystem::path file = assetsDir_ / std::filesystem::path(path + ".png");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        engine::log::warning("no picture \"" + path + "\" (" + file.string() + "); drawing a placeholder");
+        return pic;
+    }
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        engine::log::warning("cannot read picture " + file.string() + " (" + IMG_GetError() + "); drawing a placeholder");
+        return pic;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        engine::log::warning("cannot upload picture " + file.string() + " (" + SDL_GetError() + "); drawing a placeholder");
+        return pic;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    pic.texture = texture;
+    pic.width = w;
+    pic.height = h;
+    return pic;
+}
+
+const TextureCache::TextImage* TextureCache::text(const std::string& utf8, int pixelSize, int wrapWidth,
+                                                  TextAlign align) {
+    if (utf8.empty()) return nullptr;
+    if (wrapWidth < 0) wrapWidth = 0;
+    std::string key;
+    key.reserve(utf8.size() + 24);
+    key.append(std::to_string(pixelSize)).push_back('/');
+    key.append(std::to_string(wrapWidth)).push_back('/');
+    key.push_back(char('0' + int(align)));
+    key.push_back('/');
+    key.append(utf8);
+
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextImage img;
+        TTF_Font* font = fonts_.at(pixelSize);
+        const int wrapAlign = align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                              : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER;
+        TTF_SetFontWrappedAlign(font, wrapAlign);
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
+        if (surface) {
+            img.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            img.width = surface->w;
+            img.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (img.texture) SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = texts_.emplace(std::move(key), img).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void TextureCache::endFrame() {
+    ++frame_;
+    if (frame_ % 120 != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

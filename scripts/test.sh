@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. Set CL_SANITIZE=1 for an AddressSanitizer and
+# UndefinedBehaviorSanitizer build (in build/asan) instead of the normal one (build/test).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${CL_JOBS:-$(nproc)}"
+
+if [ "${CL_SANITIZE:-0}" = "1" ]; then
+  dir="$root/build/asan"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCL_SANITIZE=ON -DCL_BUILD_SDL=OFF -DCL_BUILD_BENCH=OFF -DCL_WERROR=ON
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+  dir="$root/build/test"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCL_WERROR=ON
+fi
+cmake --build "$dir" -j "$jobs"
+
+# SDL tests need a display: run the suite under a virtual X server when one is available.
+runner=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  runner=(xvfb-run -a -s "-screen 0 1920x1080x24")
+fi
+cd "$dir"
+"${runner[@]}" ctest --output-on-failure -j "$jobs" --timeout 300

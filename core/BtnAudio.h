@@ -1,0 +1,5 @@
+#pragma once
+// Button sound placeholder behaviour; does nothing.
+#include "engine/Behaviour.h"
+
+class BtnAudio : public engine::Behaviour {};

@@ -160,7 +160,11 @@ SaveData SaveData::fromJson(std::string_view text) {
     }
     if (!j.is_object()) throw SaveFormatError("not a JSON object");
     SaveData d;
-    fromJsonValue(j, d, "");
+    try {
+        fromJsonValue(j, d, "");
+    } catch (const Json::exception& e) {
+        throw SaveFormatError(std::string("unreadable value: ") + e.what());
+    }
     fillMissing(j, d);
     return d;
 }

@@ -1,0 +1,217 @@
+// The save file: load with fallback to the backup, atomic writes, new player,
+// bringing older files up to date and the full reset.
+#include <stdexcept>
+#include <string>
+
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+namespace {
+
+constexpr const char* kOldDayStamp = "1654332252";
+constexpr const char* kOldCounterStamp = "1676798702";
+
+engine::Storage& storage() { return engine::Engine::current().storage(); }
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+}  // namespace
+
+void SingtonData::SaveMyData() {
+    saveDirty_ = true;
+    if (!settingUp_) watchFrames();
+}
+
+bool SingtonData::flushSave() {
+    if (!saveDirty_) return true;
+    return writeNow();
+}
+
+bool SingtonData::writeNow() {
+    engine::Storage& st = storage();
+    const std::string text = mysaveData.toJson();
+    // The last good file becomes the backup; it comes back if the write fails.
+    bool rotated = false;
+    if (mainFileGood_ && st.exists(kSaveName)) rotated = st.rename(kSaveName, kBackupName);
+    if (!st.writeTextAtomic(kSaveName, text)) {
+        if (rotated && !st.exists(kSaveName)) st.rename(kBackupName, kSaveName);
+        engine::log::error("save: could not write " + inQuotes(kSaveName) + "; the change stays pending");
+        return false;
+    }
+    mainFileGood_ = true;
+    saveDirty_ = false;
+    return true;
+}
+
+bool SingtonData::readRecord(std::string_view name, SaveData& out) {
+    std::optional<std::string> text = storage().readText(name);
+    if (!text) {
+        engine::log::error("save: " + inQuotes(name) + " cannot be read");
+        return false;
+    }
+    try {
+        out = SaveData::fromJson(*text);
+        return true;
+    } catch (const SaveFormatError& e) {
+        engine::log::error("save: " + inQuotes(name) + " is damaged: " + e.what());
+        return false;
+    }
+}
+
+void SingtonData::setAside(std::string_view name) {
+    engine::Storage& st = storage();
+    for (int i = 1; i < 1000; ++i) {
+        std::string aside = std::string(name) + ".bad" + std::to_string(i);
+        if (st.exists(aside)) continue;
+        if (!st.rename(name, aside)) break;
+        engine::log::error("save: the damaged file is kept as " + inQuotes(aside));
+        return;
+    }
+    // Never write over a file that could not be read.
+    throw std::runtime_error("save: cannot move the damaged file " + inQuotes(name) + " aside");
+}
+
+void SingtonData::LoadMyData() {
+    engine::Storage& st = storage();
+    SaveData rec;
+    if (st.exists(kSaveName)) {
+        if (readRecord(kSaveName, rec)) {
+            mysaveData = std::move(rec);
+            mainFileGood_ = true;
+            return;
+        }
+        setAside(kSaveName);
+    }
+    mainFileGood_ = false;
+    if (st.exists(kBackupName)) {
+        if (readRecord(kBackupName, rec)) {
+            engine::log::warning("save: continuing from the backup " + inQuotes(kBackupName));
+            mysaveData = std::move(rec);
+            return;
+        }
+        setAside(kBackupName);
+        engine::log::warning("save: no readable save or backup; starting a new player");
+    }
+    InitMyData();
+}
+
+void SingtonData::InitMyData() {
+    mysaveData = SaveData::newPlayer();
+    SaveMyData();
+}
+
+void SingtonData::upAddData() {
+    SaveData& d = mysaveData;
+    if (d.paoPer == 0) d.paoPer = 1;
+    if (d.qyFresh.timeStr.empty()) d.qyFresh.setValues(15, 0, false, 30, kOldCounterStamp);
+    if (d.qySaoVd.timeStr.empty()) d.qySaoVd.setValues(128, 0, false, 10, kOldCounterStamp);
+    if (d.timeFish.empty()) d.timeFish = kOldCounterStamp;
+    if (d.timeUpPao.empty()) d.timeUpPao = kOldCounterStamp;
+    if (d.qygao.cd >= 30) d.qygao.cd = 30;
+    SaveMyData();
+}
+
+void SingtonData::ResetData(const engine::DateTime& netTime) {
+    using H = GameData::HeroType;
+    // Battle state.
+    zhaoGold = 0;
+    nowWave = 1;
+    allWave = 4;
+    douNum = 0;
+    guaiNumWave = 0;
+    guaiDieNumWave = 0;
+    ifGameNew = ifShowXianEff = ifBackRd = false;
+    canHeroMove = true;
+    resetPerks();
+    sceneNum = 1;
+    roundNum = 1;
+    roundMod = GameData::RoundMod::basic;
+    degree = GameData::EasyLv::com;
+    ls_hero_WtOn = {H::Qishi, H::Fashi, H::Nobody, H::Nobody};
+
+    SaveData& d = mysaveData;
+    d.boxYaoshi = 0;
+    d.stateTz1 = 1;
+    d.stateTz2 = d.stateTz3 = d.stateTz4 = 0;
+    d.degreeTz1 = d.degreeTz2 = d.degreeTz3 = d.degreeTz4 = 0;
+    d.zeroCurrencies();
+
+    d.perUpNum = 5;
+    d.saoNum = 5;
+    d.crystlNum = 0;
+    d.ifZhiCd = false;
+    d.xingNum = 1;
+    d.paoPer = 1;
+    d.zhiCd = 120;
+    d.numGetZhi = 0;
+    d.ifShenCd = true;
+    d.timeQiyuan.clear();
+    d.timeDayTz.clear();
+    d.timeZhiUp.clear();
+    d.timeDayJob.clear();
+    d.timeFish.clear();
+    d.boxJlLeft = 10;
+    d.timeDataDay = d.timeAdboxji = d.timeShopDay = d.timeBoxJili = kOldDayStamp;
+    d.boxZuanTm = 1;
+    d.boxShenTm = 1;
+    d.timePaoLast.clear();
+    d.curRoundNum = 1;
+    d.LaseRoundNum = 1;
+    d.ifOpenQian = false;
+    d.lsQian.assign(28, 0);
+    d.timeGao = 0;
+    d.luckGold = 0;
+
+    d.qySaoVd = SaveData::newQiy(48, 30);
+    d.qyFresh = SaveData::newQiy(15, 30);
+    d.qyZuan = SaveData::newQiy(36, 120);
+    d.qyWu = SaveData::newQiy(36, 120);
+    d.qygao = SaveData::newQiy(15, 30);
+    d.qyshop = SaveData::newQiy(5, 10);
+
+    d.lsDropCai.assign(14, 0);
+    d.lsDropCai[0] = 1;
+    d.lsEquip.assign(68, 0);
+    d.lsUnlockCard = {1};
+    d.lsHandCardCfg = {1};
+    d.unlock_sc1_lv1 = 0;
+    d.unlock_sc1_lv2.assign(25, 0);
+    d.unlock_sc1_lv3.assign(25, 0);
+    d.unlock_sc2_lv1 = -1;
+    d.unlock_sc2_lv2.assign(35, 0);
+    d.unlock_sc2_lv3.assign(35, 0);
+    d.ifPassCom_1 = d.ifPassCom_2 = d.ifPassCom_3 = false;
+    d.unlock_sc3_lv1 = 0;
+
+    // The flags of a new player.
+    d.ifHaveFail = d.ifTchQiyuan = false;
+    d.canPlayEffect = d.canPlayBGM = true;
+    d.ifTchNe1 = d.ifTchNe2 = d.ifTchNe3 = d.ifTchNe4 = true;
+    d.ifTchNe5 = d.ifTchNe6 = d.ifTchNe7 = d.ifTchNe8 = true;
+    d.ifTeach3 = true;
+    d.ifTeach7 = d.ifTeach8 = d.ifTeach9 = d.ifTeach10 = d.ifTeach11 = d.ifTeach12 = true;
+    d.heroTypeLeft = d.bingTypeLeft = d.ifFirstUpcry = true;
+    d.ifTchPao = false;
+    d.ifTeachBatl = d.ifTeachCfgHero = d.ifTeachCard1 = d.ifTchCfgHer3 = d.ifFst_zhao = true;
+
+    for (int id = 1; id <= 19; ++id) *d.cardMsg(id) = SaveData::newCardMsg(id);
+    d.qishiMsg = SaveData::newHeroMsg(H::Qishi);
+    for (int k = 2; k <= 12; ++k) {
+        // Every other hero starts locked, the mage included.
+        if (SavedHeroMsg* h = d.heroMsg(static_cast<H>(k))) {
+            *h = SavedHeroMsg{};
+            h->hero_lv = 1;
+            h->skill_1_lv = h->skill_2_lv = h->skill_3_lv = 1;
+        }
+    }
+    d.lsUnlockHero = {H::Qishi};
+    d.lsHandHeroCfg = {H::Qishi, H::Nobody, H::Nobody};
+
+    initDataStart();
+    iniScoreDt();
+    retSetJobData();
+    upDataByDay1(netTime);
+    SaveMyData();
+}

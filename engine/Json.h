@@ -137,14 +137,14 @@ T parseOrdered(std::string_view text) {
     if (auto clJsonIt = clJsonIn.find(#f); clJsonIt != clJsonIn.end()) \
         ::engine::json::detail::fromValue(*clJsonIt, clJsonOut.f);
 
-#define CL_JSON_RECORD(Type, ...)                                                        \
-    [[maybe_unused]] inline void to_json(::nlohmann::ordered_json& clJsonOut,           \
-                                         const Type& clJsonIn) {                        \
-        clJsonOut = ::nlohmann::ordered_json::object();                                 \
-        CL_JSON_FOR_EACH(CL_JSON_PUT_FIELD, __VA_ARGS__)                                \
-    }                                                                                   \
-    [[maybe_unused]] inline void from_json(const ::nlohmann::ordered_json& clJsonIn,    \
-                                           Type& clJsonOut) {                           \
-        ::engine::json::detail::requireObject(clJsonIn);                                \
-        CL_JSON_FOR_EACH(CL_JSON_GET_FIELD, __VA_ARGS__)                                \
+#define CL_JSON_RECORD(Type, ...)                                                   \
+    [[maybe_unused]] inline void to_json(::nlohmann::ordered_json& clJsonOut,      \
+                                         [[maybe_unused]] const Type& clJsonIn) {  \
+        clJsonOut = ::nlohmann::ordered_json::object();                            \
+        CL_JSON_FOR_EACH(CL_JSON_PUT_FIELD, __VA_ARGS__)                           \
+    }                                                                              \
+    [[maybe_unused]] inline void from_json(const ::nlohmann::ordered_json& clJsonIn, \
+                                           [[maybe_unused]] Type& clJsonOut) {     \
+        ::engine::json::detail::requireObject(clJsonIn);                           \
+        CL_JSON_FOR_EACH(CL_JSON_GET_FIELD, __VA_ARGS__)                           \
     }

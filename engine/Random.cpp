@@ -22,6 +22,14 @@ void Random::seed(std::uint64_t seedValue) {
     for (auto& word : s_) word = splitmix64(state);
 }
 
+void Random::setState(const std::array<std::uint64_t, 4>& state) {
+    if (state == std::array<std::uint64_t, 4>{}) {
+        seed(0);  // all zeros would stay zero for ever
+        return;
+    }
+    s_ = state;
+}
+
 std::uint64_t Random::nextU64() {
     const std::uint64_t result = std::rotl(s_[1] * 5, 7) * 9;
     const std::uint64_t t = s_[1] << 17;

@@ -23,6 +23,11 @@ public:
     // Uniform integer in [0, bound); 0 when bound is 0.
     std::uint64_t below(std::uint64_t bound);
 
+    // The generator's whole state, to save and restore a sequence. An all-zero
+    // state is replaced by seed(0).
+    const std::array<std::uint64_t, 4>& state() const { return s_; }
+    void setState(const std::array<std::uint64_t, 4>& state);
+
 private:
     std::array<std::uint64_t, 4> s_{};
 };

@@ -153,6 +153,8 @@ struct WebClient::Worker {
         if (result != CURLE_OK) {
             t->error = t->errorBuffer[0] != '\0' ? std::string(t->errorBuffer) : curl_easy_strerror(result);
             if (t->error.empty()) t->error = "request failed";
+        } else if (code >= 400) {
+            t->error = "HTTP " + std::to_string(code);
         }
         finish(std::move(t));
     }

@@ -17,8 +17,9 @@ public:
     const std::string& url() const { return url_; }
     // Finished (successfully or not) and seen by pump().
     bool done() const { return done_; }
-    // Done with an HTTP answer and no transport error. Any status counts
-    // (see status()); error() is empty exactly when ok().
+    // Done with an HTTP answer below 400 and no transport error; error() is
+    // empty exactly when ok(). An answer of 400 or more keeps its body and
+    // headers but has the error "HTTP <status>".
     bool ok() const { return done_ && error_.empty(); }
     // HTTP status of the final answer; 0 without an answer.
     int status() const { return status_; }

@@ -1,0 +1,65 @@
+#pragma once
+// A fresh engine with a fixed seed and a scratch data folder, per test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "engine/Engine.h"
+
+class VocabEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { makeEngine(12345); }
+    void TearDown() override {
+        eng_.reset();
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+
+    void makeEngine(std::uint64_t seed) {
+        eng_.reset();
+        if (dir_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "cl-vocab-XXXXXX").string();
+            if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+        }
+        engine::EngineConfig cfg;
+        cfg.dataDir = dir_;
+        cfg.seed = seed;
+        eng_ = std::make_unique<engine::Engine>(cfg);
+    }
+
+    engine::Engine& eng() { return *eng_; }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> eng_;
+};
+
+// Sets TZ for one scope and restores the old zone.
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) {
+            had_ = true;
+            old_ = old;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedZone() {
+        if (had_) setenv("TZ", old_.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    ScopedZone(const ScopedZone&) = delete;
+    ScopedZone& operator=(const ScopedZone&) = delete;
+
+private:
+    std::string old_;
+    bool had_ = false;
+};

@@ -22,6 +22,10 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class RectTransform;
+}
+
 class HeroBase;
 class HeroData;
 class SingtonData;
@@ -132,6 +136,15 @@ public:
     static std::vector<std::string> GetStrArray(std::string_view str, std::string_view speater, bool toLower);
     static bool dt2csv(const std::vector<std::vector<std::string>>& dt, const std::string& strFilePath,
                        const std::string& tableheader, const std::string& columname);
+
+    // ---- Screen and interface points (main camera; interface space is screen pixels) ----
+    // Throws std::runtime_error when the scene has no main camera.
+    static engine::Vec2 WorldPointToScreenPoint(engine::Vec3 world);
+    static engine::Vec2 WorldPointToScreenPoint(float x, float y, float z);
+    static engine::Vec3 ScreenPointToWorldPoint(float x, float y, float planeZ);
+    static engine::Vec2 UIPointToScreenPoint(engine::Vec3 world);
+    static engine::Vec3 ScreenPointToUIPoint(engine::RectTransform* rt, float x, float y);
+    static engine::Vec2 ScreenPointToUILocalPoint(engine::RectTransform* parentRT, float x, float y);
 
     // ---- Heroes ----
     static GameData::HeroType getHt(int tp);

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SingtonData.h"
+#include "core/TableError.h"
+#include "tests/core_save/SaveFixture.h"
+
+namespace {
+
+using H = GameData::HeroType;
+
+TEST_F(SaveTest, FirstStartWritesACompleteNewPlayerFile) {
+    ASSERT_FALSE(storage().exists(SingtonData::kSaveName));
+    SingtonData* s = sington();
+    EXPECT_FALSE(s->savePending());
+    const std::optional<std::string> text = saveText();
+    ASSERT_TRUE(text);
+    const SaveData onDisk = SaveData::fromJson(*text);
+    EXPECT_EQ(onDisk, s->mysaveData);
+    EXPECT_EQ(onDisk.qyFresh, (QiyData{15, 0, false, "1676798702", 30}));
+    EXPECT_EQ(onDisk.qySaoVd, (QiyData{128, 0, false, "1676798702", 10}));
+    EXPECT_EQ(onDisk.timeFish, "1676798702");
+    EXPECT_EQ(onDisk.timeUpPao, "1676798702");
+    EXPECT_EQ(onDisk.getGold(), 0);
+    EXPECT_EQ(onDisk.hiedGold, onDisk.caoGold);
+    EXPECT_TRUE(onDisk.ifTchNe1);
+    EXPECT_NE(SingtonData::JsonPath.find("/saveDat1020.json"), std::string::npos);
+}
+
+TEST_F(SaveTest, SecondStartLoadsTheFileUnchanged) {
+    sington();
+    const std::string first = *saveText();
+    restart();
+    EXPECT_EQ(*saveText(), first);
+    EXPECT_EQ(sington()->mysaveData.toJson(), first);
+}
+
+TEST_F(SaveTest, SavesAreWrittenOnceAtTheEndOfTheFrame) {
+    SingtonData* s = sington();
+    const std::string before = *saveText();
+    s->mysaveData.setGold(10);
+    s->SaveMyData();
+    s->mysaveData.setGold(5);
+    s->SaveMyData();
+    s->SaveMyData();
+    EXPECT_TRUE(s->savePending());
+    EXPECT_EQ(*saveText(), before);
+    eng().step();
+    EXPECT_FALSE(s->savePending());
+    EXPECT_EQ(SaveData::fromJson(*saveText()).getGold(), 15);
+    // The previous file is the backup.
+    EXPECT_EQ(*storage().readText(SingtonData::kBackupName), before);
+}
+
+TEST_F(SaveTest, FlushWritesAPendingSaveAtOnce) {
+    SingtonData* s = sington();
+    s->mysaveData.xingNum = 42;
+    s->SaveMyData();
+    SingtonData::flushPending();
+    EXPECT_FALSE(s->savePending());
+    EXPECT_EQ(SaveData::fromJson(*saveText()).xingNum, 42);
+}
+
+TEST_F(SaveTest, InterruptedWriteLeavesTheOldFile) {
+    for (auto point : {engine::Storage::FailPoint::BeforeRename, engine::Storage::FailPoint::DuringWrite}) {
+        SCOPED_TRACE(static_cast<int>(point));
+        SingtonData* s = sington();
+        const std::string before = *saveText();
+        s->mysaveData.xingNum += 7;
+        s->SaveMyData();
+        storage().setFailPoint(point);
+        EXPECT_FALSE(s->flushSave());
+        EXPECT_TRUE(s->savePending());
+        EXPECT_EQ(*saveText(), before);
+        EXPECT_TRUE(logged("could not write"));
+        // The next write goes through.
+        EXPECT_TRUE(s->flushSave());
+        EXPECT_EQ(SaveData::fromJson(*saveText()).xingNum, s->mysaveData.xingNum);
+        restart();
+    }
+}
+
+TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
+    sington();
+    SingtonData::getInstance()->mysaveData.xingNum = 9;
+    SingtonData::getInstance()->SaveMyData();
+    SingtonData::flushPending();
+    const std::string good = *saveText();
+
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"garbage", "\x01garbage{"},
+        {"truncated", good.substr(0, good.size() / 3)},
+        {"wrong type", R"({"crystlNum":"many"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeEngine();
+        writeBackup(good);
+        writeSave(c.text);
+        for (int i = 1; i < 10; ++i) storage().remove(std::string(SingtonData::kSaveName) + ".bad" + std::to_string(i));
+        logLines_.clear();
+
+        SingtonData* s = sington();
+        EXPECT_EQ(s->mysaveData.xingNum, 9);
+        EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), c.text);
+        EXPECT_TRUE(logged("damaged"));
+        EXPECT_TRUE(logged("backup"));
+        // The game goes on writing a good file.
+        EXPECT_EQ(SaveData::fromJson(*saveText()), s->mysaveData);
+    }
+}
+
+TEST_F(SaveTest, DamagedFileWithoutBackupStartsANewPlayer) {
+    writeSave("{\"xingNum\":");
+    SingtonData* s = sington();
+    EXPECT_EQ(s->mysaveData.xingNum, 0);
+    EXPECT_TRUE(s->mysaveData.ifTchNe1);
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "{\"xingNum\":");
+    EXPECT_TRUE(SaveData::fromJson(*saveText()).ifTchNe1);
+}
+
+TEST_F(SaveTest, DamagedFileAndDamagedBackupAreBothKept) {
+    writeSave("bad main");
+    writeBackup("bad backup");
+    sington();
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "bad main");
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bak.bad1"), "bad backup");
+    EXPECT_TRUE(logged("new player"));
+    // Two more starts write over neither.
+    restart();
+    restart();
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "bad main");
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bak.bad1"), "bad backup");
+}
+
+TEST_F(SaveTest, EarlierDamagedFilesAreNotReplaced) {
+    writeSave("first bad");
+    sington();
+    makeEngine();
+    writeSave("second bad");
+    storage().remove(SingtonData::kBackupName);
+    sington();
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "first bad");
+    EXPECT_EQ(*storage().readText("saveDat1020.json.bad2"), "second bad");
+}
+
+TEST_F(SaveTest, MissingFileWithBackupUsesTheBackup) {
+    SaveData d;
+    d.xingNum = 5;
+    writeBackup(d.toJson());
+    EXPECT_EQ(sington()->mysaveData.xingNum, 5);
+}
+
+TEST_F(SaveTest, OlderFileIsBroughtUpToDate) {
+    writeSave(R"({"xingNum":3,"qygao":{"numMax":15,"cd":120},"timeFish":"1700000000","paoPer":0,
+                  "qySaoVd":{"numMax":48,"timeStr":"1690000000","cd":30}})");
+    const SaveData& d = sington()->mysaveData;
+    EXPECT_EQ(d.xingNum, 3);
+    EXPECT_EQ(d.qyFresh, (QiyData{15, 0, false, "1676798702", 30}));
+    EXPECT_EQ(d.qySaoVd, (QiyData{48, 0, false, "1690000000", 30}));  // it has a start time
+    EXPECT_EQ(d.qygao.cd, 30);
+    EXPECT_EQ(d.timeFish, "1700000000");
+    EXPECT_EQ(d.timeUpPao, "1676798702");
+    EXPECT_EQ(d.paoPer, 1.0f);
+    EXPECT_EQ(SaveData::fromJson(*saveText()), d);
+}
+
+TEST_F(SaveTest, SetUpState) {
+    makeEngine(1600, 720);
+    SingtonData* s = sington();
+    EXPECT_EQ(SingtonData::singtonData, s);
+    EXPECT_EQ(SingtonData::getInstance(), s);
+    EXPECT_EQ(s->zhaoGold, 0);
+    EXPECT_EQ(s->nowWave, 1);
+    EXPECT_EQ(s->allWave, 4);
+    EXPECT_EQ(s->sceneNum, 1);
+    EXPECT_EQ(s->roundNum, 1);
+    EXPECT_EQ(s->roundMod, GameData::RoundMod::basic);
+    EXPECT_EQ(s->degree, GameData::EasyLv::com);
+    EXPECT_FLOAT_EQ(s->timescal, 1.2f);
+    EXPECT_TRUE(s->canHeroMove);
+    EXPECT_EQ(s->ls_hero_WtOn, (std::vector<H>{H::Qishi, H::Fashi, H::Nobody, H::Nobody}));
+    ASSERT_EQ(s->lsMod_sc1.size(), 25u);
+    ASSERT_EQ(s->lsMod_sc2.size(), 35u);
+    EXPECT_EQ(s->lsMod_sc1.back(), 6);
+    EXPECT_EQ(s->lsMod_sc2.back(), 6);
+    EXPECT_EQ(s->scType, GameData::scType::st_220);  // 1600 / 720 = 2.22
+    EXPECT_EQ(s->heroConfigDic.name(), "heroData");
+    EXPECT_TRUE(s->UpGoldDataDic.hasRow(200));
+    EXPECT_FLOAT_EQ(s->warRect_x1(), -6.7f);
+    EXPECT_FLOAT_EQ(s->sceneRect_y2(), 5.85f);
+}
+
+TEST_F(SaveTest, FailedSetUpLeavesNoInstanceAndNoWrite) {
+    removeTable("qianData");
+    try {
+        sington();
+        ADD_FAILURE() << "no error";
+    } catch (const TableError& e) {
+        EXPECT_EQ(e.table(), "qianData");
+    }
+    EXPECT_EQ(SingtonData::singtonData, nullptr);
+    EXPECT_FALSE(storage().exists(SingtonData::kSaveName));
+    // Once the table is back the next call builds a whole instance.
+    writeTable("qianData", "ID,djID,name,count\nid,d,n,c\n,,,\n1,2,钻石,50\n");
+    SingtonData* s = sington();
+    EXPECT_EQ(s->getQianData(1, 3), "50");
+    EXPECT_TRUE(storage().exists(SingtonData::kSaveName));
+}
+
+TEST_F(SaveTest, BrokenTableNamesItsLine) {
+    writeTable("roundCfg", "ID,waveTotle\nid,w\n,\n100101,6\n100201\n");
+    try {
+        sington();
+        ADD_FAILURE() << "no error";
+    } catch (const TableError& e) {
+        EXPECT_EQ(e.table(), "roundCfg");
+        EXPECT_EQ(e.line(), 5);
+        EXPECT_EQ(e.column(), "waveTotle");
+    }
+}
+
+class ResetTest : public SaveTest {};
+
+TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
+    savetest::ScopedZone zone("Asia/Shanghai");
+    SingtonData* s = sington();
+    SaveData& d = s->mysaveData;
+    d.agreeRulse = true;
+    d.xingNum = 50;
+    d.setGold(999);
+    d.fashiMsg.hero_lv = 80;
+    d.tianlongMsg.unLock = true;
+    d.lsUnlockHero = {H::Qishi, H::Tianlong, H::Fashi};
+    d.lsGoods.resize(2);
+    d.timeUpPao = "1700000001";
+    s->zhaoGold = 300;
+    s->soFJiansu = true;
+    s->roundMod = GameData::RoundMod::kapai;
+
+    s->ResetData(engine::DateTime(2024, 3, 12, 10, 0, 0));
+    EXPECT_FALSE(d.fashiMsg.unLock);
+    EXPECT_EQ(d.fashiMsg.hero_lv, 1);
+    EXPECT_FALSE(d.tianlongMsg.unLock);
+    EXPECT_TRUE(d.qishiMsg.unLock);
+    EXPECT_EQ(d.xingNum, 1);
+    EXPECT_EQ(d.stateTz1, 1);
+    EXPECT_EQ(d.getGold(), 0);
+    EXPECT_EQ(d.qyZuan.numMax, 36);
+    EXPECT_EQ(d.qyWu.numMax, 36);
+    EXPECT_EQ(d.qyshop.cd, 10);
+    EXPECT_EQ(d.lsUnlockHero, std::vector<H>{H::Qishi});
+    // Left as they were.
+    EXPECT_TRUE(d.agreeRulse);
+    EXPECT_EQ(d.lsGoods.size(), 2u);
+    EXPECT_EQ(d.timeUpPao, "1700000001");
+    // The daily reset ran with the time given.
+    EXPECT_EQ(d.qyFresh.numMax, 128);
+    EXPECT_NE(d.timePaoLast, "");
+    EXPECT_EQ(d.lsJobs, SaveData::newJobs());
+    EXPECT_EQ(d.lsScore, SaveData::newScores());
+    // Battle state.
+    EXPECT_EQ(s->zhaoGold, 0);
+    EXPECT_FALSE(s->soFJiansu);
+    EXPECT_EQ(s->roundMod, GameData::RoundMod::basic);
+    // Statistics were recomputed and the whole record saved.
+    EXPECT_EQ(s->data_qs.heroMsg.gong, 100);
+    EXPECT_EQ(s->cardObj_1.name, "card100");
+    s->flushSave();
+    EXPECT_EQ(SaveData::fromJson(*saveText()), d);
+}
+
+}  // namespace

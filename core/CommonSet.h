@@ -19,6 +19,7 @@
 #include "engine/Behaviour.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
+#include "engine/Listeners.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -56,6 +57,7 @@ public:
     int guaiWaveNum = 0;
     std::vector<engine::Ref<engine::GameObject>> thisWaveGuai;
     std::vector<engine::Ref<engine::GameObject>> nextWaveGuai;
+    engine::Listeners<> OnAdLoadedEvent;
     int qishiLevel = 0;
     engine::Ref<engine::GameObject> s;
     int tesNUM = 0;

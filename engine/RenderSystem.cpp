@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
@@ -50,7 +51,7 @@ void RenderSystem::render() {
     list.world.reserve(world.size());
     for (auto& e : world) list.world.push_back(std::move(e.req));
 
-    if (interface_) interface_(list.interface);
+    Canvas::collectAll(engine_, list.interface);
 
     if (engine_.backend().renderer) engine_.backend().renderer->present(list);
 }

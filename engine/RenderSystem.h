@@ -5,7 +5,6 @@
 // World requests (sprites and skeletal objects of active objects) are ordered
 // back to front: larger z first, then ascending sorting order, then creation
 // order. Interface requests come from every canvas, in hierarchy order.
-#include <functional>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -30,10 +29,6 @@ public:
     void render();
     const DrawList& lastFrame() const { return last_; }
 
-    // Adds interface requests in hierarchy order.
-    using InterfaceCollector = std::function<void(std::vector<DrawRequest>&)>;
-    void setInterfaceCollector(InterfaceCollector fn) { interface_ = std::move(fn); }
-
     void addSprite(SpriteRenderer* s);
     void removeSprite(SpriteRenderer* s);
     void addSkeleton(SkeletonAnimation* s);
@@ -42,7 +37,6 @@ public:
 private:
     Engine& engine_;
     DrawList last_;
-    InterfaceCollector interface_;
     std::vector<SpriteRenderer*> sprites_;
     std::vector<SkeletonAnimation*> skeletons_;
 };

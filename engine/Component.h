@@ -51,6 +51,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // onEnable was delivered and onDisable not yet
     bool destroyAsked_ = false;
+    bool dead_ = false;           // destroy hooks ran; freed at the end of the destroy pass
 };
 
 }  // namespace engine

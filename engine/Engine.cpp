@@ -5,7 +5,9 @@
 
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Storage.h"
+#include "engine/Templates.h"
 #include "engine/WebClient.h"
 
 namespace engine {
@@ -30,13 +32,27 @@ Engine::Engine(EngineConfig cfg, Backend backend) : cfg_(std::move(cfg)), backen
 Engine::~Engine() {
     // Objects first (their destroy hooks may still use services), then services.
     for (auto& o : objects_) o->destroyAsked_ = true;
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-        for (auto& c : (*it)->components_)
+    for (std::size_t i = objects_.size(); i-- > 0;) {
+        GameObject* go = objects_[i].get();
+        for (std::size_t k = 0; k < go->components_.size(); ++k) {
+            Component* c = go->components_[k].get();
+            if (c->dead_) continue;
+            c->destroyAsked_ = true;
+            if (c->enabledCalled_) { c->enabledCalled_ = false; c->onDisable(); }
             if (c->awoken_) c->onDestroy();
+        }
+    }
     routines_.reset();
+    graveyard_.clear();
     objects_.clear();
     hooks_.clear();
-    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+    // Services in reverse order of creation.
+    while (!serviceOrder_.empty()) {
+        std::shared_ptr<void> last = std::move(serviceOrder_.back());
+        serviceOrder_.pop_back();
+        std::erase_if(services_, [&](const auto& kv) { return kv.second == last; });
+        last.reset();
+    }
     services_.clear();
     web_.reset();
     g_current = nullptr;
@@ -48,6 +64,9 @@ Engine& Engine::current() {
 }
 
 Engine* Engine::currentOrNull() { return g_current; }
+
+SceneManager& Engine::scenes() { return service<SceneManager>(); }
+Templates& Engine::templates() { return service<Templates>(); }
 
 int Engine::screenWidth() const { return backend_.window ? backend_.window->width() : cfg_.screenWidth; }
 int Engine::screenHeight() const { return backend_.window ? backend_.window->height() : cfg_.screenHeight; }
@@ -134,7 +153,8 @@ void Engine::behaviourEnabledChanged(Behaviour* b, bool on) {
 void Engine::destroy(GameObject* go, double delaySeconds) {
     if (!go || go->destroyAsked_) return;
     if (delaySeconds > 0) {
-        delayedDestroys_.emplace_back(go, delaySeconds);
+        // Counted from now: the part of this frame already gone does not count.
+        delayedDestroys_.emplace_back(go, time_.scaledTime_ + delaySeconds);
         return;
     }
     markDestroy(go);
@@ -164,70 +184,88 @@ bool Engine::isKeptAcrossScenes(const GameObject* go) const {
     return t->gameObject()->keepAcrossScenes_;
 }
 
-void Engine::removeComponentNow(Component* c) {
-    GameObject* go = c->owner_;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+void Engine::retire(Component* c) {
+    c->destroyAsked_ = true;
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b) {
         routines_->stopAllOf(b);
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-        if (it != behaviours_.end()) { *it = nullptr; behavioursHaveHoles_ = true; }
+        deadBehaviours_ = true;
     }
     if (c->enabledCalled_) { c->enabledCalled_ = false; c->onDisable(); }
     if (c->awoken_) c->onDestroy();
-    auto& v = go->components_;
+    if (b) b->started_ = false;  // passes over behaviours_ skip it until the sweep
+    c->dead_ = true;
+    c->life_.reset();  // Refs and routines of it read empty from here on
+}
+
+void Engine::removeComponentNow(Component* c) {
+    retire(c);
+    auto& v = c->owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
-    if (it != v.end()) v.erase(it);
+    if (it != v.end()) {
+        graveyard_.push_back(std::move(*it));
+        v.erase(it);
+    }
+}
+
+void Engine::destroyChildrenNow(GameObject* go) {
+    while (!go->transform_.children_.empty()) destroyNow(go->transform_.children_.front()->gameObject());
 }
 
 void Engine::destroyNow(GameObject* go) {
+    go->destroyAsked_ = true;
     // Children first so every object still finds its parent in its hooks.
-    const std::vector<Transform*> kids = go->transform_.children();
-    for (Transform* ch : kids) destroyNow(ch->gameObject());
-    for (auto& c : go->components_) {
-        c->destroyAsked_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            routines_->stopAllOf(b);
-            auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-            if (it != behaviours_.end()) { *it = nullptr; behavioursHaveHoles_ = true; }
-        }
-        if (c->enabledCalled_) { c->enabledCalled_ = false; c->onDisable(); }
-        if (c->awoken_) c->onDestroy();
-    }
-    auto& tags = tagIndex_[go->tag_];
-    tags.erase(std::remove(tags.begin(), tags.end(), go), tags.end());
+    destroyChildrenNow(go);
+    // Index loop: hooks may add components.
+    for (std::size_t i = 0; i < go->components_.size(); ++i)
+        if (Component* c = go->components_[i].get(); !c->dead_) retire(c);
+    destroyChildrenNow(go);  // made by the hooks
     if (go->transform_.parent_) go->transform_.parent_->removeChild(&go->transform_);
     go->transform_.parent_ = nullptr;
-    go->transform_.children_.clear();
-    auto it = std::find_if(objects_.begin(), objects_.end(), [go](auto& p) { return p.get() == go; });
-    if (it != objects_.end()) objects_.erase(it);
+    go->dead_ = true;
+    go->life_.reset();
+    deadObjects_ = true;
 }
 
 void Engine::finalizeDestroys() {
+    if (finalizing_) return;  // a destroy hook asked: the running pass takes it
+    finalizing_ = true;
     // Destroy hooks may destroy more; loop until quiet.
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps)
-            if (!c->owner_->destroyAsked_) removeComponentNow(c);
+            if (!c->dead_ && !c->owner_->destroyAsked_) removeComponentNow(c);
         std::vector<GameObject*> gos;
         gos.swap(destroyQueue_);
         // Only top-most marked objects: destroyNow takes the children along.
-        std::vector<Ref<GameObject>> tops;
         for (GameObject* g : gos) {
+            if (g->dead_) continue;
             const Transform* p = g->transform_.parent();
-            if (!p || !p->gameObject()->destroyAsked_) tops.emplace_back(g);
+            if (!p || !p->gameObject()->destroyAsked_) destroyNow(g);
         }
-        for (auto& r : tops)
-            if (GameObject* g = r.get()) destroyNow(g);
+        // A child marked while its parent was not: its parent is gone now, so it went along.
     }
-    if (behavioursHaveHoles_) {
-        std::erase(behaviours_, nullptr);
-        behavioursHaveHoles_ = false;
+    finalizing_ = false;
+    if (loopDepth_ == 0) sweepDead();
+}
+
+void Engine::sweepDead() {
+    if (deadBehaviours_) {
+        std::erase_if(behaviours_, [](const Behaviour* b) { return b->dead_; });
+        deadBehaviours_ = false;
+    }
+    graveyard_.clear();
+    if (deadObjects_) {
+        for (auto& [tag, list] : tagIndex_) std::erase_if(list, [](const GameObject* g) { return g->dead_; });
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->dead_; });
+        deadObjects_ = false;
     }
 }
 
 void Engine::destroyAllExceptKept() {
     for (auto& o : objects_)
-        if (!o->transform_.parent_ && !o->keepAcrossScenes_) markDestroy(o.get());
+        if (!o->transform_.parent_ && !o->keepAcrossScenes_ && !o->dead_) markDestroy(o.get());
     finalizeDestroys();
 }
 
@@ -263,7 +301,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return nullptr;
     for (GameObject* g : it->second)
-        if (g->activeInHierarchy()) return g;
+        if (!g->dead_ && g->activeInHierarchy()) return g;
     return nullptr;
 }
 
@@ -272,14 +310,14 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
     auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return out;
     for (GameObject* g : it->second)
-        if (g->activeInHierarchy()) out.push_back(g);
+        if (!g->dead_ && g->activeInHierarchy()) out.push_back(g);
     return out;
 }
 
 std::vector<GameObject*> Engine::rootObjects() const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (!o->transform_.parent_) out.push_back(o.get());
+        if (!o->transform_.parent_ && !o->dead_) out.push_back(o.get());
     return out;
 }
 
@@ -336,6 +374,18 @@ void Engine::runStarts() {
     }
 }
 
+// Calls fn for every started, enabled behaviour on an active object. Behaviours
+// added during the pass wait for the next one (they have not started anyway).
+template <class Fn> void Engine::forEachRunning(Fn fn) {
+    ++loopDepth_;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->enabled_ && b->owner_->activeInHierarchy_) fn(b);
+    }
+    --loopDepth_;
+}
+
 void Engine::step() { step(cfg_.frameTime); }
 
 void Engine::step(double realDt) {
@@ -354,11 +404,7 @@ void Engine::step(double realDt) {
         const double saved = time_.scaledDt_;
         time_.scaledDt_ = time_.fixedDt_;
         time_.inFixed_ = true;
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_) b->fixedUpdate();
-        }
+        forEachRunning([](Behaviour* b) { b->fixedUpdate(); });
         runHooks(Phase::FixedUpdate);
         time_.inFixed_ = false;
         time_.scaledDt_ = saved;
@@ -367,34 +413,21 @@ void Engine::step(double realDt) {
     if (time_.fixedAccum_ > time_.fixedDt_) time_.fixedAccum_ = 0;  // fell too far behind
 
     runHooks(Phase::PreUpdate);
-    {
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_) b->update();
-        }
-    }
+    forEachRunning([](Behaviour* b) { b->update(); });
     routines_->step();
     runHooks(Phase::PostUpdate);
-    {
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_) b->lateUpdate();
-        }
-    }
+    forEachRunning([](Behaviour* b) { b->lateUpdate(); });
     runHooks(Phase::LateUpdate);
     runHooks(Phase::Render);
     routines_->stepEndOfFrame();
     runHooks(Phase::EndFrame);
 
     // Delayed destroys count scaled time.
-    for (auto& [ref, left] : delayedDestroys_) {
-        left -= time_.scaledDt_;
-        if (left <= 1e-9)
+    const double now = time_.scaledTime_ + 1e-9;
+    for (auto& [ref, deadline] : delayedDestroys_)
+        if (deadline <= now)
             if (GameObject* g = ref.get()) markDestroy(g);
-    }
-    std::erase_if(delayedDestroys_, [](auto& e) { return !e.first || e.first->destroyRequested() || e.second <= 1e-9; });
+    std::erase_if(delayedDestroys_, [](auto& e) { return !e.first || e.first->destroyRequested(); });
     finalizeDestroys();
 
     std::vector<std::function<void()>> actions;

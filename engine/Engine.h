@@ -26,6 +26,8 @@ class Random;
 class Storage;
 class Resources;
 class WebClient;
+class SceneManager;
+class Templates;
 
 // Where in a frame a hook runs (see docs/architecture.md for the whole order).
 enum class Phase : std::uint8_t { BeginFrame, FixedUpdate, PreUpdate, PostUpdate, LateUpdate, Render, EndFrame };
@@ -72,14 +74,14 @@ public:
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* findObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_)
-            if (includeInactive || o->activeInHierarchy())
+            if (!o->dead_ && (includeInactive || o->activeInHierarchy()))
                 if (auto* p = o->getComponent<T>()) return p;
         return nullptr;
     }
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_)
-            if (includeInactive || o->activeInHierarchy())
+            if (!o->dead_ && (includeInactive || o->activeInHierarchy()))
                 for (auto* p : o->getComponents<T>()) out.push_back(p);
         return out;
     }
@@ -106,6 +108,9 @@ public:
     Resources& resources() { return *resources_; }
     WebClient& web() { return *web_; }
     RoutineScheduler& routines() { return *routines_; }
+    // Scenes by name and object templates (engine services).
+    SceneManager& scenes();
+    Templates& templates();
     Backend& backend() { return backend_; }
     int screenWidth() const;
     int screenHeight() const;
@@ -132,6 +137,8 @@ public:
     void runAtEndOfFrame(std::function<void()> fn);
     // Destroys, at once, every object that is not kept across scenes.
     void destroyAllExceptKept();
+    // Scaled-time destroys still waiting.
+    std::size_t pendingDelayedDestroys() const { return delayedDestroys_.size(); }
 
 private:
     friend class GameObject;
@@ -150,7 +157,11 @@ private:
     void markDestroy(GameObject* go);
     void finalizeDestroys();
     void destroyNow(GameObject* go);
+    void destroyChildrenNow(GameObject* go);
     void removeComponentNow(Component* c);
+    void retire(Component* c);
+    void sweepDead();
+    template <class Fn> void forEachRunning(Fn fn);
     void runHooks(Phase p);
     void runStarts();
     void tagChanged(GameObject* go, const std::string& oldTag);
@@ -168,10 +179,15 @@ private:
     std::vector<Behaviour*> behaviours_;                     // creation order; null = removed
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Component>> pendingAwake_;
-    std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
+    std::vector<std::unique_ptr<Component>> graveyard_;      // removed components, freed by sweepDead
+    std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;  // object, scaled-time deadline
     std::vector<std::function<void()>> endOfFrame_;
     std::vector<Hook> hooks_;
     bool hooksDirty_ = false;
@@ -179,7 +195,10 @@ private:
     int nextId_ = 1;
     int buildDepth_ = 0;
     bool quit_ = false;
-    bool behavioursHaveHoles_ = false;
+    bool deadObjects_ = false;
+    bool deadBehaviours_ = false;
+    bool finalizing_ = false;
+    int loopDepth_ = 0;  // inside a pass over behaviours_: no sweeping
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
 };

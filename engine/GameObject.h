@@ -102,6 +102,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyAsked_ = false;
     bool keepAcrossScenes_ = false;
+    bool dead_ = false;  // destroyed; freed at the end of the destroy pass
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<LifeToken> life_;

@@ -18,9 +18,9 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-void Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
+bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     auto ps = parent.promise().state;
-    ps->sched->startChild(ps, release());
+    return ps->sched->startChild(ps, release());
 }
 
 RoutineState::~RoutineState() {
@@ -56,18 +56,23 @@ RoutineHandle RoutineScheduler::start(const void* owner, std::weak_ptr<void> own
     return RoutineHandle{s};
 }
 
-void RoutineScheduler::startChild(const std::shared_ptr<RoutineState>& parent, Routine::Handle child) {
+bool RoutineScheduler::startChild(const std::shared_ptr<RoutineState>& parent, Routine::Handle child) {
     parent->wait = WaitKind::Child;
     parent->waitFrame = frame_;
     auto s = std::make_shared<RoutineState>();
     s->handle = child;
     s->owner = parent->owner;
     s->ownerLife = parent->ownerLife;
+    s->parent = parent;
     child.promise().state = s;
     s->sched = this;
     parent->child = s;
     states_.push_back(s);
     resume(s);
+    if (!s->finished) return true;
+    parent->wait = WaitKind::None;
+    parent->child.reset();
+    return false;
 }
 
 void RoutineScheduler::stop(const RoutineHandle& h) {
@@ -126,6 +131,11 @@ void RoutineScheduler::resume(const std::shared_ptr<RoutineState>& s) {
     if (s->finished) {
         s->finished = false;  // let finish() do the clean-up once
         finish(*s);
+        if (err) std::rethrow_exception(err);
+        // A parent waiting for this child goes on now, not a frame later.
+        auto p = s->parent.lock();
+        if (p && !p->finished && !p->running && p->wait == WaitKind::Child && p->child == s) resume(p);
+        return;
     }
     if (err) std::rethrow_exception(err);
 }

@@ -47,9 +47,10 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    // Awaiting a routine runs it as a child and resumes when it has finished.
+    // Awaiting a routine runs it as a child; the parent goes on as soon as it
+    // has finished (at once when the child ends without waiting).
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<promise_type> parent);
+    bool await_suspend(std::coroutine_handle<promise_type> parent);
     void await_resume() const noexcept {}
 
     Handle release() { return std::exchange(h_, {}); }
@@ -69,6 +70,7 @@ struct RoutineState {
     long long waitFrame = 0;        // frame in which the wait began
     std::function<bool()> until;
     std::shared_ptr<RoutineState> child;
+    std::weak_ptr<RoutineState> parent;  // set for a routine awaited by another
     bool finished = false;
     RoutineScheduler* sched = nullptr;
     bool running = false;           // inside resume(): destroyed when it returns
@@ -126,7 +128,8 @@ public:
 private:
     bool ready(RoutineState& s) const;
     void resume(const std::shared_ptr<RoutineState>& s);
-    void startChild(const std::shared_ptr<RoutineState>& parent, Routine::Handle child);
+    // False when the child finished at once (the parent then does not suspend).
+    bool startChild(const std::shared_ptr<RoutineState>& parent, Routine::Handle child);
     void finish(RoutineState& s);
     void prune();
     friend class Routine;

@@ -1,0 +1,10 @@
+#include "engine/null/NullRenderer.h"
+
+namespace engine::null {
+
+void NullRenderer::present(const DrawList& frame) {
+    last_ = frame;
+    ++frames_;
+}
+
+}  // namespace engine::null

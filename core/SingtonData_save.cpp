@@ -15,7 +15,12 @@ constexpr const char* kOldCounterStamp = "1676798702";
 
 engine::Storage& storage() { return engine::Engine::current().storage(); }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    std::string out(1, '"');
+    out.append(s);
+    out.push_back('"');
+    return out;
+}
 
 }  // namespace
 

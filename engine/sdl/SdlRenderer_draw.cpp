@@ -93,21 +93,25 @@ void SdlRenderer::drawPlaceholder(const TextureCache::Picture& pic, const DrawRe
 }
 
 void SdlRenderer::drawFrame(const Quad& q, Color color) {
-    SDL_Renderer* r = context_->renderer();
-    SDL_SetRenderDrawColor(r, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    // Four thin strips turned with the picture; they batch with the fill.
+    const float t = (q.w > 8 && q.h > 8) ? 2.0f : 1.0f;
+    if (q.w <= 2 * t || q.h <= 2 * t) return;
     const float rad = q.angle * kDeg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
-    const int rings = (q.w > 8 && q.h > 8) ? 2 : 1;
-    for (int ring = 0; ring < rings; ++ring) {
-        const float hw = q.w * 0.5f - 0.5f - float(ring), hh = q.h * 0.5f - 0.5f - float(ring);
-        const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-        SDL_FPoint pts[5];
-        for (int i = 0; i < 4; ++i) {
-            const float x = corners[i][0], y = corners[i][1];
-            pts[i] = {q.cx + x * cs - y * sn, q.cy + x * sn + y * cs};
-        }
-        pts[4] = pts[0];
-        SDL_RenderDrawLinesF(r, pts, 5);
+    const struct { float dx, dy, w, h; } strips[4] = {
+        {0, -(q.h - t) * 0.5f, q.w, t},
+        {0, (q.h - t) * 0.5f, q.w, t},
+        {-(q.w - t) * 0.5f, 0, t, q.h - 2 * t},
+        {(q.w - t) * 0.5f, 0, t, q.h - 2 * t},
+    };
+    for (const auto& s : strips) {
+        Quad edge;
+        edge.cx = q.cx + s.dx * cs - s.dy * sn;
+        edge.cy = q.cy + s.dx * sn + s.dy * cs;
+        edge.w = s.w;
+        edge.h = s.h;
+        edge.angle = q.angle;
+        blit(cache_.white(), 4, 4, edge, color, 1);
     }
 }
 

@@ -115,6 +115,7 @@ TweenPtr make(Transform* t, ValueTween::Getter get, ValueTween::Setter set, Vec3
     auto tw = std::make_shared<ValueTween>(std::move(get), std::move(set), to, duration);
     tw->setTarget(t);
     tw->setSnapping(snapping);
+    tw->captureStart();
     t->gameObject()->engine().service<TweenManager>().add(tw);
     return tw;
 }
@@ -164,6 +165,7 @@ TweenPtr punchScale(Transform* t, Vec3 punch, float duration, int vibrato, float
     auto tw = ValueTween::punch([t] { return t->localScale(); }, [t](Vec3 v) { t->setLocalScale(v); }, punch,
                                 duration, vibrato, elasticity);
     tw->setTarget(t);
+    tw->captureStart();
     t->gameObject()->engine().service<TweenManager>().add(tw);
     return tw;
 }
@@ -183,6 +185,7 @@ TweenPtr fade(Graphic* g, float toAlpha, float duration) {
                                            },
                                            Vec3{toAlpha, 0, 0}, duration);
     tw->setTarget(g);
+    tw->captureStart();
     g->engine().service<TweenManager>().add(tw);
     return tw;
 }
@@ -191,6 +194,7 @@ TweenPtr to(Engine& e, std::function<float()> get, std::function<void(float)> se
     auto tw = std::make_shared<ValueTween>([get = std::move(get)] { return Vec3{get(), 0, 0}; },
                                            [set = std::move(set)](Vec3 v) { set(v.x); }, Vec3{toValue, 0, 0},
                                            duration);
+    tw->captureStart();
     e.service<TweenManager>().add(tw);
     return tw;
 }

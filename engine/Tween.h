@@ -18,8 +18,8 @@
 //   seq->appendCallback([] { ... });
 //
 // A new tween starts in the next tween pass (the same frame when made in
-// update or a routine); "to" tweens read their start value then, after the
-// delay. The default ease is OutQuad (Linear for sequences). A tween is killed
+// update or a routine). Its start value is the value when it was made; a
+// delayed tween, or one placed in a sequence, reads it when it starts. The default ease is OutQuad (Linear for sequences). A tween is killed
 // when it completes, when kill() is called, or, without any callback, when the
 // object it animates is destroyed. Builders return a shared pointer; calls on
 // a killed tween do nothing harmful.

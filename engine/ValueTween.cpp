@@ -41,9 +41,14 @@ std::shared_ptr<ValueTween> ValueTween::punch(Getter get, Setter set, Vec3 stren
     return t;
 }
 
+void ValueTween::captureStart() {
+    start_ = get_();
+    captured_ = true;
+}
+
 void ValueTween::startup() {
     if (fromApplied_) return;
-    start_ = get_();
+    if (!captured_ || delay() > 0 || owner()) start_ = get_();
     if (!isPunch_) end_ = relative_ ? start_ + given_ : given_;
 }
 

@@ -20,6 +20,10 @@ public:
     static std::shared_ptr<ValueTween> punch(Getter get, Setter set, Vec3 strength, double duration, int vibrato,
                                              float elasticity);
 
+    // Reads the start value now; it is kept unless the tween is delayed or
+    // placed in a sequence (those read it when they start).
+    void captureStart();
+
     Vec3 startValue() const { return start_; }
     Vec3 endValue() const { return end_; }
 
@@ -38,6 +42,7 @@ private:
     Vec3 end_{};
     Vec3 given_{};
     bool isPunch_ = false;
+    bool captured_ = false;
     // Punch path: offsets from the start and the progress at which each is reached.
     std::vector<Vec3> points_;
     std::vector<float> marks_;

@@ -1,0 +1,183 @@
+#pragma once
+// The wave director of one battle: waves and formations, the live monster and
+// hero lists that every fighting unit searches, next wave, victory, soldiers,
+// and the hub that turns hero skill events into hits.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/GuaiCfgBean.h"
+#include "core/AttackEventArgs.h"
+#include "core/GameData.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Prefab.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+class UIManager;
+class EffectManager;
+class AudioManager;
+class SingtonData;
+
+class SpawnManager : public engine::Behaviour {
+public:
+    // An entry of the live monster list.
+    struct GuaiStruct {
+        engine::Ref<engine::GameObject> obj;
+        int guiaType = 0;  // GameData::GuaiType
+        void setValue(engine::GameObject* o, int type) {
+            obj = o;
+            guiaType = type;
+        }
+    };
+    // An entry of the hero and soldier lists.
+    struct HeroStruct {
+        engine::Ref<engine::GameObject> obj;
+        int heroType = 0;  // GameData::HeroType
+        void setValue(engine::GameObject* o, int type) {
+            obj = o;
+            heroType = type;
+        }
+    };
+
+    // ---- Fields, in declaration order ----
+    engine::Ref<UIManager> ui_m;
+    engine::Ref<EffectManager> effMgr;
+    engine::Ref<AudioManager> audio_m;
+    // Heroes (guiwu and cike are never instantiated).
+    engine::Prefab qishi, tianlong, dilong, guiwu, cike, zhongjian, juJiShou, yuanGu, tieJuren, fashi;
+    // Objects made by hero skills.
+    engine::Prefab xiaolong, jianqi, mini_dl, longjuan, huixuan, dan_xl;
+    int l = 0;
+    std::string heroTag;
+    engine::Ref<engine::GameObject> cm;
+    // Soldiers.
+    engine::Prefab bing_jian, bing_qiang, bing_yeman, bing_gong, bing_mofa, bing_juren;
+    // Monsters (slmLvsup, renmaA and renmaB are never instantiated).
+    engine::Prefab slHuang, slHuang_xiao, slHuang_big, slHuang_sup, slmRed, slmRedxiao, slmRedbig, slmRedsup,
+        slmLv, slmLvxiao, slmLvbig, slmLvsup, bianfu, bianfuShi, bianfuTou, bianfuBig, huoqiu, danmu, danmuTou,
+        fengmo, spider, redChao, huoqiuJu, huoqiuHei, bianfuTu, sishen, sishenGu, huomoFire, huomoGong,
+        huomoXue, zuandiLser, zuandi, zuandiGai, renmaA, renmaB, FengJuRen, fengjrDun, bossFeng, bossZuan;
+    engine::Prefab xuetiao;  // not used
+    SingtonData* singData = nullptr;
+    float nearSkillRange = 0;
+    std::vector<engine::Ref<engine::GameObject>> tempList;
+    std::vector<GuaiCfgBean> guaiCfgLs;
+    GuaiStruct guaiStru;
+    HeroStruct heroStru;
+    std::vector<GuaiStruct> guaiStructList;
+    std::vector<GuaiStruct> heroStructList;  // never filled
+    std::vector<HeroStruct> heroListOnline;
+    std::vector<HeroStruct> heroListOffline;
+    int guaiStrSize = 0;
+    int onlineSize = 0;
+    int testInt = 0;
+
+    // ---- Waves and formations (SpawnManager_waves.cpp) ----
+    void startGuaiUp();
+    void initGuaiList(int sceneNum, int roundNum, int waveNum);
+    void GuaiMaker();
+    void GuaiMkLie();
+    void ne1Start();
+    engine::Routine createEnyms(int gtInt, int gNum, int zhen, float delay);
+    engine::Routine createEnyms();
+    void setPosByZhen(int zhen);
+    void shuffle(std::vector<engine::Vec3>& list);
+    engine::Vec3 getRandomBornPos2();
+    engine::Vec3 getRandomBornMid();
+    engine::Vec3 getRandomBornFar();
+    engine::Vec3 getRandomBornFarFar();
+    void CreateSlots(const engine::Prefab& tmpl, int n, float x, float y, float z);
+    float distanOfTwoPos(engine::Vec3 a, engine::Vec3 b) const;
+    void testAddGuai(int scene, int round, int wave);
+
+    // ---- Heroes at battle start (SpawnManager_heroes.cpp) ----
+    void initHeros();
+    void initHerosByCfg();
+    engine::Routine delaySelHero();
+    void zhaohuanHero(float x, float y, float z, GameData::HeroType ht, int logoPos, bool ifsel);
+    engine::Routine delayShowTch61();
+
+    // ---- Kills, next wave, victory (SpawnManager_flow.cpp) ----
+    void removeDeathGuai(engine::GameObject* obj);
+    void OnClickNX();
+    engine::Routine delaySanone(float t);
+    engine::Routine showSuccDelay(float t);
+
+    // ---- Monsters added in mid-battle (SpawnManager_extra.cpp) ----
+    void addBfShi(int kind, float x, float y, float z);
+    void addTwoSlm(int kind, float x, float y, float z);
+    void zhaoSpider(float x, float y, float z);
+    void BosszhaoSpider(float x, float y, float z);
+    engine::Routine creatSpider(float delay, int slot, engine::Vec3 start);
+    void addSpider(float x, float y, float z);
+    void dunJuChange(int guiaID, engine::Vec3 pos, double lfAll, double lfNow);
+
+    // ---- Soldiers and the live hero list (SpawnManager_units.cpp) ----
+    engine::GameObject* createBing(GameData::HeroType kind);
+    void onLineCfgHero();
+    void reMoveHeroLs(int id);
+    void reAddHeroInLs1(engine::GameObject* obj, GameData::HeroType kind);
+    bool ifInGuaiLs(int id) const;
+    void CtrlHeroStand();
+    void OffAllHero();
+    void OnSuc();
+    void selectHero(GameData::HeroType kind);
+    void noSelAllHero();
+    void handleReceMessage(const GuaiStruct& entry, engine::GameObject* sender, const AttackEventArgs& record);
+
+    // ---- Hero skill effects (SpawnManager_skills.cpp) ----
+    void receiveSkillMessage(engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& record);
+    void receiveSkillMessage(engine::GameObject* sender, const AttackEventArgs& record);
+    engine::Routine zhaohuan_dl(std::shared_ptr<AttackEventArgs> record, engine::Vec3 point, float t);
+    engine::Vec3 getPosRd(engine::Vec3 point);
+
+    // The next-wave button "Canvas/PanelTop/ButtonNX", looked up at set-up.
+    engine::GameObject* nextWaveButton() const { return btnNX_.get(); }
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    void findManagers();
+    void showNX(bool on);
+    // Creates one monster of a kind from its template at a point, sets it up
+    // and enters it in the live list.
+    engine::GameObject* makeGuai(const engine::Prefab& tmpl, const std::string& name, engine::Vec3 pos,
+                                 GameData::GuaiType kind);
+    // Template, birth point letter ('A' to 'D') and placement of a wave kind;
+    // nullptr when waves do not create the kind.
+    const engine::Prefab* waveTemplate(GameData::GuaiType kind, char& born, bool& formation) const;
+    bool firstBattle() const;
+
+    // Calls into the neighbours (SpawnManager_links.cpp).
+    void setUpGuai(engine::GameObject* go, GameData::GuaiType kind);
+    void prepareOfflineHero(engine::GameObject* hero);
+    void subscribeSkills(engine::GameObject* unit);
+    void setNeighbourLogos(GameData::HeroType kind);
+    void openPortal(engine::Vec3 p, GameData::HeroType ht, int logoPos, bool ifsel);
+    void uiShowTchNe61();
+    void uiShowTeach1();
+    void uiUpdateNum(int kind);
+    void uiTutorialWave(int wave);
+    void uiDelayShowSanOne();
+    void uiShowSuccess();
+    void shakeCamera();
+    bool crystalLost() const;
+    void setUpBing(engine::GameObject* go, GameData::HeroType kind);
+    void throwSlm(engine::GameObject* go, engine::Vec3 p, bool second);
+    void setGuaiLife(engine::GameObject* go, double lfAll, double lfNow);
+    void reviveHero(engine::GameObject* go, GameData::HeroType ht, int slot);
+    bool heroSelected(engine::GameObject* go) const;
+    void setHeroState(engine::GameObject* go, int state);
+    void setHeroOnline(engine::GameObject* go, bool on);
+    void holdGuai(engine::GameObject* go);
+    void sendHeroMsg(engine::GameObject* go, int msg);
+    void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const AttackEventArgs& record);
+
+    engine::Ref<engine::GameObject> btnNX_;
+    bool victoryStarted_ = false;
+};

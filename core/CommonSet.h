@@ -144,6 +144,9 @@ public:
     static engine::Vec2 WorldPointToScreenPoint(engine::Vec3 world);
     static engine::Vec2 WorldPointToScreenPoint(float x, float y, float z);
     static engine::Vec3 ScreenPointToWorldPoint(float x, float y, float planeZ);
+    // True when an interface element that catches the pointer lies under the screen point.
+    static bool IsPointerOverInterface(float x, float y);
+    static bool IsPointerOverGameObject(float x, float y) { return IsPointerOverInterface(x, y); }
     static engine::Vec2 UIPointToScreenPoint(engine::Vec3 world);
     static engine::Vec3 ScreenPointToUIPoint(engine::RectTransform* rt, float x, float y);
     static engine::Vec2 ScreenPointToUILocalPoint(engine::RectTransform* parentRT, float x, float y);

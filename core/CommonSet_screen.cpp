@@ -4,6 +4,7 @@
 #include "core/CommonSet.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/RectTransform.h"
 
 namespace {
@@ -28,6 +29,10 @@ engine::Vec3 CommonSet::ScreenPointToWorldPoint(float x, float y, float planeZ) 
     engine::Vec3 p = mainCamera().screenToWorldPoint(engine::Vec3(x, y, planeZ));
     p.z = planeZ;
     return p;
+}
+
+bool CommonSet::IsPointerOverInterface(float x, float y) {
+    return engine::EventSystem::current().isPointerOverGameObject(engine::Vec2(x, y));
 }
 
 engine::Vec2 CommonSet::UIPointToScreenPoint(engine::Vec3 world) {

@@ -5,6 +5,8 @@
 #include "VocabFixture.h"
 #include "core/CommonSet.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 
 namespace {
@@ -51,6 +53,23 @@ TEST_F(CommonSetScreen, InterfacePointsAreScreenPixels) {
     EXPECT_NEAR(local.x, 50, 1e-3);
     EXPECT_NEAR(local.y, -20, 1e-3);
     EXPECT_EQ(CommonSet::ScreenPointToUIPoint(rt, 450, 280), engine::Vec3(450, 280, 0));
+}
+
+TEST_F(CommonSetScreen, PointerOverInterfaceFollowsTheRaycast) {
+    engine::GameObject* canvas = eng().createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* button = eng().createObject("Button", canvas->transform());
+    auto* rt = engine::RectTransform::of(button);
+    rt->setSizeDelta({160, 60});
+    rt->setAnchoredPosition({0, 0});
+    auto* image = button->addComponent<engine::Image>();
+    eng().step();
+    const engine::Vec2 centre = rt->screenCenter();
+    EXPECT_TRUE(CommonSet::IsPointerOverInterface(centre.x, centre.y));
+    EXPECT_TRUE(CommonSet::IsPointerOverGameObject(centre.x, centre.y));
+    EXPECT_FALSE(CommonSet::IsPointerOverInterface(centre.x + 100, centre.y));
+    image->setRaycastTarget(false);
+    EXPECT_FALSE(CommonSet::IsPointerOverInterface(centre.x, centre.y));
 }
 
 }  // namespace

@@ -21,14 +21,15 @@ std::string SkeletonAnimation::askedBy(const std::string& clip) const {
     return s;
 }
 
-const ClipTable& SkeletonAnimation::table() const {
+const ClipTable& SkeletonAnimation::table(const std::string& clip) const {
     if (clipTable_.empty())
-        throw ResourceError(ClipTable::pathOf("<none>"), "skeletal animation of \"" + name() + "\" (no clip table set)");
-    return ClipTable::load(engine(), clipTable_, askedBy(""));
+        throw ResourceError(ClipTable::pathOf("<none>"),
+                            "skeletal animation of \"" + name() + "\", clip \"" + clip + "\" (no clip table set)");
+    return ClipTable::load(engine(), clipTable_, askedBy(clip));
 }
 
 double SkeletonAnimation::durationOf(const std::string& clip) const {
-    const ClipTable::Clip* c = table().find(clip);
+    const ClipTable::Clip* c = table(clip).find(clip);
     if (!c) throw ResourceError(ClipTable::pathOf(clipTable_) + ".csv", askedBy(clip) + ": no such clip");
     return c->seconds;
 }
@@ -46,7 +47,7 @@ void SkeletonAnimation::begin(const std::string& clip, int runs, float speed) {
 void SkeletonAnimation::play(const std::string& clip, bool loop, float speed) { begin(clip, loop ? -1 : 1, speed); }
 
 void SkeletonAnimation::playWithRepeat(const std::string& clip) {
-    const ClipTable::Clip* c = table().find(clip);
+    const ClipTable::Clip* c = table(clip).find(clip);
     if (!c) throw ResourceError(ClipTable::pathOf(clipTable_) + ".csv", askedBy(clip) + ": no such clip");
     begin(clip, c->repeat, speed_);
 }
@@ -61,13 +62,13 @@ SkeletonAnimation::ClipState SkeletonAnimation::clipState(const std::string& cli
     return {playing_, runTime_, done_};
 }
 
-int SkeletonAnimation::addCompleteListener(CompleteListener fn) {
+int SkeletonAnimation::onComplete(CompleteListener fn) {
     const int id = nextListener_++;
     listeners_.emplace_back(id, std::move(fn));
     return id;
 }
 
-void SkeletonAnimation::removeCompleteListener(int id) {
+void SkeletonAnimation::removeOnComplete(int id) {
     for (auto& [lid, fn] : listeners_)
         if (lid == id) fn = nullptr;
 }

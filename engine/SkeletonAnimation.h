@@ -55,8 +55,9 @@ public:
     double durationOf(const std::string& clip) const;
 
     using CompleteListener = std::function<void(const std::string& clip)>;
-    int addCompleteListener(CompleteListener fn);
-    void removeCompleteListener(int id);
+    // Adds a completion listener; returns its id for removeOnComplete.
+    int onComplete(CompleteListener fn);
+    void removeOnComplete(int id);
 
     // Drawing.
     const std::string& sprite() const { return sprite_; }
@@ -80,7 +81,7 @@ protected:
     void lateUpdate() override;
 
 private:
-    const ClipTable& table() const;
+    const ClipTable& table(const std::string& clip) const;
     void begin(const std::string& clip, int runs, float speed);
     std::string askedBy(const std::string& clip) const;
 

@@ -20,7 +20,7 @@ protected:
         auto* a = go->addComponent<SkeletonAnimation>();
         a->setClipTable("knight");
         completions.clear();
-        a->addCompleteListener([this](const std::string& c) { completions.push_back(c); });
+        a->onComplete([this](const std::string& c) { completions.push_back(c); });
         frames(1);  // start runs
         return a;
     }
@@ -87,7 +87,7 @@ TEST_F(SkeletonTest, SpeedAndTimeScale) {
 
 TEST_F(SkeletonTest, ReplayFromCompletionListener) {
     SkeletonAnimation* a = knight();
-    a->addCompleteListener([a](const std::string& c) {
+    a->onComplete([a](const std::string& c) {
         if (c == "攻击") a->play("移动", true);
     });
     a->play("攻击", false);
@@ -116,6 +116,7 @@ TEST_F(SkeletonTest, MissingClipOrTableIsAnError) {
     } catch (const ResourceError& e) {
         EXPECT_NE(e.path().find("assets/clips/nosuch"), std::string::npos) << e.what();
         EXPECT_NE(e.askedBy().find("Qishi"), std::string::npos) << e.what();
+        EXPECT_NE(e.askedBy().find("攻击"), std::string::npos) << e.what();
     }
     a->setClipTable("");
     EXPECT_THROW(a->play("攻击", false), ResourceError);

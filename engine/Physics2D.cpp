@@ -61,13 +61,9 @@ std::vector<RaycastHit2D> Physics2D::overlapCircle(Vec2 center, float radius) co
 }
 
 void Physics2D::step(float dt) {
-    // Bodies added while stepping (by a move callback) wait for the next step.
-    const std::vector<Rigidbody2D*> now = bodies_;
-    for (Rigidbody2D* b : now) {
-        if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) continue;
-        if (!b->gameObject()->activeInHierarchy() || !b->simulated()) continue;
-        b->integrate(dt, gravity_);
-    }
+    // Integrating only writes positions, so the list cannot change meanwhile.
+    for (Rigidbody2D* b : bodies_)
+        if (b->simulated() && b->gameObject()->activeInHierarchy()) b->integrate(dt, gravity_);
 }
 
 }  // namespace engine

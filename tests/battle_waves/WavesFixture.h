@@ -1,0 +1,143 @@
+#pragma once
+// A battle director on a fresh engine: the real tables (or a wave table of the
+// test's own), plain monster, hero and soldier templates, the next-wave button,
+// and helpers to kill monsters and read the log.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "battle/SpawnManager.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "tests/support/TestEngine.h"
+
+class WavesTest : public TestEngine {
+protected:
+    // Rows of a wave table to use instead of the shipped one ("" keeps it).
+    virtual std::string waveTable() const { return {}; }
+
+    void configure(engine::EngineConfig& cfg) override {
+        const std::string table = waveTable();
+        if (table.empty()) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "cl-waves-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        content_ = pattern;
+        std::filesystem::create_directories(content_ / "Text");
+        for (const auto& f : std::filesystem::directory_iterator(cfg.contentDir / "Text"))
+            std::filesystem::copy_file(f.path(), content_ / "Text" / f.path().filename());
+        std::ofstream(content_ / "Text" / "roundCfg.csv", std::ios::binary | std::ios::trunc)
+            << "ID,scNum,roundNum,waveTotle,wave,monster,amount,zhenType,delay\n"
+            << "编号,章节,关卡,总波数,波次,怪物编号,数量,阵型,间隔秒数\n"
+            << "0,1,1,1,1,1,1,1,0\n"
+            << table;
+        cfg.contentDir = content_;
+    }
+
+    void SetUp() override {
+        SingtonData::resetForTests();
+        TestEngine::SetUp();
+        engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
+        sd = SingtonData::getInstance();
+        sd->bornGuai = 165;
+        sd->bornRect = FatRect(16.5f, 17.6f, -3.2f, 3);
+        auto plain = [](const char* tag) {
+            return [tag](engine::Engine& e, engine::Transform* parent) {
+                engine::GameObject* go = e.createObject("plain", parent);
+                if (*tag) go->setTag(tag);
+                return go;
+            };
+        };
+        engine().templates().registerTemplate("tGuai", plain(""));
+        engine().templates().registerTemplate("tBing", plain(GameData::heroTagBing.c_str()));
+        for (GameData::HeroType h : heroKinds()) {
+            const std::string& tag = CommonSet::GetHeroTag(h);
+            engine().templates().registerTemplate("t" + tag, [tag](engine::Engine& e, engine::Transform* parent) {
+                engine::GameObject* go = e.createObject("hero", parent);
+                go->setTag(tag);
+                return go;
+            });
+        }
+        engine::GameObject* canvas = engine().createObject("Canvas");
+        engine::GameObject* top = engine().createObject("PanelTop", canvas->transform());
+        button = engine().createObject("ButtonNX", top->transform());
+    }
+
+    void TearDown() override {
+        engine::log::setSink({});
+        TestEngine::TearDown();
+        SingtonData::resetForTests();
+        std::error_code ec;
+        if (!content_.empty()) std::filesystem::remove_all(content_, ec);
+    }
+
+    static std::vector<GameData::HeroType> heroKinds() {
+        using H = GameData::HeroType;
+        return {H::Qishi, H::Dilong, H::Tianlong, H::Tiejuren, H::Yuangu, H::Jujishou, H::Fashi, H::Zhongjian};
+    }
+
+    // Prepares the battle state and places the director; its set-up runs on the next frame.
+    SpawnManager* makeDirector(GameData::RoundMod mod, int scene, int round, bool firstBattle = false) {
+        sd->mysaveData.ifTchNe1 = firstBattle;
+        sd->sceneNum = scene;
+        sd->roundNum = round;
+        sd->roundMod = mod;
+        sd->reInitGameData(scene, round, mod);
+        sd->ifNxHide = firstBattle;
+        engine::GameObject* go = engine().createObject("SpawnManager");
+        go->setTag(GameData::tagSpwan);
+        SpawnManager* s = go->addComponent<SpawnManager>();
+        for (engine::Prefab* p :
+             {&s->slHuang, &s->slHuang_xiao, &s->slHuang_big, &s->slHuang_sup, &s->slmRed, &s->slmRedxiao,
+              &s->slmRedbig, &s->slmRedsup, &s->slmLv, &s->slmLvxiao, &s->slmLvbig, &s->bianfu, &s->bianfuShi,
+              &s->bianfuTou, &s->bianfuBig, &s->huoqiu, &s->danmu, &s->danmuTou, &s->fengmo, &s->spider,
+              &s->redChao, &s->huoqiuJu, &s->huoqiuHei, &s->bianfuTu, &s->sishen, &s->sishenGu, &s->huomoFire,
+              &s->huomoGong, &s->huomoXue, &s->zuandiLser, &s->zuandi, &s->zuandiGai, &s->FengJuRen,
+              &s->fengjrDun, &s->bossFeng, &s->bossZuan})
+            *p = "tGuai";
+        for (engine::Prefab* p : {&s->bing_jian, &s->bing_qiang, &s->bing_yeman, &s->bing_gong, &s->bing_mofa,
+                                  &s->bing_juren})
+            *p = "tBing";
+        s->qishi = "tQishi";
+        s->dilong = "tDiLong";
+        s->tianlong = "tTianlong";
+        s->tieJuren = "tTieJuren";
+        s->yuanGu = "tYuangu";
+        s->juJiShou = "tJujishou";
+        s->fashi = "tFashi";
+        s->zhongjian = "tZhongjian";
+        spm = s;
+        return s;
+    }
+
+    // Kills a live monster the way a death does: off the list, then gone.
+    void kill(engine::GameObject* go) {
+        spm->removeDeathGuai(go);
+        engine().destroy(go);
+    }
+    void killFirst(int n) {
+        for (int i = 0; i < n; ++i) kill(spm->guaiStructList.front().obj.get());
+    }
+    int live() const { return static_cast<int>(spm->guaiStructList.size()); }
+    int owed() const { return sd->guaiNumWave - sd->guaiDieNumWave; }
+    int logCount(std::string_view line) const {
+        int n = 0;
+        for (const std::string& l : log_) n += l == line;
+        return n;
+    }
+
+    SingtonData* sd = nullptr;
+    SpawnManager* spm = nullptr;
+    engine::GameObject* button = nullptr;
+    std::vector<std::string> log_;
+
+private:
+    std::filesystem::path content_;
+};

@@ -9,8 +9,17 @@ namespace engine {
 class Prefab {
 public:
     Prefab() = default;
-    Prefab(std::string templateName) : name_(std::move(templateName)) {}  // NOLINT: implicit, like a path
-    Prefab(const char* templateName) : name_(templateName ? templateName : "") {}  // NOLINT
+    explicit Prefab(std::string templateName) : name_(std::move(templateName)) {}
+    explicit Prefab(const char* templateName) : name_(templateName ? templateName : "") {}
+    // `prefab = "Coin";` as a scene sets a field.
+    Prefab& operator=(std::string templateName) {
+        name_ = std::move(templateName);
+        return *this;
+    }
+    Prefab& operator=(const char* templateName) {
+        name_ = templateName ? templateName : "";
+        return *this;
+    }
 
     const std::string& name() const { return name_; }
     bool empty() const { return name_.empty(); }

@@ -53,6 +53,7 @@ FontSet::FontFile FontSet::findCjkFont() {
         FcFontSetDestroy(fonts);
     }
     FcPatternDestroy(pattern);
+    FcFini();  // the lookup is done once; nothing else here keeps fontconfig data
     return found;
 }
 

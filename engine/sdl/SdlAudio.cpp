@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/sdl/PlaceholderTone.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -19,6 +20,7 @@ int mixVolume(float v) { return int(std::lround(math::clamp01(v) * float(MIX_MAX
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    SdlLibrary::acquire();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::log::warning(std::string("no audio device (") + SDL_GetError() + "); sound is off");
         return;
@@ -35,13 +37,15 @@ SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(asset
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SdlLibrary::release();
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
@@ -55,7 +59,13 @@ Mix_Chunk* SdlAudio::loadChunk(const std::string& clip) {
     for (const char* ext : {".ogg", ".wav"}) {
         const std::filesystem::path file = assetsDir_ / std::filesystem::path(clip + ext);
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        if (Mix_Chunk* c = Mix_LoadWAV(file.c_str())) return c;
+        // The stream is closed here: the mixer does not close it when decoding fails.
+        Mix_Chunk* c = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            c = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
+        if (c) return c;
         engine::log::warning("cannot read sound " + file.string() + " (" + Mix_GetError() + "); playing a placeholder tone");
         break;
     }

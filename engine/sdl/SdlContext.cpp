@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlContext.h"
 
+#include "engine/sdl/SdlLibrary.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -20,7 +22,12 @@ std::runtime_error windowError(const std::string& what) {
 SdlContext::SdlContext(const SdlOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as finger events only
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw windowError("cannot start SDL video");
+    SdlLibrary::acquire();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const auto error = windowError("cannot start SDL video");
+        SdlLibrary::release();
+        throw error;
+    }
     videoUp_ = true;
     try {
         const int w = std::max(1, options.width);
@@ -38,6 +45,7 @@ SdlContext::SdlContext(const SdlOptions& options) : options_(options) {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SdlLibrary::release();
         throw;
     }
 }
@@ -47,6 +55,7 @@ SdlContext::~SdlContext() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SdlLibrary::release();
 }
 
 int SdlContext::pixelWidth() const {

@@ -1,0 +1,5 @@
+#pragma once
+// Effect marker without behaviour.
+#include "engine/Behaviour.h"
+
+class EffectShow : public engine::Behaviour {};

@@ -87,6 +87,10 @@ void SdlRenderer::drawPlaceholder(const TextureCache::Picture& pic, const DrawRe
     lq.w = float(label->width) * scale;
     lq.h = float(label->height) * scale;
     lq.flipX = lq.flipY = false;
+    if (quad.angle == 0 && scale == 1) {  // whole pixels keep the glyphs sharp
+        lq.cx = std::round(lq.cx - lq.w * 0.5f) + lq.w * 0.5f;
+        lq.cy = std::round(lq.cy - lq.h * 0.5f) + lq.h * 0.5f;
+    }
     Color ink = PlaceholderArt::labelColor(fill);
     ink.a = req.color.a;
     blit(label->texture, label->width, label->height, lq, ink, 1);
@@ -128,7 +132,11 @@ void SdlRenderer::drawText(const DrawRequest& req, const Quad& quad, float fontS
     float left = quad.cx - tw * 0.5f;
     if (req.align == TextAlign::Left) left = quad.cx - quad.w * 0.5f;
     if (req.align == TextAlign::Right) left = quad.cx + quad.w * 0.5f - tw;
-    const float top = quad.cy - th * 0.5f;
+    float top = quad.cy - th * 0.5f;
+    if (quad.angle == 0) {  // whole pixels keep the glyphs sharp
+        left = std::round(left);
+        top = std::round(top);
+    }
     if (left > float(width_) || left + tw < 0 || top > float(height_) || top + th < 0) return;
 
     SDL_Texture* tex = img->texture;
@@ -143,7 +151,7 @@ void SdlRenderer::drawClipLabel(const std::string& clip, const Quad& quad) {
     const TextureCache::TextImage* img = cache_.text(clip, kClipFontSize, 0, TextAlign::Center);
     if (!img) return;
     const float tw = float(img->width), th = float(img->height);
-    const SDL_FRect dst{quad.cx - tw * 0.5f, quad.cy - quad.h * 0.5f - th - 1, tw, th};
+    const SDL_FRect dst{std::round(quad.cx - tw * 0.5f), std::round(quad.cy - quad.h * 0.5f - th - 1), tw, th};
     if (dst.x > float(width_) || dst.x + tw < 0 || dst.y > float(height_) || dst.y + th < 0) return;
     SDL_Renderer* r = context_->renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 150);

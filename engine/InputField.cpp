@@ -88,8 +88,12 @@ void InputField::onDeselect() { deactivateInputField(); }
 
 void InputField::onDisable() {
     Selectable::onDisable();
-    auto& es = engine().service<EventSystem>();
-    if (es.currentSelectedGameObject() == gameObject()) es.setSelectedGameObject(nullptr);
+    if (destroyRequested()) {
+        focused_ = false;  // going away is not the end of an edit
+        return;
+    }
+    if (auto* es = engine().findService<EventSystem>(); es && es->currentSelectedGameObject() == gameObject())
+        es->setSelectedGameObject(nullptr);
     deactivateInputField();
 }
 

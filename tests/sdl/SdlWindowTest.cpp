@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/sdl/FontSet.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/sdl/SdlFixture.h"
@@ -166,6 +167,33 @@ TEST_F(WindowTest, UnusableFontIsAStartUpErrorNamingTheSetting) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(SdlFontLookup, FontconfigFindsAChineseFontOrNothing) {
+    using engine::sdl::FontSet;
+    const FontSet::FontFile found = FontSet::findCjkFont();
+    ASSERT_FALSE(found.path.empty()) << "install fonts-wqy-microhei or fonts-noto-cjk";
+    EXPECT_TRUE(std::filesystem::exists(found.path)) << found.path;
+
+    // A configuration that knows no fonts at all.
+    const auto conf = std::filesystem::temp_directory_path() / "cl-sdl-no-fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const char* old = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = old ? old : "";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    const FontSet::FontFile none = FontSet::findCjkFont();
+    bool threw = false;
+    try {
+        FontSet fonts("");
+    } catch (const std::runtime_error& e) {
+        threw = true;
+        EXPECT_NE(std::string(e.what()).find("fontPath"), std::string::npos) << e.what();
+    }
+    if (old) setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
+    std::filesystem::remove(conf);
+    EXPECT_TRUE(none.path.empty()) << none.path;
+    EXPECT_TRUE(threw);
 }
 
 }  // namespace

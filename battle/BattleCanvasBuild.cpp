@@ -1,0 +1,3 @@
+#include "battle/BattleCanvasBuild.h"
+#include "engine/Engine.h"
+engine::GameObject* buildBattleCanvas(engine::Engine& engine, engine::GameObject*) { return engine.createObject("Canvas"); }

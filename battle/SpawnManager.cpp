@@ -60,6 +60,12 @@ void SpawnManager::start() {
     testInt = static_cast<int>(heroListOnline.size());
 }
 
+void SpawnManager::findManagers() {
+    findUi();
+    findEffects();
+    findAudio();
+}
+
 void SpawnManager::showNX(bool on) {
     if (engine::GameObject* b = btnNX_.get()) b->setActive(on);
 }

@@ -153,7 +153,24 @@ private:
     const engine::Prefab* waveTemplate(GameData::GuaiType kind, char& born, bool& formation) const;
     bool firstBattle() const;
 
-    // Calls into the neighbours (SpawnManager_links.cpp).
+    // Skill hub steps (SpawnManager_skills.cpp).
+    int hitArea(engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& e, engine::Vec3 anchor,
+                bool circle, float len, float half, int limit, bool liveInScene = false);
+    void mageHeal(int lv);
+    void miniDragons(const std::shared_ptr<AttackEventArgs>& e);
+    void launchDanXl(const std::shared_ptr<AttackEventArgs>& e, engine::Vec3 at, engine::Vec2 dir, bool mirrored);
+    void heavySlashShards(engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& e);
+    void launchLongjuan(const std::shared_ptr<AttackEventArgs>& e);
+    void summonXiaolong(engine::Vec3 at, int lv);
+    void launchHuixuan(const std::shared_ptr<AttackEventArgs>& e);
+
+    // Calls into the neighbours (SpawnManager_link*.cpp).
+    void findUi();
+    void findEffects();
+    void findAudio();
+    bool knightFighting() const;
+    void uiReviveSlot(GameData::HeroType ht, int slot);
+    void uiHeroOn(GameData::HeroType ht, int slot);
     void setUpGuai(engine::GameObject* go, GameData::GuaiType kind);
     void prepareOfflineHero(engine::GameObject* hero);
     void subscribeSkills(engine::GameObject* unit);
@@ -177,6 +194,7 @@ private:
     void holdGuai(engine::GameObject* go);
     void sendHeroMsg(engine::GameObject* go, int msg);
     void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const AttackEventArgs& record);
+    void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& record);
 
     engine::Ref<engine::GameObject> btnNX_;
     bool victoryStarted_ = false;

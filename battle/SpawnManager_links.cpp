@@ -1,20 +1,21 @@
-// The director's calls into its neighbours: monsters, heroes, soldiers, the
-// battle screen, the effect factory, the sound player and the camera.
+// Calls into neighbours that are not in the build yet: they do nothing.
 #include "battle/SpawnManager.h"
-#include "core/SingtonData.h"
 #include "engine/Engine.h"
 
-void SpawnManager::findManagers() {}
+void SpawnManager::findUi() {}
+void SpawnManager::findEffects() {}
+void SpawnManager::findAudio() {}
+bool SpawnManager::knightFighting() const { return false; }
+void SpawnManager::uiReviveSlot(GameData::HeroType /*ht*/, int /*slot*/) {}
+void SpawnManager::uiHeroOn(GameData::HeroType /*ht*/, int /*slot*/) {}
 void SpawnManager::setUpGuai(engine::GameObject* /*go*/, GameData::GuaiType /*kind*/) {}
 void SpawnManager::prepareOfflineHero(engine::GameObject* /*hero*/) {}
 void SpawnManager::subscribeSkills(engine::GameObject* /*unit*/) {}
 void SpawnManager::setNeighbourLogos(GameData::HeroType /*kind*/) {}
 void SpawnManager::openPortal(engine::Vec3 /*p*/, GameData::HeroType /*ht*/, int /*logoPos*/, bool /*ifsel*/) {}
 void SpawnManager::uiShowTchNe61() {}
-// Tutorial hook of the scripted first battle (the tutorial is not built).
 void SpawnManager::uiShowTeach1() {}
 void SpawnManager::uiUpdateNum(int /*kind*/) {}
-// Tutorial steps of waves 3 to 6 of the scripted first battle (the tutorial is not built).
 void SpawnManager::uiTutorialWave(int /*wave*/) {}
 void SpawnManager::uiDelayShowSanOne() {}
 void SpawnManager::uiShowSuccess() {}
@@ -31,3 +32,5 @@ void SpawnManager::holdGuai(engine::GameObject* /*go*/) {}
 void SpawnManager::sendHeroMsg(engine::GameObject* /*go*/, int /*msg*/) {}
 void SpawnManager::hitGuai(engine::GameObject* /*guai*/, engine::GameObject* /*sender*/,
                            const AttackEventArgs& /*record*/) {}
+void SpawnManager::hitGuai(engine::GameObject* /*guai*/, engine::GameObject* /*sender*/,
+                           const std::shared_ptr<AttackEventArgs>& /*record*/) {}

@@ -204,7 +204,7 @@ protected:
     // Death steps of a dead monster.
     void deathStep();
 
-private:
+protected:
     // Attack-kind logic.
     void laneWalker(float dt);
     void scriptStep(float dt);
@@ -226,13 +226,18 @@ private:
     void playClip(const std::string& clip, bool loop, float speedNow);
     void endBuffAt(std::size_t index);
     void removeSameBuff(int id);
-    engine::GameObject* attachMark(int n, engine::GameObject* anchor, engine::Vec3 local);
+    // Parents a mark or effect to an anchor at a local position; returns it.
+    engine::GameObject* attachMark(engine::GameObject* mark, engine::GameObject* anchor, engine::Vec3 local);
+    // A second-series effect placed at a point.
+    engine::GameObject* placeEff2(int n, engine::Vec3 at);
     double skillPer(GameData::HeroType ht, int index, int lv) const;
     int heroSkillLv(GameData::HeroType ht, int index) const;
     void payDeath(bool coinAlways);
+    void deathSound();
     void countKill();
 
     // Calls into neighbours (GuaiBase_links.cpp).
+    void findManagers();
     engine::GameObject* crystal() const;
     double crystalLife() const;
     int focusOf(engine::GameObject* unit) const;

@@ -1,0 +1,157 @@
+// The monster's calls into its neighbours: the crystal, heroes and soldiers,
+// the effect factory, the battle screen, sound and camera, and the shots it fires.
+#include "battle/ShuijingManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "battle/fu_crystle.h"
+#include "combat/DanDantou.h"
+#include "combat/EffectManager.h"
+#include "combat/GuaiBase.h"
+#include "combat/danAddHP.h"
+#include "combat/danLock.h"
+#include "combat/danShao.h"
+#include "combat/danTegong.h"
+#include "combat/dan_danmu.h"
+#include "combat/dan_fengmo.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+
+namespace {
+template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
+    engine::GameObject* go = e.findWithTag(tag);
+    return go ? go->getComponent<T>() : nullptr;
+}
+}  // namespace
+
+void GuaiBase::findManagers() {
+    engine::Engine& e = engine();
+    spm = tagged<SpawnManager>(e, GameData::tagSpwan);
+    effMager = tagged<EffectManager>(e, GameData::tagEff);
+    uim = tagged<UIManager>(e, GameData::tagUi);
+}
+
+engine::GameObject* GuaiBase::crystal() const { return engine().findWithTag(GameData::tagShuij); }
+
+double GuaiBase::crystalLife() const {
+    engine::GameObject* c = crystal();
+    ShuijingManager* sj = c ? c->getComponent<ShuijingManager>() : nullptr;
+    return sj ? sj->sj_life_now : 0;
+}
+
+int GuaiBase::focusOf(engine::GameObject* /*unit*/) const { return 0; }
+void GuaiBase::addFocus(engine::GameObject* /*unit*/, int /*n*/) const {}
+bool GuaiBase::unitDead(engine::GameObject* /*unit*/) const { return false; }
+bool GuaiBase::unitCasting(engine::GameObject* /*unit*/) const { return false; }
+int GuaiBase::unitClass(engine::GameObject* /*unit*/) const { return 0; }
+bool GuaiBase::unitOnField(engine::GameObject* /*unit*/) const { return true; }
+
+void GuaiBase::routeHit(engine::GameObject* target, const std::shared_ptr<EnemyAttackEventArgs>& record) {
+    if (!target) return;
+    if (target->tag() == GameData::tagShuij) {
+        if (auto* sj = target->getComponent<ShuijingManager>()) sj->beDamaged(gameObject(), record);
+    } else if (target->tag() == GameData::tagFushui) {
+        if (auto* fu = target->getComponent<fu_crystle>()) fu->beDamaged(gameObject(), record);
+    } else {
+        unitHit(target, record);
+    }
+}
+
+void GuaiBase::unitHit(engine::GameObject* /*unit*/, const std::shared_ptr<EnemyAttackEventArgs>& /*record*/) {}
+
+void GuaiBase::crystalHit(const std::shared_ptr<EnemyAttackEventArgs>& record) {
+    engine::GameObject* c = crystal();
+    if (auto* sj = c ? c->getComponent<ShuijingManager>() : nullptr) sj->beDamaged(gameObject(), record);
+}
+
+void GuaiBase::unitBuff(engine::GameObject* /*unit*/, const BuffBean& /*bf*/) {}
+
+void GuaiBase::crystalBuff(const BuffBean& bf) {
+    engine::GameObject* c = crystal();
+    if (auto* sj = c ? c->getComponent<ShuijingManager>() : nullptr) sj->handBuffs(bf);
+}
+
+engine::GameObject* GuaiBase::effct(int n) const {
+    EffectManager* m = effMager.get();
+    return m ? m->getEffct(n) : nullptr;
+}
+
+engine::GameObject* GuaiBase::eff2(int n) const {
+    EffectManager* m = effMager.get();
+    return m ? m->getEff2(n) : nullptr;
+}
+
+engine::GameObject* GuaiBase::buffMark(int n) const {
+    EffectManager* m = effMager.get();
+    return m ? m->getBuff(n) : nullptr;
+}
+
+void GuaiBase::showEff(int n, engine::Vec3 at) const {
+    if (EffectManager* m = effMager.get()) m->showEffect(at.x, at.y, at.z, n);
+}
+
+void GuaiBase::sound1(int /*n*/) const {}
+void GuaiBase::sound2(int /*n*/) const {}
+void GuaiBase::bossMusic() const {}
+void GuaiBase::shakeCam(bool /*small*/) const {}
+
+void GuaiBase::showNumber(const std::string& text, engine::Vec3 at) const {
+    if (UIManager* ui = uim.get()) ui->showzi(true, text, at.x, at.y, at.z);
+}
+
+void GuaiBase::refreshCoins() const {
+    if (UIManager* ui = uim.get()) ui->updateNum(2);
+}
+
+void GuaiBase::setCoinPrice(engine::GameObject* /*coin*/, int /*price*/) const {}
+void GuaiBase::knightHeal(int /*amount*/) const {}
+void GuaiBase::killGodPerk(GameData::HeroType /*ht*/) const {}
+
+void GuaiBase::aimShot(engine::GameObject* shot, float shotSpeed, engine::Vec2 dir,
+                       const std::shared_ptr<EnemyAttackEventArgs>& record) const {
+    if (auto* s = shot->getComponent<dan_fengmo>()) {
+        s->speed = shotSpeed;
+        s->_dir = dir;
+        s->args = record;
+    } else if (auto* d = shot->getComponent<dan_danmu>()) {
+        d->speed = shotSpeed;
+        d->_dir = dir;
+        d->args = record;
+    } else if (auto* t = shot->getComponent<danTegong>()) {
+        t->speed = shotSpeed;
+        t->_dir = dir;
+        t->args = record;
+    }
+}
+
+void GuaiBase::aimLock(engine::GameObject* shot, engine::GameObject* target,
+                       const std::shared_ptr<EnemyAttackEventArgs>& record) const {
+    if (auto* s = shot->getComponent<danLock>()) {
+        s->targetObj = target;
+        s->args = record;
+    }
+}
+
+void GuaiBase::aimHeal(engine::GameObject* shot, engine::GameObject* target, engine::Vec2 dir,
+                       const std::shared_ptr<EnemyAttackEventArgs>& record) const {
+    if (auto* s = shot->getComponent<danAddHP>()) {
+        s->target = target;
+        s->_dir = dir;
+        s->args = record;
+    }
+}
+
+void GuaiBase::aimPoint(engine::GameObject* shot, engine::Vec3 destination, engine::Vec3 moveDir,
+                        const std::shared_ptr<EnemyAttackEventArgs>& record) const {
+    if (auto* s = shot->getComponent<danShao>()) {
+        s->destination = destination;
+        s->moveDir = moveDir;
+        s->args = record;
+    }
+}
+
+void GuaiBase::aimLobbed(engine::GameObject* shot, const std::shared_ptr<EnemyAttackEventArgs>& record) const {
+    if (auto* s = shot->getComponent<DanDantou>()) {
+        s->args = record;
+        s->randShot();
+    }
+}

@@ -1,0 +1,106 @@
+// Object templates of the monster kinds: the monster component, its damage
+// entry, a skeletal animation with the kind's clip table, the anchors for
+// marks and numbers, and the life bar.
+#include "combat/MonsterTemplates.h"
+
+#include <array>
+
+#include "combat/EneBeDam.h"
+#include "combat/GuaiCtrl.h"
+#include "combat/GuaiData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+
+namespace {
+
+using G = GameData::GuaiType;
+
+constexpr std::array<const char*, 47> kNames = {
+    "SlameHg", "SlameHg_xiao", "SlameHg_big", "SlameHg_sup", "SlameLv", "SlameLv_xiao", "SlameLv_big",
+    "SlameLv_sup", "SlameLan", "SlameLan_xiao", "SlameLan_big", "SlameLan_sup", "SlameRed", "SlameRed_xiao",
+    "SlameRed_big", "SlameRed_sup", "LanFly", "zhizhu_xiao", "Bianfu", "BianfuBig", "BianfuTou", "BianfuShi",
+    "BianfuTu", "BingdunChe", "Renma_a", "Renma_b", "FengMo", "FengMoJu", "Danmu", "DanmuTou", "FengJuRen",
+    "FengJuRen_dun", "Huoqiu", "HuoqiuJu", "HuoqiuHei", "RedChao", "Zuandi", "ZuandiLaser", "ZuandiGai",
+    "Sishen", "SishenGu", "HuomoGong", "HuomoFire", "HuomoXue", "BossFenmo", "BossSlm", "BossZuandi",
+};
+
+// Size of the kind's body: its x scale is the model scale read at set-up.
+float modelScale(G gt) {
+    switch (gt) {
+        case G::SlameHg_xiao: case G::SlameLv_xiao: case G::SlameLan_xiao: case G::SlameRed_xiao:
+        case G::zhizhu_xiao:
+            return 0.7f;
+        case G::SlameHg_big: case G::SlameLv_big: case G::SlameLan_big: case G::SlameRed_big: case G::BianfuBig:
+        case G::FengJuRen: case G::FengJuRen_dun: case G::Zuandi:
+            return 1.3f;
+        case G::SlameHg_sup: case G::SlameLv_sup: case G::SlameLan_sup: case G::SlameRed_sup:
+            return 1.5f;
+        case G::BossFenmo: case G::BossSlm: case G::BossZuandi: return 1.8f;
+        default: return 1.0f;
+    }
+}
+
+engine::GameObject* child(engine::Engine& e, const char* name, engine::Transform* parent, engine::Vec3 local) {
+    engine::GameObject* go = e.createObject(name, parent);
+    go->transform()->setLocalPosition(local);
+    return go;
+}
+
+engine::GameObject* buildMonster(engine::Engine& e, engine::Transform* parent, G gt) {
+    const std::string name = monsterTemplateName(gt);
+    engine::GameObject* go = e.createObject(name, parent);
+    const float s = modelScale(gt);
+    go->transform()->setLocalScale({s, s, s});
+
+    auto* anim = go->addComponent<engine::SkeletonAnimation>();
+    anim->setClipTable(name);
+    anim->setSprite("guai/" + std::string(guaiKindName(gt)));
+    anim->setSize({1.2f, 1.2f});
+    go->addComponent<GuaiData>();
+    auto* g = go->addComponent<GuaiCtrl>();
+    go->addComponent<EneBeDam>();
+
+    g->guadian = child(e, "guadian", go->transform(), {0, 0.5f, 0});
+    g->gd_xia = child(e, "gd_xia", go->transform(), {0, 0, 0});
+    g->gd_up = child(e, "gd_up", go->transform(), {0, 1.2f, 0});
+    engine::GameObject* bar = child(e, "xuetiao", go->transform(), {0, 1.35f, 0});
+    auto* back = bar->addComponent<engine::SpriteRenderer>();
+    back->setSprite("guai/xuetiao");
+    back->setColor({0.15f, 0.15f, 0.15f, 1});
+    back->setSize({1.0f, 0.15f});
+    engine::GameObject* fill = child(e, "hong", bar->transform(), {0, 0, -0.01f});
+    auto* red = fill->addComponent<engine::SpriteRenderer>();
+    red->setSprite("guai/hong");
+    red->setColor({0.9f, 0.1f, 0.1f, 1});
+    red->setSize({1.0f, 0.15f});
+    red->setSortingOrder(1);
+    g->xuetiao = bar;
+    g->hong = fill;
+    if (gt == G::BianfuTou) {
+        engine::GameObject* load = child(e, "bfChong", go->transform(), {0, -0.4f, 0});
+        load->addComponent<engine::SpriteRenderer>()->setSprite("guai/bfChong");
+        g->bfChong = load;
+    }
+    return go;
+}
+
+}  // namespace
+
+const char* guaiKindName(GameData::GuaiType kind) {
+    const int k = static_cast<int>(kind);
+    return k >= 0 && k < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(k)] : "";
+}
+
+std::string monsterTemplateName(GameData::GuaiType kind) { return std::string("guai_") + guaiKindName(kind); }
+
+void registerMonsterTemplates(engine::Engine& e) {
+    for (int k = 0; k < static_cast<int>(kNames.size()); ++k) {
+        const G gt = static_cast<G>(k);
+        e.templates().registerTemplate(monsterTemplateName(gt), [gt](engine::Engine& en, engine::Transform* parent) {
+            return buildMonster(en, parent, gt);
+        });
+    }
+}

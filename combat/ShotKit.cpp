@@ -1,0 +1,146 @@
+#include "combat/ShotKit.h"
+
+#include <cmath>
+
+#include "battle/SpawnManager.h"
+#include "combat/EffectManager.h"
+#include "combat/EneBeDam.h"
+#include "combat/GuaiBase.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+
+#if __has_include("heroes/HeroHandlMSG.h")
+#include "heroes/HeroHandlMSG.h"
+#define CL_HAVE_HERO_ROUTER 1
+#endif
+#if __has_include("battle/ShuijingManager.h")
+#include "battle/ShuijingManager.h"
+#define CL_HAVE_CRYSTAL 1
+#endif
+#if __has_include("core/cam_shake.h")
+#include "core/cam_shake.h"
+#define CL_HAVE_CAM_SHAKE 1
+#endif
+#if __has_include("core/AudioManager.h")
+#include "core/AudioManager.h"
+#define CL_HAVE_AUDIO 1
+#endif
+
+SpawnManager* ShotKit::spawnManager(engine::Engine& e) {
+    engine::GameObject* go = e.findWithTag(GameData::tagSpwan);
+    return go ? go->getComponent<SpawnManager>() : nullptr;
+}
+
+EffectManager* ShotKit::effects(engine::Engine& e) {
+    engine::GameObject* go = e.findWithTag(GameData::tagEff);
+    return go ? go->getComponent<EffectManager>() : nullptr;
+}
+
+engine::GameObject* ShotKit::crystal(engine::Engine& e) { return e.findWithTag(GameData::tagShuij); }
+
+std::vector<engine::GameObject*> ShotKit::liveGuai(SpawnManager* sm) {
+    std::vector<engine::GameObject*> out;
+    if (!sm) return out;
+    out.reserve(sm->guaiStructList.size());
+    for (const auto& g : sm->guaiStructList)
+        if (engine::GameObject* go = g.obj.get()) out.push_back(go);
+    return out;
+}
+
+std::vector<engine::GameObject*> ShotKit::onlineUnits(SpawnManager* sm) {
+    std::vector<engine::GameObject*> out;
+    if (!sm) return out;
+    out.reserve(sm->heroListOnline.size());
+    for (const auto& h : sm->heroListOnline)
+        if (engine::GameObject* go = h.obj.get()) out.push_back(go);
+    return out;
+}
+
+GuaiBase* ShotKit::guai(engine::GameObject* go) { return go ? go->getComponent<GuaiBase>() : nullptr; }
+
+double ShotKit::guaiLife(engine::GameObject* go) {
+    GuaiBase* g = guai(go);
+    return g ? g->_life_now : 0;
+}
+
+void ShotKit::hitGuai(engine::GameObject* guaiObj, engine::GameObject* sender,
+                      const std::shared_ptr<AttackEventArgs>& record) {
+    if (!guaiObj || !record) return;
+    if (EneBeDam* d = guaiObj->getComponent<EneBeDam>()) d->eneBeDam(sender, record);
+}
+
+void ShotKit::hitUnit(engine::GameObject* unit, engine::GameObject* sender,
+                      const std::shared_ptr<EnemyAttackEventArgs>& record) {
+    if (!unit || !record) return;
+#ifdef CL_HAVE_HERO_ROUTER
+    if (HeroHandlMSG* r = unit->getComponent<HeroHandlMSG>()) {
+        r->BeDam(sender, record);
+        return;
+    }
+#endif
+#ifdef CL_HAVE_CRYSTAL
+    // Until every friendly object carries the router, the crystal takes its hit directly.
+    if (unit->compareTag(GameData::tagShuij))
+        if (ShuijingManager* s = unit->getComponent<ShuijingManager>()) s->beDamaged(sender, record);
+#else
+    (void)sender;
+#endif
+}
+
+void ShotKit::blast(engine::Engine& e, engine::Vec3 center, float radius, engine::GameObject* sender,
+                    const std::shared_ptr<AttackEventArgs>& record) {
+    for (engine::GameObject* g : liveGuai(spawnManager(e)))
+        if (CommonSet::ifInRange(g->transform()->position(), center, true, GameData::RangeType::yuan, radius, 0))
+            hitGuai(g, sender, record);
+}
+
+void ShotKit::steer(engine::Transform* t, engine::Vec3 destination, float circleAngle, float moveSpeed, float dt,
+                    engine::Vec3& moveDir, float& targetAngle) {
+    moveDir = destination - t->position();
+    targetAngle = 360.0f - std::atan2(moveDir.x, moveDir.y) * engine::kRad2Deg;
+    t->setRotationZ(targetAngle + 90.0f + circleAngle);
+    t->translate(t->right() * (moveSpeed * dt));
+}
+
+void ShotKit::moveStraight(engine::Transform* t, float speed, engine::Vec2 dir, float dt) {
+    t->translate(engine::Vec3(dir * (speed * dt * 2.2f)));
+}
+
+float ShotKit::faceOnce(engine::Transform* t, engine::Vec2 artAxis, engine::Vec2 dir) {
+    const float a = CommonSet::VectorAngle360(engine::Vec3(artAxis), engine::Vec3(dir));
+    t->setRotationZ(a);
+    return a;
+}
+
+int ShotKit::randSign() { return CommonSet::byPersent(50) ? -1 : 1; }
+
+void ShotKit::shakeSmall(engine::Engine& e) {
+#ifdef CL_HAVE_CAM_SHAKE
+    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
+        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake_xiao();
+#else
+    (void)e;
+#endif
+}
+
+void ShotKit::shakeStrong(engine::Engine& e) {
+#ifdef CL_HAVE_CAM_SHAKE
+    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
+        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake();
+#else
+    (void)e;
+#endif
+}
+
+void ShotKit::playEff2(engine::Engine& e, int n) {
+#ifdef CL_HAVE_AUDIO
+    if (engine::GameObject* a = e.findWithTag(GameData::tagAudio))
+        if (AudioManager* m = a->getComponent<AudioManager>()) m->playEff2(n);
+#else
+    (void)e;
+    (void)n;
+#endif
+}

@@ -5,6 +5,8 @@
 // is in screen pixels (origin bottom-left) and a camera's screen point can be assigned
 // to an element's position directly. Placement is refreshed every frame and on demand.
 // A canvas under another canvas is a plain container of its outer canvas.
+// Inside a build scope the canvas is placed when it wakes at the end of the build;
+// call refresh() first to place elements by world (screen) position during a build.
 #include <vector>
 
 #include "engine/Behaviour.h"

@@ -1,0 +1,55 @@
+// The director's calls into the battle screen.
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "core/GameData.h"
+#include "engine/Engine.h"
+
+void SpawnManager::findUi() {
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
+}
+
+void SpawnManager::uiShowTchNe61() {
+    if (UIManager* u = ui_m.get())
+        if (engine::GameObject* p = u->showTchNe61.get()) p->setActive(true);
+}
+
+void SpawnManager::uiShowTeach1() {
+    if (UIManager* u = ui_m.get()) u->showTeach1();
+}
+
+void SpawnManager::uiUpdateNum(int kind) {
+    if (UIManager* u = ui_m.get()) u->updateNum(kind);
+}
+
+void SpawnManager::uiTutorialWave(int wave) {
+    UIManager* u = ui_m.get();
+    if (!u) return;
+    switch (wave) {
+        case 3: u->showTchNe7(); break;
+        case 4: u->showT4(); break;
+        case 5: u->showTeach6(); break;
+        case 6:
+            if (knightFighting()) u->showTianlong();
+            break;
+        default: break;
+    }
+}
+
+void SpawnManager::uiDelayShowSanOne() {
+    if (UIManager* u = ui_m.get()) u->delaySHowSOne();
+}
+
+void SpawnManager::uiShowSuccess() {
+    if (UIManager* u = ui_m.get()) u->showSuccess(true, true);
+}
+
+void SpawnManager::uiReviveSlot(GameData::HeroType ht, int slot) {
+    if (UIManager* u = ui_m.get()) {
+        u->upHeroOn(ht, slot);
+        u->logoActive(u->getWhichPos(ht));
+    }
+}
+
+void SpawnManager::uiHeroOn(GameData::HeroType ht, int slot) {
+    if (UIManager* u = ui_m.get()) u->upHeroOn(ht, slot);
+}

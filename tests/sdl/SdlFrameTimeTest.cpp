@@ -42,16 +42,23 @@ TEST_F(FrameTime, DISABLED_BusyScreen500Sprites200Labels) {
 
     for (int i = 0; i < 10; ++i) backend_.renderer->present(list);  // warm the caches
     constexpr int kFrames = 200;
-    double worst = 0, total = 0;
+    constexpr int kWindow = 20;  // the best run of 20 frames is the figure least disturbed by a busy machine
+    double worst = 0, total = 0, window = 0, bestWindow = 1e9;
     for (int i = 0; i < kFrames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         backend_.renderer->present(list);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         total += ms;
+        window += ms;
         worst = std::max(worst, ms);
+        if ((i + 1) % kWindow == 0) {
+            bestWindow = std::min(bestWindow, window / kWindow);
+            window = 0;
+        }
     }
-    std::printf("busy screen 1600x720, 500 sprites + 200 labels: %.2f ms per frame (worst %.2f ms) over %d frames\n",
-                total / kFrames, worst, kFrames);
+    std::printf("busy screen 1600x720, 500 sprites + 200 labels: %.2f ms per frame (best %d-frame run %.2f ms,"
+                " worst frame %.2f ms) over %d frames\n",
+                total / kFrames, kWindow, bestWindow, worst, kFrames);
     RecordProperty("mean_ms", std::to_string(total / kFrames));
 
     const auto png = dir_ / "busy.png";

@@ -12,6 +12,8 @@
 #include "battle/hDianBean.h"
 #include "battle/sjHuodan.h"
 #include "battle/soKillDan.h"
+#include "combat/EffectTemplates.h"
+#include "combat/UseOnceNew.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/BoxCollider2D.h"
@@ -175,6 +177,7 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
     fengAnim->setClipTable("effFeng");
     fengAnim->setSprite("战斗/水晶/风");
     fengAnim->setSize({8, 4});
+    feng->addComponent<UseOnceNew>();
     for (GameObject* go : {dun, zhao, jiasu, feng}) go->setActive(false);
     sj->dunShuj = dun;
     sj->zhaoShuj = zhao;
@@ -237,20 +240,7 @@ void registerCrystalTemplates(Engine& e) {
         go->addComponent<hDianBean>()->dianPre = engine::Prefab("hdianlian");
         return go;
     });
-    t.registerTemplate("sjHuodan", [](Engine& en, Transform* parent) {
-        GameObject* go = en.createObject("sjHuodan", parent);
-        auto* sr = go->addComponent<engine::SpriteRenderer>();
-        sr->setSprite("战斗/水晶/火球");
-        sr->setSize({0.6f, 0.4f});
-        go->addComponent<sjHuodan>();
-        return go;
-    });
-    t.registerTemplate("soKillDan", [](Engine& en, Transform* parent) {
-        GameObject* go = en.createObject("soKillDan", parent);
-        auto* sr = go->addComponent<engine::SpriteRenderer>();
-        sr->setSprite("战斗/水晶/必杀弹");
-        sr->setSize({0.6f, 0.3f});
-        go->addComponent<soKillDan>();
-        return go;
-    });
+    // The effect factory's fireball and kill-shot templates carry the crystal's shots.
+    dressEffectTemplate(e, "eff2_30", [](GameObject* go) { go->addComponent<sjHuodan>(); });
+    dressEffectTemplate(e, "eff_72", [](GameObject* go) { go->addComponent<soKillDan>(); });
 }

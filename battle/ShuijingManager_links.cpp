@@ -2,6 +2,9 @@
 // factory, sound player, battle screen, camera and heroes.
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "combat/EffectManager.h"
+#include "combat/UseOnceNew.h"
 #include "combat/DiboCtrl.h"
 #include "combat/EneBeDam.h"
 #include "combat/GuaiBase.h"
@@ -11,24 +14,73 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Transform.h"
 
 void ShuijingManager::findManagers() {
     singlData = SingtonData::getInstance();
     if (auto* go = engine().findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
+    if (auto* go = engine().findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    if (!effMgr) effMgr = EffectManager::Instance.get();
+    if (auto* go = engine().findWithTag(GameData::tagUi)) ui_game = go->getComponent<UIManager>();
 }
 
-engine::GameObject* ShuijingManager::effect(int /*n*/, engine::Vec3 /*pos*/) { return nullptr; }
-engine::GameObject* ShuijingManager::effect2(int /*n*/, engine::Vec3 /*pos*/) { return nullptr; }
-engine::GameObject* ShuijingManager::buffMark(int /*n*/, engine::Vec3 /*pos*/) { return nullptr; }
+namespace {
+engine::GameObject* placed(engine::GameObject* go, engine::Vec3 pos) {
+    if (go) go->transform()->setPosition(pos);
+    return go;
+}
+}  // namespace
+
+engine::GameObject* ShuijingManager::effect(int n, engine::Vec3 pos) {
+    auto* f = effMgr.get();
+    return f ? placed(f->getEffct(n), pos) : nullptr;
+}
+
+engine::GameObject* ShuijingManager::effect2(int n, engine::Vec3 pos) {
+    auto* f = effMgr.get();
+    return f ? placed(f->getEff2(n), pos) : nullptr;
+}
+
+engine::GameObject* ShuijingManager::buffMark(int n, engine::Vec3 pos) {
+    auto* f = effMgr.get();
+    return f ? placed(f->getBuff(n), pos) : nullptr;
+}
 void ShuijingManager::sound(int /*n*/) {}
 void ShuijingManager::sound2(int /*n*/) {}
-void ShuijingManager::showBuzu() {}
-void ShuijingManager::showDefeat() {}
 void ShuijingManager::shake() {}
-void ShuijingManager::showTeach5() {}
-void ShuijingManager::showUpText() {}
-void ShuijingManager::cardIdsFromScreen() {}
-void ShuijingManager::heroSkill(int /*which*/) {}
+
+void ShuijingManager::showBuzu() {
+    if (auto* ui = ui_game.get()) ui->showBuzu();
+}
+
+void ShuijingManager::showDefeat() {
+    if (auto* ui = ui_game.get()) ui->delyShowSc(0);
+}
+
+void ShuijingManager::showTeach5() {
+    if (auto* ui = ui_game.get()) ui->showTeach5();
+}
+
+void ShuijingManager::showUpText() {
+    if (auto* ui = ui_game.get())
+        if (auto* t = ui->upText.get()) t->setActive(true);
+}
+
+void ShuijingManager::cardIdsFromScreen() {
+    if (auto* ui = ui_game.get()) {
+        CardID_1 = ui->CardID_1;
+        CardID_2 = ui->CardID_2;
+        CardID_3 = ui->CardID_3;
+    }
+}
+
+void ShuijingManager::heroSkill(int which) {
+    auto* ui = ui_game.get();
+    if (!ui) return;
+    if (which == 1) ui->onHero1_skill();
+    else if (which == 2) ui->onHero2_skill();
+    else if (which == 3) ui->onHero3_skill();
+}
 void ShuijingManager::heroPerk(engine::GameObject* /*hero*/, int /*id*/) {}
 void ShuijingManager::setPortal(engine::GameObject* /*portal*/, GameData::HeroType /*kind*/, engine::Vec3 /*pos*/,
                                 int /*logoPos*/) {}
@@ -86,5 +138,6 @@ void ShuijingManager::replayFeng() {
     auto* go = effFeng.get();
     if (!go) return;
     go->setActive(true);
-    if (auto* anim = go->getComponent<engine::SkeletonAnimation>()) anim->play("Sprite", false);
+    if (auto* once = go->getComponent<UseOnceNew>()) once->reinit();
+    else if (auto* anim = go->getComponent<engine::SkeletonAnimation>()) anim->play("Sprite", false);
 }

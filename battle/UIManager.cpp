@@ -1,145 +1,431 @@
+// Battle screen start-up, counters, speed, pause, sound switches, perk pick
+// opening, popups and the cooldown overlays.
 #include "battle/UIManager.h"
-#include "core/UniformRandom.h"
-#include "engine/Camera.h"
 
-UIManager::UIManager() : ni(std::make_unique<UniformRandom>()) {}
+#include <string>
+
+#include "battle/SpawnManager.h"
+#include "combat/EffectManager.h"
+#include "core/CommonSet.h"
+#include "core/SingtonData.h"
+#include "core/UniformRandom.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+
+namespace {
+
+void setActive(const engine::Ref<engine::GameObject>& r, bool on) {
+    if (engine::GameObject* go = r.get()) go->setActive(on);
+}
+
+engine::GameObject* parentOf(engine::GameObject* go) {
+    if (!go) return nullptr;
+    engine::Transform* p = go->transform()->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+// The first label on the object or below it.
+void setChildText(engine::GameObject* go, const std::string& text) {
+    if (!go) return;
+    if (auto* t = go->getComponentInChildren<engine::Text>(true)) t->setText(text);
+}
+
+std::string speedText(float speed) {
+    if (speed == 1.5f) return "X1.5";
+    if (speed == 2.0f) return "X2";
+    return "X1";
+}
+
+}  // namespace
+
+UIManager::UIManager() : ni(std::make_unique<UniformRandom>()) {
+    lev = 1;
+    type = 1;
+    whichLogo = 0;
+    heroType1 = GameData::HeroType::Qishi;
+    heroType2 = heroType3 = heroType4 = heroType5 = GameData::HeroType::Nobody;
+    gongIDList.clear();
+    gongIDListTemp.clear();
+}
+
 UIManager::~UIManager() = default;
 
-void UIManager::updateNum(int) {}
-void UIManager::showzi(bool, const std::string&, float, float, float) {}
-void UIManager::showBuzu() {}
-void UIManager::startTimer(int, float) {}
-void UIManager::delaySHowSOne() {}
-void UIManager::showSanOne() {}
-void UIManager::clSpeed() {}
-void UIManager::cl_puase() {}
-void UIManager::cha_pasue() {}
-void UIManager::EffOn() {}
-void UIManager::EffOff() {}
-void UIManager::MusicOn() {}
-void UIManager::MusicOff() {}
-void UIManager::cl_ps_bing_lf() {}
-void UIManager::cl_ps_bing_rt() {}
-void UIManager::startGame1() {}
-void UIManager::ondClickNT() {}
-void UIManager::initByScene() {}
-void UIManager::showKulou(int, bool) {}
+void UIManager::start() {
+    engine::Engine& e = engine();
+    // 1. Publish; the canvas and the crystal.
+    Instance = this;
+    if (engine::GameObject* canvasObj = e.find("Canvas")) {
+        // Interface canvases draw in screen space: no camera of their own.
+        (void)canvasObj->getComponent<engine::Canvas>();
+    }
+    UICamera = nullptr;
+    if (!shuijing) shuijing = e.findWithTag(GameData::tagShuij);
+    findCrystal();
+
+    // 2. Managers.
+    if (engine::GameObject* go = e.findWithTag(GameData::tagComm)) common = go->getComponent<CommonSet>();
+    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    if (!effMgr) effMgr = EffectManager::Instance.get();
+    findAudio();
+    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
+    sington = SingtonData::getInstance();
+    const SaveData& sv = sington->mysaveData;
+    const bool firstLevel = sington->sceneNum == 1 && sington->roundNum == 1;
+
+    // 3. Home positions of the hand cards; masks hidden.
+    if (bingCard_1) posFst_card1 = bingCard_1->transform()->localPosition();
+    if (bingCard_2) posFst_card2 = bingCard_2->transform()->localPosition();
+    if (bingCard_3) posFst_card3 = bingCard_3->transform()->localPosition();
+    setActive(zhezhao1, false);
+    setActive(zhezhao2, false);
+
+    // 4. The hand and the hero buttons, except in the card mode.
+    const bool cardMode = sington->roundMod == GameData::RoundMod::kapai;
+    if (!cardMode) initBingCards();
+    for (const ObjRef* b : {&leftBtn_1, &leftBtn_2, &leftBtn_3}) setActive(*b, !cardMode);
+
+    // 5. Slot 1 is the knight; the overlay containers start hidden.
+    heroType1 = GameData::HeroType::Qishi;
+    for (const ObjRef* img : {&skBtn_per_1, &skBtn_per_2, &skBtn_per_3})
+        if (engine::GameObject* p = parentOf(img->get())) p->setActive(false);
+    setActive(cb_p1_fu, false);
+    setActive(cb_p2_fu, false);
+    setActive(cb_p3_fu, false);
+
+    // 6, 7.
+    sington->ifUpCdTM = true;
+    updateNum(2);
+    updateNum(3);
+
+    // 8. No summon coins in the defence mode: the wave counter takes their place.
+    if (sington->roundMod == GameData::RoundMod::fangxian && showWave && showZhao) {
+        showWave->transform()->setLocalPosition(showZhao->transform()->localPosition());
+        showZhao->transform()->setLocalPosition({2000, 2000, 2000});
+    }
+
+    // 9.
+    initByScene();
+
+    // 10, 11. Tutorial openings and the first perk pick.
+    if (sv.ifTchNe1) {
+        if (firstLevel) {
+            setActive(btnPause, false);
+            delayshowNe1();
+        }
+    } else if (sington->roundMod == GameData::RoundMod::basic) {
+        startRoutine("firstSanOne", delayOpenSanOne(1.2f));
+    }
+    if (sv.ifTeach10 && sington->sceneNum == 1 && sington->roundNum == 9) delayShowT10();
+
+    // 12. Reveal the hand.
+    const int n = static_cast<int>(sv.lsHandCardCfg.size());
+    if (firstLevel && sv.ifTchNe1) showWhat(0);
+    else showWhat(n < 3 ? n : 4);
+
+    // 13.
+    scenceName = "0508";
+    sington->iffish = false;
+    startTime = static_cast<float>(e.time().time());
+
+    // 14, 15. Sound switches.
+    if (sv.canPlayBGM) {
+        setActive(musiOn, true);
+        setActive(musiOff, false);
+        playBgm(battleTrack(true));
+    } else {
+        setActive(musiOn, false);
+        setActive(musiOff, true);
+        stopAllMusic();
+    }
+    setActive(effOn, sv.canPlayEffect);
+    setActive(effOff, !sv.canPlayEffect);
+
+    // 16.
+    sington->ifNxHide = sv.ifTchNe1;
+}
+
+void UIManager::update() {
+    handleClick();
+    runOverlays(static_cast<float>(engine().time().deltaTime()));
+    tiemr_show += static_cast<float>(engine().time().deltaTime());
+    if (tiemr_show > 1) {
+        tiemr_show = 0;
+        updateNum(2);
+    }
+}
+
+void UIManager::initByScene() {
+    using M = GameData::RoundMod;
+    switch (sington->roundMod) {
+        case M::basic:
+            setActive(startBtn, false);
+            setActive(panalCard3, true);
+            setActive(panalCard5, false);
+            setActive(panalCard6, false);
+            break;
+        case M::fangxian:
+            setActive(startBtn, false);
+            setActive(panalCard3, false);
+            setActive(panalCard5, true);
+            setActive(panalCard6, false);
+            break;
+        case M::kapai:
+            setActive(startBtn, false);
+            setActive(panalCard3, false);
+            setActive(panalCard5, false);
+            setActive(panalCard6, true);
+            setActive(panalRtDown, false);
+            break;
+        default:
+            break;
+    }
+}
+
+int UIManager::battleTrack(bool atStart) const {
+    if (sington->roundMod == GameData::RoundMod::fangxian) return 3;
+    if (sington->roundMod == GameData::RoundMod::kapai) return 4;
+    const int sc = sington->sceneNum;
+    if (atStart) return sc == 1 || sc == 9 ? 0 : 1;
+    return sc == 1 ? 0 : 1;
+}
+
+void UIManager::updateNum(int which) {
+    if (!sington) sington = SingtonData::getInstance();
+    if (which == 3) setChildText(showWave.get(), std::to_string(sington->nowWave) + "/" + std::to_string(sington->allWave));
+    else if (which == 2) setChildText(showZhao.get(), std::to_string(sington->zhaoGold));
+}
+
+void UIManager::showzi(bool red, const std::string& text, float px, float py, float pz) {
+    piaoziShow(red, text, px, py, pz);
+}
+
+void UIManager::showBuzu() {
+    engine::GameObject* go = buzu.get();
+    if (!go) return;
+    engine::Transform* t = go->transform();
+    engine::tween::killTweensOf(t);
+    t->setLocalPosition({0, 312, 2});
+    t->setLocalScale({0.05f, 0.03f, 1});
+    engine::tween::scale(t, engine::Vec3{1.5f, 1.5f, 1}, 0.2f)->setRelative();
+    engine::tween::localMove(t, {0, 112, 2}, 1)->setRelative();
+    stopRoutine("buzu");
+    startRoutine("buzu", buzuHide());
+}
+
+engine::Routine UIManager::buzuHide() {
+    co_await engine::wait::seconds(1);
+    if (engine::GameObject* go = buzu.get()) {
+        engine::tween::killTweensOf(go->transform());
+        go->transform()->setLocalPosition({0, 2200, 2});
+    }
+}
+
+// ---- Cooldown overlays ----
+
+engine::GameObject* UIManager::overlayImage(int which) const {
+    switch (which) {
+        case 1: return skBtn_per_1.get();
+        case 2: return skBtn_per_2.get();
+        case 3: return skBtn_per_3.get();
+        case 4: return cardBtn_per_1.get();
+        case 5: return cardBtn_per_2.get();
+        case 6: return cardBtn_per_3.get();
+        default: return nullptr;
+    }
+}
+
+engine::GameObject* UIManager::overlayShowContainer(int which) const { return parentOf(overlayImage(which)); }
+
+engine::GameObject* UIManager::overlayHideContainer(int which) const {
+    switch (which) {
+        case 4: return cb_p1_fu.get();
+        case 5: return cb_p2_fu.get();
+        case 6: return cb_p3_fu.get();
+        default: return overlayShowContainer(which);
+    }
+}
+
+void UIManager::startTimer(int which, float seconds) {
+    bool* running[] = {&ifStart_sk1, &ifStart_sk2, &ifStart_sk3, &ifStart_card1, &ifStart_card2, &ifStart_card3};
+    float* timers[] = {&timer_1, &timer_2, &timer_3, &timer_4, &timer_5, &timer_6};
+    float* cds[] = {&cd_1, &cd_2, &cd_3, &cd_4, &cd_5, &cd_6};
+    if (which < 1 || which > 6) return;
+    const auto i = static_cast<std::size_t>(which - 1);
+    *cds[i] = seconds;
+    *timers[i] = seconds;
+    *running[i] = true;
+    if (engine::GameObject* c = overlayShowContainer(which)) c->setActive(true);
+}
+
+void UIManager::runOverlays(float dt) {
+    bool* running[] = {&ifStart_sk1, &ifStart_sk2, &ifStart_sk3, &ifStart_card1, &ifStart_card2, &ifStart_card3};
+    float* timers[] = {&timer_1, &timer_2, &timer_3, &timer_4, &timer_5, &timer_6};
+    float* cds[] = {&cd_1, &cd_2, &cd_3, &cd_4, &cd_5, &cd_6};
+    for (int which = 1; which <= 6; ++which) {
+        const auto i = static_cast<std::size_t>(which - 1);
+        if (!*running[i]) continue;
+        *timers[i] -= dt;
+        if (engine::GameObject* img = overlayImage(which))
+            if (auto* image = img->getComponent<engine::Image>())
+                image->setFillAmount(*cds[i] > 0 ? *timers[i] / *cds[i] : 0);
+        if (*timers[i] < 0) {
+            *running[i] = false;
+            if (engine::GameObject* c = overlayHideContainer(which)) c->setActive(false);
+        }
+    }
+}
+
+// ---- Speed, pause, sound ----
+
+void UIManager::clSpeed() {
+    playSound(25);
+    float& s = sington->timescal;
+    if (s == 1.0f) s = 1.5f;
+    else if (s == 1.5f) s = 2.0f;
+    else s = 1.0f;
+    setChildText(btnSpeed.get(), speedText(s));
+    engine().time().setTimeScale(s);
+}
+
+void UIManager::cl_puase() {
+    playSound(25);
+    engine().time().setTimeScale(0);
+    setActive(puaseAll, true);
+}
+
+void UIManager::cha_pasue() {
+    playSound(26);
+    engine().time().setTimeScale(sington->timescal);
+    setActive(puaseAll, false);
+}
+
+void UIManager::EffOn() {
+    sington->mysaveData.canPlayEffect = false;
+    setActive(effOn, false);
+    setActive(effOff, true);
+    sington->SaveMyData();
+    playSound(26);
+}
+
+void UIManager::EffOff() {
+    sington->mysaveData.canPlayEffect = true;
+    setActive(effOn, true);
+    setActive(effOff, false);
+    sington->SaveMyData();
+    playSound(26);
+}
+
+void UIManager::MusicOn() {
+    sington->mysaveData.canPlayBGM = false;
+    stopAllMusic();
+    setActive(musiOn, false);
+    setActive(musiOff, true);
+    sington->SaveMyData();
+    playSound(26);
+}
+
+void UIManager::MusicOff() {
+    sington->mysaveData.canPlayBGM = true;
+    playTrack();
+    setActive(musiOn, true);
+    setActive(musiOff, false);
+    sington->SaveMyData();
+    playSound(26);
+}
+
+void UIManager::playTrack() { playBgm(battleTrack(false)); }
+
+void UIManager::cl_ps_bing_lf() {
+    if (ps_cao_bing_right)
+        if (auto* b = ps_cao_bing_right->getComponent<engine::Button>()) b->setInteractable(false);
+    if (ps_cao_bing_left)
+        if (auto* b = ps_cao_bing_left->getComponent<engine::Button>()) b->setInteractable(true);
+    sington->mysaveData.bingTypeLeft = true;
+}
+
+void UIManager::cl_ps_bing_rt() {
+    if (ps_cao_bing_right)
+        if (auto* b = ps_cao_bing_right->getComponent<engine::Button>()) b->setInteractable(true);
+    if (ps_cao_bing_left)
+        if (auto* b = ps_cao_bing_left->getComponent<engine::Button>()) b->setInteractable(false);
+    sington->mysaveData.bingTypeLeft = false;
+}
+
+void UIManager::startGame1() {
+    playTrack();
+    if (SpawnManager* s = spm.get()) s->CtrlHeroStand();
+    playSound(30);
+    if (SpawnManager* s = spm.get()) s->startGuaiUp();
+    setActive(startBtn, false);
+}
+
+void UIManager::ondClickNT() {
+    if (SpawnManager* s = spm.get()) s->OnClickNX();
+}
+
+// ---- Perk pick ----
+
+void UIManager::delaySHowSOne() { startRoutine(delayOpenSanOne(0.1f)); }
+
+engine::Routine UIManager::delayOpenSanOne(float t) {
+    co_await engine::wait::seconds(t);
+    showSanOne();
+}
+
+void UIManager::showSanOne() {
+    if (engine::GameObject* go = sanOneUI.get()) {
+        engine::Transform* t = go->transform();
+        t->setLocalPosition({0, 0, 0});
+        t->setLocalScale({1.6f, 1.6f, 1.6f});
+        engine::tween::punchScale(t, {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+    }
+    sanOneDeal();
+}
+
+// ---- Operations kept for the scene that do nothing ----
+
+void UIManager::showKulou(int /*which*/, bool /*show*/) {}
 void UIManager::shutBigEff() {}
-void UIManager::showBigEff(int, float, float, float, int) {}
+void UIManager::showBigEff(int /*kind*/, float /*x*/, float /*y*/, float /*z*/, int /*n*/) {}
 void UIManager::onHero4_skill() {}
-void UIManager::updateHeroLogo(int, GameData::HeroType) {}
-void UIManager::LoadScenes() {}
-void UIManager::onClick_4() {}
-int UIManager::battleTrack(bool) const { return 0; }
-void UIManager::initSanOne() {}
-void UIManager::selectBuffToList() {}
-void UIManager::showByIds() {}
-void UIManager::clickLeft() {}
-void UIManager::clickMid() {}
-void UIManager::clickRight() {}
-void UIManager::upSanLeftLogo(int, int, int) {}
-void UIManager::shutSanOne(bool) {}
-void UIManager::delayshowNe1() {}
-void UIManager::delayShowT10() {}
-void UIManager::delayshowNe2() {}
-void UIManager::showTeach1() {}
-void UIManager::showTchNe7() {}
-void UIManager::showT4() {}
-void UIManager::showTeach6() {}
-void UIManager::showTianlong() {}
-void UIManager::showTeach4() {}
-void UIManager::showTeach5() {}
-void UIManager::upHeroOn(GameData::HeroType, int) {}
-int UIManager::getHerPos(GameData::HeroType) const { return 0; }
-int UIManager::getWhichPos(GameData::HeroType) const { return 0; }
-void UIManager::logoHei(int) {}
-void UIManager::logoActive(int) {}
-void UIManager::onHero1_skill() {}
-void UIManager::onHero2_skill() {}
-void UIManager::onHero3_skill() {}
-void UIManager::onSelHero(int) {}
-void UIManager::cansleSeletHero() {}
-void UIManager::zhaohuan(float, float, float, GameData::HeroType) {}
-void UIManager::onHero1() {}
-void UIManager::onHero2() {}
-void UIManager::onHero3() {}
-void UIManager::onHero4() {}
-void UIManager::initBingCards() {}
-void UIManager::showWhat(int) {}
-void UIManager::clickCard1() {}
-void UIManager::clickCard2() {}
-void UIManager::clickCard3() {}
-void UIManager::handleClick() {}
-void UIManager::clickAfter(float, float, float, int) {}
-void UIManager::castCardSk(int, float, float, float) {}
-void UIManager::handleSelAfter(int) {}
-void UIManager::backPosCard() {}
-void UIManager::backPosCard2() {}
-void UIManager::hideAllZhe() {}
-engine::GameObject* UIManager::getZhe(int) const { return nullptr; }
-void UIManager::initCardData(int, int) {}
-void UIManager::upCardLogo() {}
-void UIManager::shuffle(std::vector<int>&) {}
-void UIManager::clickUpText() {}
-void UIManager::showSuccess(bool, bool) {}
-void UIManager::delyShowSc(int) {}
-void UIManager::handSuccessData() {}
-void UIManager::reGame(bool) {}
-void UIManager::backMainScene() {}
-void UIManager::clGetDoubl() {}
-void UIManager::clDoubleFail() {}
-void UIManager::clRebornGm() {}
-void UIManager::rewardTiao() {}
-void UIManager::rewardFail() {}
-void UIManager::RewardFuhuo() {}
-void UIManager::runOverlays(float) {}
-engine::GameObject* UIManager::overlayImage(int) const { return nullptr; }
-engine::GameObject* UIManager::overlayShowContainer(int) const { return nullptr; }
-engine::GameObject* UIManager::overlayHideContainer(int) const { return nullptr; }
-engine::GameObject* UIManager::cardObj(int) const { return nullptr; }
-engine::Vec3 UIManager::cardHome(int) const { return {}; }
-int& UIManager::cardIdRef(int) { static int dummy = 0; return dummy; }
-int UIManager::cardPrice(int) { return 0; }
-void UIManager::selectSlot(int) {}
-void UIManager::raiseCard(int, float) {}
-void UIManager::slideIn(int) {}
-void UIManager::placeTower(engine::GameObject*) {}
-engine::Routine UIManager::callSoldiers(int, float, float, float) { co_return; }
-engine::Routine UIManager::heroMoveLater() { co_return; }
-engine::Routine UIManager::armLater() { co_return; }
-engine::Routine UIManager::delayOpenSanOne(float) { co_return; }
-engine::Routine UIManager::buzuHide() { co_return; }
-engine::Routine UIManager::closeSanOneLater() { co_return; }
-GameData::HeroType UIManager::slotHero(int) const { return {}; }
-void UIManager::setSlotIcon(int, const std::string&) {}
-void UIManager::castMainSkill(int) {}
-void UIManager::playTrack() {}
-void UIManager::videoButton(int, engine::GameObject*) {}
-void UIManager::setChildrenShown(engine::GameObject*, bool, bool, bool, bool) {}
-void UIManager::handChapter1() {}
-void UIManager::handChapter2() {}
-void UIManager::handChallenge() {}
-void UIManager::playSound(int) {}
-void UIManager::stopAllMusic() {}
-void UIManager::playBgm(int) {}
-void UIManager::resumeBgm(int) {}
-void UIManager::piaoziShow(bool, const std::string&, float, float, float) {}
-void UIManager::sanOneDeal() {}
-void UIManager::succedShow(int) {}
-void UIManager::succedRewardTiao() {}
-void UIManager::succedRewardFail() {}
-bool UIManager::videoReady() { return false; }
-void UIManager::showVideo(int) {}
-void UIManager::crystalReborn() {}
-void UIManager::rebornBuild() {}
-bool UIManager::heroBusy(GameData::HeroType) { return false; }
-bool UIManager::heroOnline(GameData::HeroType) { return false; }
-bool UIManager::heroAlive(GameData::HeroType) { return false; }
-void UIManager::heroMessage(GameData::HeroType, int) {}
-void UIManager::heroSelect(GameData::HeroType) {}
-void UIManager::unitMessage(engine::GameObject*, int) {}
-void UIManager::portalFor(engine::GameObject*, GameData::HeroType, engine::Vec3) {}
-void UIManager::setSniperOnline(engine::GameObject*) {}
-void UIManager::lightningInit(engine::GameObject*, engine::Vec3) {}
-void UIManager::cardHit(engine::GameObject*, int, float, float) {}
-void UIManager::shakeCamera() {}
+void UIManager::updateHeroLogo(int /*slot*/, GameData::HeroType /*ht*/) {}
+
+// ---- Background lobby load ----
+
+void UIManager::LoadScenes() { startRoutine("LoadScenes", loadLobby()); }
+
+engine::Routine UIManager::loadLobby() {
+    engine::Engine& e = engine();
+    async = e.scenes().loadSceneAsync(scenceName);
+    async->setAllowSceneActivation(false);
+    int shown = 0;
+    while (shown < 100) {
+        progress = async->progress() >= 0.9f ? 100 : static_cast<int>(async->progress() * 100);
+        while (shown < progress) {
+            ++shown;
+            co_await engine::wait::nextFrame();
+        }
+        if (shown < 100) co_await engine::wait::nextFrame();
+    }
+    co_await engine::wait::until([this, &e] { return e.time().time() - startTime >= time; });
+    sington->iffish = true;
+    engine::log::info("加载完成 ······~~~~~~~~~~~~~~~");
+}
+
+// ---- Developer log ----
+
+void UIManager::onClick_4() {
+    for (GameData::HeroType ht : {GameData::HeroType::Qishi, GameData::HeroType::Dilong}) {
+        for (const std::string* key : {&GameData::sk_zd_id, &GameData::sk_zd_lv, &GameData::sk_zd_name,
+                                       &GameData::sk_zd_show_df, &GameData::sk_zd_show_up, &GameData::sk_zd_shuo,
+                                       &GameData::sk_zd_xishu})
+            engine::log::info(*key + ": " + sington->getSkillData(ht, lev, type, *key));
+    }
+}

@@ -251,6 +251,9 @@ private:
     engine::Routine heroMoveLater();
     engine::Routine armLater();
     engine::Routine delayOpenSanOne(float t);
+    engine::Routine loadLobby();
+    engine::Routine delayResult(int ifSuc);
+    engine::Routine tutorialPanel(float t, engine::Ref<engine::GameObject> panel);
     engine::Routine buzuHide();
     engine::Routine closeSanOneLater();
     // Hero bar helpers.
@@ -266,6 +269,8 @@ private:
     void handChallenge();
 
     // Calls into neighbours whose classes are built elsewhere (UIManager_links.cpp).
+    void findAudio();
+    void findCrystal();
     void playSound(int n);
     void stopAllMusic();
     void playBgm(int track);
@@ -293,4 +298,7 @@ private:
 
     bool resultShown_ = false;   // a victory or defeat is on screen
     bool victoryPaid_ = false;   // the victory's progress has been written
+    bool resultWin_ = false;     // the result on screen is a victory
+    bool tiaoPaid_ = false;      // the doubled victory reward was paid
+    bool failPaid_ = false;      // the repeated defeat reward was paid
 };

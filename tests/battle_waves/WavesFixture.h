@@ -44,6 +44,7 @@ protected:
     void SetUp() override {
         SingtonData::resetForTests();
         TestEngine::SetUp();
+        log_.clear();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
         sd = SingtonData::getInstance();
         sd->bornGuai = 165;

@@ -8,6 +8,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/GuaiCtrl.h"
 #include "combat/MonsterTemplates.h"
+#include "core/CommonSet.h"
 #include "core/ExcelData.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"

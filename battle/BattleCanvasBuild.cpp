@@ -1,3 +1,248 @@
+// The interface canvas of the battle scene, laid out for 1280 x 720.
 #include "battle/BattleCanvasBuild.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/CardData.h"
+#include "battle/UIManager.h"
+#include "battle/card_Drag.h"
+#include "core/GameData.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
-engine::GameObject* buildBattleCanvas(engine::Engine& engine, engine::GameObject*) { return engine.createObject("Canvas"); }
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+struct Builder {
+    engine::Engine& e;
+
+    GameObject* node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
+        GameObject* go = e.createObject(name, parent->transform());
+        auto* rt = engine::RectTransform::of(go);
+        rt->setAnchors(anchor, anchor);
+        rt->setSizeDelta(size);
+        rt->setAnchoredPosition(pos);
+        return go;
+    }
+    GameObject* image(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c,
+                      Vec2 anchor = {0.5f, 0.5f}) {
+        GameObject* go = node(parent, name, pos, size, anchor);
+        go->addComponent<engine::Image>()->setColor(c);
+        return go;
+    }
+    engine::Text* label(GameObject* parent, const std::string& text, int size, engine::Color c = engine::Color::white()) {
+        GameObject* go = e.createObject("Text", parent->transform());
+        auto* rt = engine::RectTransform::of(go);
+        rt->setAnchors({0, 0}, {1, 1});
+        rt->setSizeDelta({0, 0});
+        auto* t = go->addComponent<engine::Text>();
+        t->setText(text);
+        t->setFontSize(size);
+        t->setColor(c);
+        t->setAlignment(engine::TextAlign::Center);
+        t->setRaycastTarget(false);
+        return t;
+    }
+    GameObject* button(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
+                       std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f},
+                       engine::Color c = {0.22f, 0.36f, 0.62f, 0.95f}) {
+        GameObject* go = image(parent, name, pos, size, c, anchor);
+        auto* b = go->addComponent<engine::Button>();
+        b->onClick.addListener(std::move(onClick));
+        if (!text.empty()) label(go, text, 22);
+        return go;
+    }
+    // An inactive placeholder panel for tutorial content.
+    GameObject* hidden(GameObject* parent, const std::string& name) {
+        GameObject* go = node(parent, name, {0, 0}, {600, 200});
+        go->setActive(false);
+        return go;
+    }
+};
+
+}  // namespace
+
+GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
+    engine::Engine::BuildScope scope(e);
+    Builder b{e};
+    const engine::Color panelBg{0.08f, 0.1f, 0.16f, 0.85f};
+    const engine::Color clear{0, 0, 0, 0};
+
+    GameObject* canvasObj = e.createObject("Canvas");
+    canvasObj->setTag(GameData::tagUi);
+    auto* canvas = canvasObj->addComponent<engine::Canvas>();
+    canvas->referenceResolution = {1280, 720};
+    canvas->matchWidthOrHeight = 1;
+    UIManager* ui = canvasObj->addComponent<UIManager>();
+    ui->shuijing = shuijing;
+
+    // Placement masks lie under everything and never catch the pointer.
+    for (const char* n : {"zhezhao1", "zhezhao2"}) {
+        GameObject* m = b.image(canvasObj, n, {0, 0}, {1280, 720}, {0.1f, 0.4f, 0.1f, 0.15f});
+        m->getComponent<engine::Image>()->setRaycastTarget(false);
+        (std::string(n) == "zhezhao1" ? ui->zhezhao1 : ui->zhezhao2) = m;
+    }
+
+    // ---- Top bar: counters, next wave, speed, pause ----
+    GameObject* top = b.node(canvasObj, "PanelTop", {0, -40}, {1280, 80}, {0.5f, 1});
+    ui->showZhao = b.image(top, "ShowZhao", {-520, 0}, {180, 56}, panelBg);
+    b.label(ui->showZhao.get(), "0", 28, {1, 0.85f, 0.2f, 1});
+    ui->showWave = b.image(top, "ShowWave", {-320, 0}, {180, 56}, panelBg);
+    b.label(ui->showWave.get(), "1/4", 28);
+    GameObject* nx = b.button(top, "ButtonNX", {0, -60}, {200, 64}, "下一波", [ui] { ui->ondClickNT(); });
+    nx->setActive(false);
+    ui->btnSpeed = b.button(top, "ButtonSpeed", {420, 0}, {110, 56}, "X1", [ui] { ui->clSpeed(); });
+    ui->btnPause = b.button(top, "ButtonPause", {560, 0}, {110, 56}, "暂停", [ui] { ui->cl_puase(); });
+    ui->startBtn = b.button(top, "ButtonStart", {0, -140}, {220, 72}, "开始", [ui] { ui->startGame1(); });
+
+    // ---- Hero bar (left layout shown, right layout kept in step) ----
+    GameObject* heroLeft = b.node(canvasObj, "PanelHero", {70, 0}, {120, 420}, {0, 0.5f});
+    GameObject* heroRight = b.node(canvasObj, "PanelHeroRight", {-70, 0}, {120, 420}, {1, 0.5f});
+    heroRight->setActive(false);
+    UIManager::ObjRef* lefts[] = {&ui->leftBtn_1, &ui->leftBtn_2, &ui->leftBtn_3};
+    UIManager::ObjRef* rights[] = {&ui->rightBtn_1, &ui->rightBtn_2, &ui->rightBtn_3};
+    UIManager::ObjRef* shades[] = {&ui->skBtn_per_1, &ui->skBtn_per_2, &ui->skBtn_per_3};
+    for (int k = 1; k <= 3; ++k) {
+        const float y = 140.0f - 140.0f * static_cast<float>(k - 1);
+        const std::string n = std::to_string(k);
+        auto skill = [ui, k] {
+            if (k == 1) ui->onHero1_skill();
+            else if (k == 2) ui->onHero2_skill();
+            else ui->onHero3_skill();
+        };
+        GameObject* left = b.button(heroLeft, "leftBtn_" + n, {0, y}, {100, 100}, "", [ui, k] { ui->onSelHero(k); },
+                                    {0.5f, 0.5f}, engine::Color::white());
+        *lefts[k - 1] = left;
+        b.button(left, "skill", {0, -62}, {100, 28}, "技能", skill);
+        GameObject* shade = b.image(left, "shade", {0, 0}, {100, 100}, {0, 0, 0, 0.6f});
+        GameObject* per = b.image(shade, "skBtn_per_" + n, {0, 0}, {100, 100}, {0.2f, 0.2f, 0.2f, 0.7f});
+        per->getComponent<engine::Image>()->setType(engine::Image::Type::Filled);
+        *shades[k - 1] = per;
+        GameObject* right = b.button(heroRight, "rightBtn_" + n, {0, y}, {100, 100}, "",
+                                     [ui, k] { ui->onSelHero(k); }, {0.5f, 0.5f}, engine::Color::white());
+        *rights[k - 1] = right;
+        b.button(right, "skill", {0, -62}, {100, 28}, "技能", skill);
+    }
+
+    // ---- Hand panels by mode ----
+    GameObject* hand = b.node(canvasObj, "PanelCard3", {0, 90}, {520, 180}, {0.5f, 0});
+    ui->panalCard3 = hand;
+    UIManager::ObjRef* cards[] = {&ui->bingCard_1, &ui->bingCard_2, &ui->bingCard_3};
+    UIManager::ObjRef* cardZhe[] = {&ui->bingCard_zhe1, &ui->bingCard_zhe2, &ui->bingCard_zhe3};
+    UIManager::ObjRef* cardPer[] = {&ui->cardBtn_per_1, &ui->cardBtn_per_2, &ui->cardBtn_per_3};
+    UIManager::ObjRef* cardFu[] = {&ui->cb_p1_fu, &ui->cb_p2_fu, &ui->cb_p3_fu};
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        GameObject* card = b.image(hand, "card" + n, {-170.0f + 170.0f * static_cast<float>(k - 1), 0}, {130, 170},
+                                   engine::Color::white());
+        card->addComponent<CardData>();
+        card->addComponent<card_Drag>();
+        GameObject* price = b.image(card, "Price", {0, -70}, {80, 30}, panelBg);
+        price->getComponent<engine::Image>()->setRaycastTarget(false);
+        b.label(price, "0", 20, {1, 0.85f, 0.2f, 1});
+        GameObject* zhe = b.image(card, "zhe", {0, 0}, {130, 170}, {0, 0, 0, 0.5f});
+        zhe->getComponent<engine::Image>()->setRaycastTarget(false);
+        *cardZhe[k - 1] = zhe;
+        GameObject* fu = b.node(card, "cb_p" + n + "_fu", {0, 0}, {130, 170});
+        GameObject* per = b.image(fu, "cardBtn_per_" + n, {0, 0}, {130, 170}, {0, 0, 0, 0.55f});
+        auto* perImg = per->getComponent<engine::Image>();
+        perImg->setType(engine::Image::Type::Filled);
+        perImg->setRaycastTarget(false);
+        *cardPer[k - 1] = per;
+        *cardFu[k - 1] = fu;
+        *cards[k - 1] = card;
+    }
+    GameObject* up = b.image(hand, "upText", {-170, 120}, {260, 44}, panelBg);
+    up->getComponent<engine::Image>()->setRaycastTarget(false);
+    b.label(up, "选择卡牌，点击战场召唤", 18);
+    up->setActive(false);
+    ui->upText = up;
+    ui->panalCard5 = b.node(canvasObj, "PanelCard5", {0, 90}, {900, 180}, {0.5f, 0});
+    ui->panalCard6 = b.node(canvasObj, "PanelCard6", {0, 90}, {1000, 180}, {0.5f, 0});
+    ui->panalRtDown = b.node(canvasObj, "PanelRtDown", {-200, 90}, {300, 160}, {1, 0});
+
+    // ---- Floating texts, popup, perk picker ----
+    ui->piaozi = b.node(canvasObj, "piaozi", {0, 0}, {10, 10});
+    GameObject* buzu = b.image(canvasObj, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
+    buzu->getComponent<engine::Image>()->setRaycastTarget(false);
+    buzu->transform()->setLocalPosition({0, 2200, 2});
+    b.label(buzu, "召唤币不足", 28);
+    ui->buzu = buzu;
+    GameObject* sanOne = b.image(canvasObj, "sanOneUI", {0, 0}, {720, 420}, panelBg);
+    sanOne->transform()->setLocalPosition({0, 3000, 0});
+    ui->sanOneUI = sanOne;
+
+    // ---- Pause panel ----
+    GameObject* pause = b.image(canvasObj, "PanelPause", {0, 0}, {1280, 720}, {0, 0, 0, 0.6f});
+    b.label(b.node(pause, "Title", {0, 220}, {400, 60}), "暂停", 40);
+    b.button(pause, "ButtonResume", {0, -220}, {220, 70}, "继续", [ui] { ui->cha_pasue(); });
+    ui->ps_music = b.node(pause, "ps_music", {-160, 100}, {160, 50});
+    b.label(ui->ps_music.get(), "音乐", 26);
+    ui->musiOn = b.button(pause, "MusicOn", {40, 100}, {150, 56}, "开", [ui] { ui->MusicOn(); });
+    ui->musiOff = b.button(pause, "MusicOff", {40, 100}, {150, 56}, "关", [ui] { ui->MusicOff(); });
+    ui->ps_eff = b.node(pause, "ps_eff", {-160, 20}, {160, 50});
+    b.label(ui->ps_eff.get(), "音效", 26);
+    ui->effOn = b.button(pause, "EffOn", {40, 20}, {150, 56}, "开", [ui] { ui->EffOn(); });
+    ui->effOff = b.button(pause, "EffOff", {40, 20}, {150, 56}, "关", [ui] { ui->EffOff(); });
+    b.label(b.node(pause, "ps_bing", {-160, -60}, {160, 50}), "士兵", 26);
+    ui->ps_cao_bing_left = b.button(pause, "ps_cao_bing_left", {0, -60}, {110, 56}, "左", [ui] { ui->cl_ps_bing_lf(); });
+    ui->ps_cao_bing_right = b.button(pause, "ps_cao_bing_right", {130, -60}, {110, 56}, "右", [ui] { ui->cl_ps_bing_rt(); });
+    ui->ps_cao_hero_left = b.node(pause, "ps_cao_hero_left", {0, -130}, {110, 56});
+    ui->ps_cao_hero_right = b.node(pause, "ps_cao_hero_right", {130, -130}, {110, 56});
+    pause->setActive(false);
+    ui->puaseAll = pause;
+
+    // ---- Result panel (parked out of sight) ----
+    GameObject* result = b.image(canvasObj, "uiSuccess", {0, 0}, {1280, 720}, {0, 0, 0, 0.7f});
+    result->transform()->setLocalPosition({0, 3000, 0});
+    ui->uiSuccess = result;
+    ui->sucBg1 = b.image(result, "sucBg1", {0, 0}, {760, 520}, {0.18f, 0.22f, 0.34f, 1});
+    ui->sucBg2 = b.image(result, "sucBg2", {0, 0}, {760, 520}, {0.3f, 0.18f, 0.3f, 1});
+    ui->suc_show1 = b.image(result, "suc_show1", {0, 200}, {420, 100}, clear);
+    b.label(ui->suc_show1.get(), "胜利", 56, {1, 0.85f, 0.2f, 1});
+    ui->suc_show2 = b.image(result, "suc_show2", {0, 200}, {420, 100}, clear);
+    b.label(ui->suc_show2.get(), "胜利", 56, {1, 0.6f, 0.9f, 1});
+    ui->fail_show = b.image(result, "fail_show", {0, 200}, {420, 100}, engine::Color::white());
+    b.label(ui->fail_show.get(), "失败", 56, {0.9f, 0.3f, 0.3f, 1});
+    b.node(result, "drops", {0, 20}, {700, 200});
+    GameObject* suc = b.node(result, "btnsSuc", {0, -190}, {700, 90});
+    b.button(suc, "ButtonHome", {-230, 0}, {200, 70}, "返回", [ui] { ui->backMainScene(); });
+    b.button(suc, "ButtonAgain", {0, 0}, {200, 70}, "再来一次", [ui] { ui->reGame(true); });
+    ui->btnVedio = b.button(suc, "btnVedio", {230, 0}, {200, 70}, "双倍奖励", [ui] { ui->clGetDoubl(); });
+    ui->btnsSuc = suc;
+    GameObject* fail = b.node(result, "btnsFail", {0, -190}, {700, 90});
+    b.button(fail, "ButtonHome", {-240, 0}, {200, 70}, "返回", [ui] { ui->backMainScene(); });
+    b.button(fail, "ButtonRetry", {0, 0}, {200, 70}, "重新挑战", [ui] { ui->reGame(false); });
+    ui->btnFailReborn = b.button(fail, "btnFailReborn", {0, 0}, {200, 70}, "复活", [ui] { ui->clRebornGm(); });
+    ui->btnFailReward = b.button(fail, "btnFailReward", {240, 0}, {200, 70}, "再领一次", [ui] { ui->clDoubleFail(); });
+    ui->btnsFail = fail;
+    ui->showTchFail = b.image(canvasObj, "showTchFail", {0, -300}, {640, 60}, panelBg);
+    b.label(ui->showTchFail.get(), "失败了？升级英雄和卡牌再来挑战吧", 22);
+    ui->showTchFail->setActive(false);
+
+    // ---- Tutorial panels and marks (filled in by the guided tutorial) ----
+    GameObject* teach = b.node(canvasObj, "PanelTeach", {0, 0}, {1280, 720});
+    ui->showTchNe1 = b.hidden(teach, "showTchNe1");
+    ui->showTchNe2 = b.hidden(teach, "showTchNe2");
+    ui->showTchNe61 = b.hidden(teach, "showTchNe61");
+    ui->showTchNe62 = b.hidden(teach, "showTchNe62");
+    ui->tchSpeed = b.hidden(teach, "tchSpeed");
+    ui->tazuo1 = b.hidden(teach, "tazuo1");
+    ui->tazuo2 = b.hidden(teach, "tazuo2");
+    UIManager::ObjRef* teaches[] = {&ui->teach1, &ui->teach2, &ui->teach3, &ui->teach4, &ui->teach5, &ui->teach6,
+                                    &ui->teach7, &ui->teach8, &ui->teach9, &ui->teach10, &ui->teach11, &ui->teach12};
+    for (int k = 1; k <= 12; ++k) *teaches[k - 1] = b.hidden(teach, "teach" + std::to_string(k));
+    ui->teachLei_1 = b.hidden(teach, "teachLei_1");
+    ui->teachLei_2 = b.hidden(teach, "teachLei_2");
+    ui->teachLei_3 = b.hidden(teach, "teachLei_3");
+    ui->teachBatl = b.hidden(teach, "teachBatl");
+    ui->teachSk = b.hidden(teach, "teachSk");
+    return canvasObj;
+}

@@ -68,6 +68,10 @@ void UIManager::start() {
     UICamera = nullptr;
     if (!shuijing) shuijing = e.findWithTag(GameData::tagShuij);
     findCrystal();
+    // Tower seats stand in the field; the scene names them "taZuo1" to "taZuo3".
+    if (!taZuo1) taZuo1 = e.find("taZuo1");
+    if (!taZuo2) taZuo2 = e.find("taZuo2");
+    if (!taZuo3) taZuo3 = e.find("taZuo3");
 
     // 2. Managers.
     if (engine::GameObject* go = e.findWithTag(GameData::tagComm)) common = go->getComponent<CommonSet>();

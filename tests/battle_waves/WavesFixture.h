@@ -33,6 +33,10 @@ protected:
         std::filesystem::create_directories(content_ / "Text");
         for (const auto& f : std::filesystem::directory_iterator(cfg.contentDir / "Text"))
             std::filesystem::copy_file(f.path(), content_ / "Text" / f.path().filename());
+        // Clip tables, for the game's own templates.
+        if (std::filesystem::exists(cfg.contentDir / "assets" / "clips"))
+            std::filesystem::copy(cfg.contentDir / "assets" / "clips", content_ / "assets" / "clips",
+                                  std::filesystem::copy_options::recursive);
         std::ofstream(content_ / "Text" / "roundCfg.csv", std::ios::binary | std::ios::trunc)
             << "ID,scNum,roundNum,waveTotle,wave,monster,amount,zhenType,delay\n"
             << "编号,章节,关卡,总波数,波次,怪物编号,数量,阵型,间隔秒数\n"

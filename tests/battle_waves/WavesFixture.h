@@ -34,6 +34,7 @@ protected:
         for (const auto& f : std::filesystem::directory_iterator(cfg.contentDir / "Text"))
             std::filesystem::copy_file(f.path(), content_ / "Text" / f.path().filename());
         // Clip tables, for the game's own templates.
+        std::filesystem::create_directories(content_ / "assets");
         if (std::filesystem::exists(cfg.contentDir / "assets" / "clips"))
             std::filesystem::copy(cfg.contentDir / "assets" / "clips", content_ / "assets" / "clips",
                                   std::filesystem::copy_options::recursive);

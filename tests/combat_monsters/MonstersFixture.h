@@ -50,6 +50,33 @@ protected:
         s->setTag(GameData::tagSpwan);
         spm = s->addComponent<SpawnManager>();
         spm->setEnabled(false);  // lists only, no waves
+        wireTemplates();
+        sd->guaiNumWave = 1000;  // deaths never finish the wave here
+    }
+
+    // The director's monster templates (splits, drops, spiders, giants).
+    void wireTemplates() {
+        const auto t = [](G k) { return engine::Prefab(monsterTemplateName(k)); };
+        spm->slHuang = t(G::SlameHg);
+        spm->slHuang_xiao = t(G::SlameHg_xiao);
+        spm->slHuang_big = t(G::SlameHg_big);
+        spm->slHuang_sup = t(G::SlameHg_sup);
+        spm->slmLv = t(G::SlameLv);
+        spm->slmLvxiao = t(G::SlameLv_xiao);
+        spm->slmLvbig = t(G::SlameLv_big);
+        spm->slmLvsup = t(G::SlameLv_sup);
+        spm->slmRed = t(G::SlameRed);
+        spm->slmRedxiao = t(G::SlameRed_xiao);
+        spm->slmRedbig = t(G::SlameRed_big);
+        spm->slmRedsup = t(G::SlameRed_sup);
+        spm->spider = t(G::zhizhu_xiao);
+        spm->bianfu = t(G::Bianfu);
+        spm->bianfuBig = t(G::BianfuBig);
+        spm->bianfuTou = t(G::BianfuTou);
+        spm->bianfuShi = t(G::BianfuShi);
+        spm->bianfuTu = t(G::BianfuTu);
+        spm->FengJuRen = t(G::FengJuRen);
+        spm->fengjrDun = t(G::FengJuRen_dun);
     }
 
     void TearDown() override {

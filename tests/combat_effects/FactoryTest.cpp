@@ -55,7 +55,8 @@ TEST_F(FactoryTest, FirstSeriesNamesCopiesAfterTheirRow) {
 
 TEST_F(FactoryTest, EveryServedNumberGivesACopy) {
     for (int n = 1; n <= 74; ++n) {
-        if (n != 40) EXPECT_NE(em->getEffct(n), nullptr) << n;
+        if (n == 40) continue;
+        EXPECT_NE(em->getEffct(n), nullptr) << n;
     }
     for (int n = 1; n <= 33; ++n) {
         engine::GameObject* go = em->getEff2(n);

@@ -163,8 +163,8 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
                            {-0.7f + 0.7f * static_cast<float>(i), -0.5f, -0.1f}, "", {0.6f, 0.6f}, false);
 
     // Hero circles beside the crystal; tower circles at the ends of the outer lanes.
-    circle(e, 1, ct, {2.6f, 2.1f, 0}, *sj);
-    circle(e, 2, ct, {2.6f, -1.9f, 0}, *sj);
+    circle(e, 1, ct, {3.0f, 2.3f, 0}, *sj);
+    circle(e, 2, ct, {3.0f, -1.9f, 0}, *sj);
     circle(e, 3, ct, {1.5f - at.x - 0.6f, 2.9f - at.y, 0}, *sj);
     circle(e, 4, ct, {1.5f - at.x - 0.6f, -2.3f - at.y, 0}, *sj);
 

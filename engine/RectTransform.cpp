@@ -13,7 +13,10 @@ constexpr float kMinScale = 1e-6f;
 
 RectTransform* RectTransform::of(GameObject* go) {
     if (auto* rt = go->getComponent<RectTransform>()) return rt;
-    return go->addComponent<RectTransform>();
+    auto* rt = go->addComponent<RectTransform>();
+    // Children laid out so far saw an empty parent rectangle.
+    rt->rectChanged(Rect{}, rt->rect());
+    return rt;
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -12,7 +12,8 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
-    // The object's RectTransform, added when missing.
+    // The object's RectTransform, added when missing (children already laid out
+    // under the object then move with its new rectangle).
     static RectTransform* of(GameObject* go);
 
     Vec2 anchorMin() const { return anchorMin_; }

@@ -224,3 +224,25 @@ TEST_F(DrawTest, RequestCarriesGeometryPictureFillAndText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, ElementsBuiltBeforeTheCanvasWakesAreLaidOutWhenItDoes) {
+    engine::GameObject* panel = nullptr;
+    {
+        engine::Engine::BuildScope build(eng());
+        engine::GameObject* root = eng().createObject("Canvas");
+        root->addComponent<engine::Canvas>();
+        panel = makeElement(root, "Panel", {0, 0}, {0, 0});
+        RectTransform::of(panel)->setAnchors({0, 0}, {1, 1});
+        auto* badge = RectTransform::of(makeElement(panel, "Badge", {0, 0}, {40, 40}));
+        badge->setAnchors({1, 1}, {1, 1});
+        badge->setAnchoredPosition({-20, -20});
+    }
+    expectRect(RectTransform::of(panel)->screenRect(), {0, 0, 1280, 720}, "panel");
+    const Vec2 badge = centerOf(panel->transform()->find("Badge")->gameObject());
+    EXPECT_FLOAT_EQ(badge.x, 1260);
+    EXPECT_FLOAT_EQ(badge.y, 700);
+}
+
+}  // namespace

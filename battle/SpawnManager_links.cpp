@@ -9,7 +9,6 @@ void SpawnManager::subscribeSkills(engine::GameObject* /*unit*/) {}
 void SpawnManager::setNeighbourLogos(GameData::HeroType /*kind*/) {}
 void SpawnManager::openPortal(engine::Vec3 /*p*/, GameData::HeroType /*ht*/, int /*logoPos*/, bool /*ifsel*/) {}
 void SpawnManager::shakeCamera() {}
-bool SpawnManager::crystalLost() const { return false; }
 void SpawnManager::setUpBing(engine::GameObject* /*go*/, GameData::HeroType /*kind*/) {}
 void SpawnManager::reviveHero(engine::GameObject* /*go*/, GameData::HeroType /*ht*/, int /*slot*/) {}
 bool SpawnManager::heroSelected(engine::GameObject* /*go*/) const { return false; }

@@ -23,6 +23,8 @@ class WavesTest : public TestEngine {
 protected:
     // Rows of a wave table to use instead of the shipped one ("" keeps it).
     virtual std::string waveTable() const { return {}; }
+    // A bare "Canvas/PanelTop/ButtonNX" (tests with the real battle canvas build their own).
+    virtual bool plainCanvas() const { return true; }
 
     void configure(engine::EngineConfig& cfg) override {
         const std::string table = waveTable();
@@ -71,9 +73,11 @@ protected:
                 return go;
             });
         }
-        engine::GameObject* canvas = engine().createObject("Canvas");
-        engine::GameObject* top = engine().createObject("PanelTop", canvas->transform());
-        button = engine().createObject("ButtonNX", top->transform());
+        if (plainCanvas()) {
+            engine::GameObject* canvas = engine().createObject("Canvas");
+            engine::GameObject* top = engine().createObject("PanelTop", canvas->transform());
+            button = engine().createObject("ButtonNX", top->transform());
+        }
     }
 
     void TearDown() override {

@@ -1,0 +1,184 @@
+// Start-up, counters, speed and pause, panels by mode, cooldown overlays and
+// the sound switches of the battle screen.
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Time.h"
+#include "tests/battle_screen/ScreenFixture.h"
+
+namespace {
+
+using Mod = GameData::RoundMod;
+
+TEST_F(ScreenTest, StartPublishesTheScreenAndDrawsBothCounters) {
+    battle(Mod::basic);
+    EXPECT_EQ(UIManager::GetInstance(), ui);
+    EXPECT_EQ(engine().findWithTag(GameData::tagUi), canvas);
+    EXPECT_EQ(text(ui->showZhao), std::to_string(sd->zhaoGold));
+    EXPECT_EQ(text(ui->showWave), "1/" + std::to_string(sd->allWave));
+    EXPECT_TRUE(sd->ifUpCdTM);
+    EXPECT_EQ(ui->scenceName, "0508");
+}
+
+TEST_F(ScreenTest, CountersFollowTheirKindAndTheCoinsRefreshWithinASecond) {
+    battle(Mod::basic);
+    sd->zhaoGold = 37;
+    sd->nowWave = 3;
+    sd->allWave = 6;
+    ui->updateNum(1);
+    EXPECT_NE(text(ui->showZhao), "37");
+    EXPECT_NE(text(ui->showWave), "3/6");
+    ui->updateNum(3);
+    EXPECT_EQ(text(ui->showWave), "3/6");
+    stepSeconds(1.1);
+    EXPECT_EQ(text(ui->showZhao), "37");
+}
+
+TEST_F(ScreenTest, SpeedButtonCyclesFromTheStartSpeed) {
+    battle(Mod::basic);
+    EXPECT_FLOAT_EQ(sd->timescal, 1.2f);
+    struct Press {
+        float speed;
+        const char* label;
+    };
+    for (const Press& p : {Press{1, "X1"}, Press{1.5f, "X1.5"}, Press{2, "X2"}, Press{1, "X1"}}) {
+        tapUi("Canvas/PanelTop/ButtonSpeed");
+        stepFrames(1);
+        EXPECT_FLOAT_EQ(sd->timescal, p.speed);
+        EXPECT_FLOAT_EQ(static_cast<float>(engine().time().timeScale()), p.speed);
+        EXPECT_EQ(text(ui->btnSpeed), p.label);
+    }
+}
+
+TEST_F(ScreenTest, ResumeRestoresTheStoredSpeedNotOne) {
+    battle(Mod::basic);
+    ui->clSpeed();
+    ui->clSpeed();  // 1.5
+    ui->cl_puase();
+    EXPECT_EQ(engine().time().timeScale(), 0);
+    EXPECT_TRUE(shown(ui->puaseAll));
+    ui->cha_pasue();
+    EXPECT_FLOAT_EQ(static_cast<float>(engine().time().timeScale()), 1.5f);
+    EXPECT_FALSE(shown(ui->puaseAll));
+}
+
+TEST_F(ScreenTest, PanelsFollowTheMode) {
+    struct Case {
+        Mod mod;
+        bool three, built, six, rtDown, heroButtons;
+    };
+    for (const Case& c : {Case{Mod::basic, true, false, false, true, true},
+                          Case{Mod::fangxian, false, true, false, true, true},
+                          Case{Mod::kapai, false, false, true, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mod));
+        TearDown();
+        SetUp();
+        battle(c.mod);
+        EXPECT_FALSE(shown(ui->startBtn));
+        EXPECT_EQ(shown(ui->panalCard3), c.three);
+        EXPECT_EQ(shown(ui->panalCard5), c.built);
+        EXPECT_EQ(shown(ui->panalCard6), c.six);
+        EXPECT_EQ(shown(ui->panalRtDown), c.rtDown);
+        EXPECT_EQ(shown(ui->leftBtn_1), c.heroButtons);
+        EXPECT_EQ(shown(ui->leftBtn_3), c.heroButtons);
+    }
+}
+
+TEST_F(ScreenTest, DefenceModeMovesTheWaveCounterToTheCoinCounter) {
+    battle(Mod::fangxian);
+    const engine::Vec3 coinHome = engine::Vec3(-520, 0, 0);
+    const engine::Vec3 wave = ui->showWave->transform()->localPosition();
+    const engine::Vec3 coin = ui->showZhao->transform()->localPosition();
+    EXPECT_FLOAT_EQ(wave.x, coinHome.x);
+    EXPECT_FLOAT_EQ(coin.x, 2000);
+    EXPECT_FLOAT_EQ(coin.y, 2000);
+    EXPECT_FLOAT_EQ(coin.z, 2000);
+}
+
+TEST_F(ScreenTest, OverlayRunsDownItsFillAndHidesItsContainer) {
+    battle(Mod::basic);
+    engine::GameObject* shade = ui->skBtn_per_2->transform()->parent()->gameObject();
+    EXPECT_FALSE(shade->activeSelf());
+    ui->startTimer(2, 1);
+    EXPECT_TRUE(shade->activeSelf());
+    stepSeconds(0.5);
+    const float fill = ui->skBtn_per_2->getComponent<engine::Image>()->fillAmount();
+    EXPECT_GT(fill, 0.3f);
+    EXPECT_LT(fill, 0.7f);
+    stepSeconds(0.6);
+    EXPECT_FALSE(shade->activeSelf());
+    EXPECT_FALSE(ui->ifStart_sk2);
+}
+
+TEST_F(ScreenTest, ZeroSecondOverlayHidesOnTheNextFrameAndUnknownNumbersDoNothing) {
+    battle(Mod::basic);
+    ui->startTimer(5, 0);
+    EXPECT_TRUE(shown(ui->cb_p2_fu));
+    stepFrames(1);
+    EXPECT_FALSE(shown(ui->cb_p2_fu));
+    ui->startTimer(7, 3);
+    ui->startTimer(0, 3);
+    EXPECT_FALSE(ui->ifStart_sk1 || ui->ifStart_sk2 || ui->ifStart_sk3 || ui->ifStart_card1 ||
+                 ui->ifStart_card2 || ui->ifStart_card3);
+}
+
+TEST_F(ScreenTest, SoundSwitchesShowTheirStateAndReachTheSaveFile) {
+    sd->mysaveData.canPlayEffect = true;
+    sd->mysaveData.canPlayBGM = false;
+    battle(Mod::basic);
+    EXPECT_TRUE(shown(ui->effOn));
+    EXPECT_FALSE(shown(ui->effOff));
+    EXPECT_FALSE(shown(ui->musiOn));
+    EXPECT_TRUE(shown(ui->musiOff));
+    ui->EffOn();
+    ui->MusicOff();
+    stepFrames(1);
+    EXPECT_FALSE(sd->mysaveData.canPlayEffect);
+    EXPECT_TRUE(sd->mysaveData.canPlayBGM);
+    EXPECT_TRUE(shown(ui->effOff));
+    EXPECT_TRUE(shown(ui->musiOn));
+    const auto file = dataFile(SingtonData::kSaveName);
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find("\"canPlayEffect\":false"), std::string::npos);
+    EXPECT_NE(file->find("\"canPlayBGM\":true"), std::string::npos);
+}
+
+TEST_F(ScreenTest, SoldierSideButtonsSwapAndSetTheSideWithoutSaving) {
+    battle(Mod::basic);
+    stepFrames(1);
+    ui->cl_ps_bing_rt();
+    EXPECT_FALSE(sd->mysaveData.bingTypeLeft);
+    EXPECT_FALSE(sd->savePending());
+    ui->cl_ps_bing_lf();
+    EXPECT_TRUE(sd->mysaveData.bingTypeLeft);
+    EXPECT_FALSE(ui->ps_cao_bing_right->getComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(ui->ps_cao_bing_left->getComponent<engine::Button>()->interactable());
+}
+
+TEST_F(ScreenTest, NotEnoughCoinsPopupRisesThenLeavesAfterASecond) {
+    battle(Mod::basic);
+    ui->showBuzu();
+    EXPECT_FLOAT_EQ(ui->buzu->transform()->localPosition().y, 312);
+    stepSeconds(0.5);
+    EXPECT_GT(ui->buzu->transform()->localPosition().y, 312);
+    stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(ui->buzu->transform()->localPosition().y, 2200);
+}
+
+TEST_F(ScreenTest, FirstPerkPickOpensAfterStartOnlyWithoutTheFirstBattleFlag) {
+    for (bool firstBattle : {false, true}) {
+        SCOPED_TRACE(firstBattle);
+        TearDown();
+        SetUp();
+        sd->mysaveData.ifTchNe1 = firstBattle;
+        battle(Mod::basic, 1, 2);
+        stepSeconds(1.0);
+        EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, 3000);
+        stepSeconds(0.3);
+        EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, firstBattle ? 3000 : 0);
+        EXPECT_EQ(sd->ifNxHide, firstBattle);
+    }
+}
+
+}  // namespace

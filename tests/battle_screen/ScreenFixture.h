@@ -1,0 +1,104 @@
+#pragma once
+// A battle screen on a fresh engine: the real tables, a prepared save, the
+// battle canvas, a main camera over the field, the effect factory with its
+// templates and, when asked, a wave director that makes plain soldiers.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleCanvasBuild.h"
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "combat/EffectManager.h"
+#include "combat/EffectTemplates.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "tests/support/TestEngine.h"
+
+class ScreenTest : public TestEngine {
+protected:
+    void SetUp() override {
+        SingtonData::resetForTests();
+        TestEngine::SetUp();
+        sd = SingtonData::getInstance();
+        SaveData& sv = sd->mysaveData;
+        sv.ifTchNe1 = sv.ifTchNe2 = false;
+        sv.ifTeach10 = false;
+        sv.ifHaveFail = true;
+        sv.lsHandCardCfg = {1, 2, 7, 13, 17};
+        engine().scenes().registerScene("Battle2", [](engine::Engine&) {});
+        engine().scenes().registerScene("0508", [](engine::Engine&) {});
+        registerEffectTemplates(engine());
+        engine().templates().registerTemplate("tPlain", [](engine::Engine& e, engine::Transform* parent) {
+            return e.createObject("plain", parent);
+        });
+        engine().templates().registerTemplate("tBing", [](engine::Engine& e, engine::Transform* parent) {
+            engine::GameObject* go = e.createObject("bing", parent);
+            go->setTag(GameData::heroTagBing);
+            return go;
+        });
+    }
+
+    void TearDown() override {
+        TestEngine::TearDown();
+        SingtonData::resetForTests();
+    }
+
+    // Battle state of a level; the screen starts on the next frame.
+    void battle(GameData::RoundMod mod, int scene = 1, int round = 3, bool withDirector = false) {
+        sd->reInitGameData(scene, round, mod);
+        sd->sceneNum = scene;
+        sd->roundNum = round;
+        sd->roundMod = mod;
+        engine::GameObject* cam = engine().createObject("Main Camera");
+        cam->setTag(GameData::tagMainCamera);
+        cam->transform()->setPosition({4, 0, -10});
+        cam->addComponent<engine::Camera>()->setOrthographicSize(5.4f);
+        engine::GameObject* eff = engine().createObject("EffectManager");
+        eff->setTag(GameData::tagEff);
+        eff->addComponent<EffectManager>();
+        for (int k = 1; k <= 3; ++k) {
+            engine::GameObject* seat = engine().createObject("taZuo" + std::to_string(k));
+            seat->transform()->setPosition({-4.0f, 3.0f - 3.0f * static_cast<float>(k - 1), 0});
+        }
+        if (withDirector) {
+            engine::GameObject* go = engine().createObject("SpawnManager");
+            go->setTag(GameData::tagSpwan);
+            spm = go->addComponent<SpawnManager>();
+            SpawnManager* s = spm;
+            for (engine::Prefab* p : {&s->bing_jian, &s->bing_qiang, &s->bing_yeman, &s->bing_gong, &s->bing_mofa,
+                                      &s->bing_juren})
+                *p = "tBing";
+            for (engine::Prefab* p :
+                 {&s->slHuang, &s->slHuang_xiao, &s->slHuang_big, &s->slHuang_sup, &s->slmRed, &s->slmRedxiao,
+                  &s->slmRedbig, &s->slmRedsup, &s->slmLv, &s->slmLvxiao, &s->slmLvbig, &s->bianfu, &s->bianfuShi,
+                  &s->bianfuTou, &s->bianfuBig, &s->huoqiu, &s->danmu, &s->danmuTou, &s->fengmo, &s->spider,
+                  &s->redChao, &s->huoqiuJu, &s->huoqiuHei, &s->bianfuTu, &s->sishen, &s->sishenGu, &s->huomoFire,
+                  &s->huomoGong, &s->huomoXue, &s->zuandiLser, &s->zuandi, &s->zuandiGai, &s->FengJuRen,
+                  &s->fengjrDun, &s->bossFeng, &s->bossZuan, &s->qishi, &s->dilong, &s->tianlong, &s->tieJuren,
+                  &s->yuanGu, &s->juJiShou, &s->fashi, &s->zhongjian})
+                *p = "tPlain";
+        }
+        canvas = buildBattleCanvas(engine());
+        ui = canvas->getComponent<UIManager>();
+        stepFrames(1);
+    }
+
+    static std::string text(const engine::Ref<engine::GameObject>& r) {
+        auto* t = r ? r->getComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->text() : std::string("<none>");
+    }
+    static bool shown(const engine::Ref<engine::GameObject>& r) { return r && r->activeSelf(); }
+
+    SingtonData* sd = nullptr;
+    engine::GameObject* canvas = nullptr;
+    UIManager* ui = nullptr;
+    SpawnManager* spm = nullptr;
+};

@@ -86,7 +86,9 @@ TEST_F(BuffTest, PoisonTicksEveryFiftyFramesEvenWhilePaused) {
     EXPECT_NEAR(g->_life_begin - g->_life_now, 100 + tick, 1e-6);
     // The stun's timer stands still at time scale 0.
     for (const BuffBean& b : g->lsBuff) {
-        if (b.id == 1) EXPECT_EQ(b.timer, 0);
+        if (b.id == 1) {
+            EXPECT_EQ(b.timer, 0);
+        }
     }
     stepFrames(51);
     EXPECT_NEAR(g->_life_begin - g->_life_now, 100 + 2 * tick, 1e-6);

@@ -2,6 +2,7 @@
 // attack record, and the lane walk of every lane-walker kind to the crystal.
 #include <vector>
 
+#include "combat/EneBeDam.h"
 #include "tests/combat_monsters/MonstersFixture.h"
 
 TEST_F(MonstersTest, MeleeHitLandsOncePerAttackClip) {
@@ -87,4 +88,40 @@ TEST_F(MonstersTest, EveryLaneWalkerKindWalksToTheCrystalAndStrikesIt) {
         EXPECT_EQ(walkers[i]->lockHero.get(), sj->gameObject());
     }
     EXPECT_LT(sj->sj_life_now, 1000 - static_cast<int>(walkers.size()));
+}
+
+TEST_F(MonstersTest, WalkersOfEveryLaneStrikeTheCrystalAndDieToAnAttacker) {
+    ShuijingManager* sj = addCrystal({-5, 0.8f, 0}, 1000);
+    const G kinds[] = {G::SlameHg, G::SlameLv_xiao, G::SlameRed_big, G::BianfuBig, G::BianfuTu,
+                       G::FengJuRen, G::LanFly, G::BingdunChe, G::Renma_b, G::zhizhu_xiao};
+    const float heights[] = {2.8f, 1.0f, -1.5f};
+    std::vector<engine::Ref<engine::GameObject>> objs;
+    int n = 0;
+    for (G kind : kinds) {
+        GuaiCtrl* g = spawn(kind, {9, heights[n % 3], 0});
+        objs.emplace_back(g->gameObject());
+        ++n;
+    }
+    stepSeconds(0.2);
+    for (std::size_t i = 0; i < objs.size(); ++i)
+        EXPECT_EQ(objs[i]->getComponent<GuaiCtrl>()->luxian, 1 + static_cast<int>(i % 3));
+    stepSeconds(25);
+    for (const auto& o : objs) {
+        auto* g = o->getComponent<GuaiCtrl>();
+        SCOPED_TRACE(guaiKindName(g->_gt));
+        EXPECT_EQ(g->lockHero.get(), sj->gameObject());
+    }
+    EXPECT_LT(sj->sj_life_now, 1000);
+    // A test attacker: the crystal's skill 11 through each monster's damage entry.
+    const int energy = sd->douNum;
+    AttackEventArgs e;
+    e.hType = GameData::HeroType::ZhuShui;
+    e.skill_ID = 11;
+    e.skill_pos = sj->transform()->position();
+    for (const auto& o : objs) o->getComponent<EneBeDam>()->eneBeDam(sj->gameObject(), e);
+    stepFrames(1);
+    EXPECT_EQ(sd->douNum, energy + static_cast<int>(objs.size()));
+    for (const auto& o : objs) EXPECT_FALSE(inLiveList(o.get()));
+    stepSeconds(1.5);
+    for (const auto& o : objs) EXPECT_EQ(o.get(), nullptr);
 }

@@ -28,6 +28,7 @@ protected:
         SingtonData::resetForTests();
         TestEngine::SetUp();
         sd = SingtonData::getInstance();
+        sd->initDataStart();
         SaveData& sv = sd->mysaveData;
         sv.ifTchNe1 = sv.ifTchNe2 = false;
         sv.ifTeach10 = false;
@@ -90,6 +91,14 @@ protected:
         ui = canvas->getComponent<UIManager>();
         stepFrames(1);
     }
+
+    // Screen point of a world point through the main camera.
+    engine::Vec2 screenOf(engine::Vec3 world) {
+        const engine::Vec3 s = engine::Camera::main(engine())->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    int price(int id) { return sd->card_Obj(id)->cost; }
+    int tagged(const std::string& tag) { return static_cast<int>(engine().findGameObjectsWithTag(tag).size()); }
 
     static std::string text(const engine::Ref<engine::GameObject>& r) {
         auto* t = r ? r->getComponentInChildren<engine::Text>(true) : nullptr;

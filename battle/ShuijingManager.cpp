@@ -9,6 +9,9 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 
+// The singleton is at hand from creation, so a hit before the first frame is safe.
+void ShuijingManager::awake() { singlData = SingtonData::getInstance(); }
+
 void ShuijingManager::start() {
     isgod = false;
     isdead = false;

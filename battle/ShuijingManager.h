@@ -174,6 +174,7 @@ public:
     engine::Routine dlMainSk(int which);
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 

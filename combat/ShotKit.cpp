@@ -12,22 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 
-#if __has_include("heroes/HeroHandlMSG.h")
-#include "heroes/HeroHandlMSG.h"
-#define CL_HAVE_HERO_ROUTER 1
-#endif
-#if __has_include("battle/ShuijingManager.h")
 #include "battle/ShuijingManager.h"
-#define CL_HAVE_CRYSTAL 1
-#endif
-#if __has_include("core/cam_shake.h")
-#include "core/cam_shake.h"
-#define CL_HAVE_CAM_SHAKE 1
-#endif
-#if __has_include("core/AudioManager.h")
-#include "core/AudioManager.h"
-#define CL_HAVE_AUDIO 1
-#endif
 
 SpawnManager* ShotKit::spawnManager(engine::Engine& e) {
     engine::GameObject* go = e.findWithTag(GameData::tagSpwan);
@@ -75,19 +60,9 @@ void ShotKit::hitGuai(engine::GameObject* guaiObj, engine::GameObject* sender,
 void ShotKit::hitUnit(engine::GameObject* unit, engine::GameObject* sender,
                       const std::shared_ptr<EnemyAttackEventArgs>& record) {
     if (!unit || !record) return;
-#ifdef CL_HAVE_HERO_ROUTER
-    if (HeroHandlMSG* r = unit->getComponent<HeroHandlMSG>()) {
-        r->BeDam(sender, record);
-        return;
-    }
-#endif
-#ifdef CL_HAVE_CRYSTAL
-    // Until every friendly object carries the router, the crystal takes its hit directly.
+    // The crystal takes its hit directly; heroes and soldiers through their router once it exists.
     if (unit->compareTag(GameData::tagShuij))
         if (ShuijingManager* s = unit->getComponent<ShuijingManager>()) s->beDamaged(sender, record);
-#else
-    (void)sender;
-#endif
 }
 
 void ShotKit::blast(engine::Engine& e, engine::Vec3 center, float radius, engine::GameObject* sender,
@@ -117,30 +92,7 @@ float ShotKit::faceOnce(engine::Transform* t, engine::Vec2 artAxis, engine::Vec2
 
 int ShotKit::randSign() { return CommonSet::byPersent(50) ? -1 : 1; }
 
-void ShotKit::shakeSmall(engine::Engine& e) {
-#ifdef CL_HAVE_CAM_SHAKE
-    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
-        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake_xiao();
-#else
-    (void)e;
-#endif
-}
-
-void ShotKit::shakeStrong(engine::Engine& e) {
-#ifdef CL_HAVE_CAM_SHAKE
-    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
-        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake();
-#else
-    (void)e;
-#endif
-}
-
-void ShotKit::playEff2(engine::Engine& e, int n) {
-#ifdef CL_HAVE_AUDIO
-    if (engine::GameObject* a = e.findWithTag(GameData::tagAudio))
-        if (AudioManager* m = a->getComponent<AudioManager>()) m->playEff2(n);
-#else
-    (void)e;
-    (void)n;
-#endif
-}
+// Camera shake and sound are not wired yet.
+void ShotKit::shakeSmall(engine::Engine&) {}
+void ShotKit::shakeStrong(engine::Engine&) {}
+void ShotKit::playEff2(engine::Engine&, int) {}

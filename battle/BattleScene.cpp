@@ -1,0 +1,3 @@
+#include "battle/BattleScene.h"
+void registerBattleScene(engine::Engine&) {}
+void registerBattleTemplates(engine::Engine&) {}

@@ -1,0 +1,3 @@
+#include "battle/GoldFly.h"
+void GoldFly::awake() {}
+void GoldFly::update() {}

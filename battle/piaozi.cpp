@@ -1,0 +1,2 @@
+#include "battle/piaozi.h"
+void piaozi::showzi(int, const std::string&, float, float, float) {}

@@ -1,0 +1,76 @@
+#pragma once
+// The perk picker on the battle screen's panel "sanOneUI": keeps the pools of
+// perks still available, deals three, freezes the game while the player
+// chooses and hands the chosen perk to the crystal.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+class AudioManager;
+class ShuijingManager;
+class SingtonData;
+
+class sanOneMgr : public engine::Behaviour {
+public:
+    // A crystal skill taken in this battle: its family number (110 ... 160)
+    // and level (0 after the unlock, then 1 to 5).
+    struct skIns {
+        int type = 0;
+        int lv = 0;
+    };
+
+    // ---- Fields, in declaration order ----
+    engine::Ref<AudioManager> audio_m;
+    engine::Ref<ShuijingManager> sjm;
+    SingtonData* sington = nullptr;
+    int nowSelID = 0;
+    engine::Ref<engine::GameObject> btnVedio;
+    std::vector<engine::Ref<engine::GameObject>> lsBeans;
+    std::vector<skIns> lsSelSkill;
+    std::vector<int> lsSeled;
+    std::vector<int> lsThisSan;
+    std::vector<int> lsCmPool;
+    std::vector<int> lsSkPool;
+    std::vector<int> lstmpool;
+
+    // Deals three perks and freezes the game 0.2 s later.
+    void beanShowById();
+    // The player chose perk `id` (bound to each card).
+    void handClick(int id);
+    // The take-all button.
+    void getAll();
+    // Applies perk `id` at once.
+    void selAfter(int id);
+    void perShowSet() {}
+
+    // Fills lsThisSan with the next three perks by the skills taken so far.
+    void selSange();
+
+    // Perk number helpers.
+    static bool isCommon(int id) { return id % 100 <= 9; }
+    static bool isUnlock(int id) { return !isCommon(id) && id % 10 == 0; }
+    static int familyOf(int id) { return id - id % 10; }
+
+    // True while a deal is on screen and no perk has been chosen from it.
+    bool waitingChoice() const { return dealOpen_ && nowSelID == 0; }
+
+protected:
+    void awake() override;
+
+private:
+    void fillPools();
+    void record(int id);
+    void closeWith(std::vector<int> ids);
+    engine::Routine freezeLater();
+    engine::Routine applyLater(std::vector<int> ids);
+    static int pick(const std::vector<int>& list);
+    static int differentFrom(const std::vector<int>& list, int picked);
+    void showTakeAll(bool on);
+    void playSound(int n);
+
+    bool dealOpen_ = false;  // a deal is on screen and not yet applied
+    int dealId_ = 0;         // counts deals, so a late freeze knows its own
+};

@@ -1,0 +1,2 @@
+#include "battle/showScuc.h"
+void showScuc::start() {}

@@ -1,0 +1,4 @@
+#include "battle/soBean.h"
+void soBean::awake() {}
+void soBean::initById(int) {}
+void soBean::clThis() {}

@@ -10,7 +10,9 @@
 #include "combat/GuaiBase.h"
 #include "combat/ZhuiZong.h"
 #include "combat/zidan_crystl.h"
+#include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/cam_shake.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
@@ -22,6 +24,7 @@ void ShuijingManager::findManagers() {
     if (auto* go = engine().findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
     if (!effMgr) effMgr = EffectManager::Instance.get();
     if (auto* go = engine().findWithTag(GameData::tagUi)) ui_game = go->getComponent<UIManager>();
+    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
 }
 
 namespace {
@@ -45,9 +48,17 @@ engine::GameObject* ShuijingManager::buffMark(int n, engine::Vec3 pos) {
     auto* f = effMgr.get();
     return f ? placed(f->getBuff(n), pos) : nullptr;
 }
-void ShuijingManager::sound(int /*n*/) {}
-void ShuijingManager::sound2(int /*n*/) {}
-void ShuijingManager::shake() {}
+void ShuijingManager::sound(int n) {
+    if (auto* a = audio_m.get()) a->playEffct(n);
+}
+
+void ShuijingManager::sound2(int n) {
+    if (auto* a = audio_m.get()) a->playEff2(n);
+}
+void ShuijingManager::shake() {
+    if (auto* cam = engine().findWithTag(GameData::tagMainCamera))
+        if (auto* s = cam->getComponent<cam_shake>()) s->shake();
+}
 
 void ShuijingManager::showBuzu() {
     if (auto* ui = ui_game.get()) ui->showBuzu();

@@ -3,6 +3,8 @@
 #include "battle/fu_crystle.h"
 #include "combat/EffectManager.h"
 #include "combat/zidan_crystl.h"
+#include "core/AudioManager.h"
+#include "core/cam_shake.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
@@ -11,6 +13,7 @@ void fu_crystle::findManagers() {
     if (auto* go = engine().findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
     if (!effMgr) effMgr = EffectManager::Instance.get();
     if (auto* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
+    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
 }
 
 engine::GameObject* fu_crystle::makeShot(engine::Vec3 pos) {
@@ -29,5 +32,14 @@ void fu_crystle::aimShot(engine::GameObject* shot, engine::GameObject* target,
     }
 }
 
-void fu_crystle::shake(bool /*strong*/) {}
-void fu_crystle::sound(int /*n*/) {}
+void fu_crystle::shake(bool strong) {
+    auto* cam = engine().findWithTag(GameData::tagMainCamera);
+    auto* s = cam ? cam->getComponent<cam_shake>() : nullptr;
+    if (!s) return;
+    if (strong) s->shake();
+    else s->shake_xiao();
+}
+
+void fu_crystle::sound(int n) {
+    if (auto* a = audio_m.get()) a->playEffct(n);
+}

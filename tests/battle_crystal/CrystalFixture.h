@@ -11,7 +11,9 @@
 #include "combat/EffectTemplates.h"
 #include "combat/EneBeDam.h"
 #include "combat/GuaiCtrl.h"
+#include "core/AudioManager.h"
 #include "core/GameData.h"
+#include "core/cam_shake.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -35,6 +37,8 @@ protected:
         cam->setTag(GameData::tagMainCamera);
         cam->transform()->setPosition({4, 0.3f, -10});
         cam->addComponent<engine::Camera>()->setOrthographicSize(5.4f);
+        shaker = cam->addComponent<cam_shake>();
+        AudioManager::create(engine());
         engine::GameObject* dir = engine().createObject("SpawnManager");
         dir->setTag(GameData::tagSpwan);
         spm = dir->addComponent<SpawnManager>();
@@ -89,7 +93,15 @@ protected:
 
     template <class T> int count() { return static_cast<int>(engine().findObjectsOfType<T>().size()); }
 
+    // One-shots asked of the sound device so far, by clip.
+    int played(const std::string& clip) {
+        int n = 0;
+        for (const auto& c : audioLog()) n += c.action == engine::AudioCommand::Action::PlayOneShot && c.clip == clip;
+        return n;
+    }
+
     SingtonData* sd = nullptr;
+    cam_shake* shaker = nullptr;
     SpawnManager* spm = nullptr;
     engine::GameObject* crystal = nullptr;
     ShuijingManager* sj = nullptr;

@@ -39,6 +39,8 @@ AppOptions AppOptions::parse(const std::vector<std::string_view>& args) {
             o.dataDir = std::string(value());
         } else if (a == "--content-dir") {
             o.contentDir = std::string(value());
+        } else if (a == "--font") {
+            o.font = std::string(value());
         } else if (a == "--screenshot") {
             o.screenshot = std::string(value());
         } else if (a == "--help" || a == "-h") {
@@ -63,12 +65,14 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
 std::string AppOptions::usage(std::string_view program) {
     std::string p(program.empty() ? "crystal-lanes" : program);
     return "usage: " + p +
-           " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR] [--screenshot FILE]\n"
+           " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
+           "       [--font FILE] [--screenshot FILE]\n"
            "  --headless         run without a window at a fixed 1/60 s per frame\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
            "  --seed N           seed of the random source (default: from the clock)\n"
            "  --data-dir DIR     private data folder (default: $XDG_DATA_HOME/crystal-lanes)\n"
            "  --content-dir DIR  folder holding Text/ and assets/\n"
+           "  --font FILE        CJK font for the window (default: found through fontconfig)\n"
            "  --screenshot FILE  with the window: save frame N as a PNG and exit\n";
 }
 

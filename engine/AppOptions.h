@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the game:
 //   crystal-lanes [--headless] [--frames N] [--seed N] [--data-dir DIR]
-//                 [--content-dir DIR] [--screenshot FILE]
+//                 [--content-dir DIR] [--font FILE] [--screenshot FILE]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     std::string dataDir;                // empty: the default private folder
     std::string contentDir;             // empty: found beside the program
+    std::string font;                   // CJK font file for the window (empty: fontconfig)
     std::string screenshot;             // PNG written after `frames` frames (window only)
     bool help = false;                  // --help: print the usage and stop
 

@@ -11,10 +11,11 @@ namespace engine {
 
 // What a back end reports about input since the last poll.
 struct InputEvent {
-    enum class Type : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, Resize };
+    enum class Type : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, Resize, Text };
     Type type = Type::PointerMove;
     Vec2 position;      // screen pixels, origin bottom-left
-    std::string key;    // key name: "a".."z", "0".."9", "Left", "Right", "Space", "Escape", "Return", "F1".."F12"
+    // Key name (Text: the typed UTF-8 text): "a".."z", "0".."9", "Left", "Right", "Space", "Escape", "Return", "Backspace", "F1".."F12"
+    std::string key;
     int width = 0, height = 0;  // Resize
 };
 

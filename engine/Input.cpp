@@ -43,6 +43,10 @@ void Input::pushText(std::string utf8) {
 }
 
 void Input::push(InputEvent ev) {
+    if (ev.type == InputEvent::Type::Text) {
+        pushText(std::move(ev.key));
+        return;
+    }
     Pending p;
     p.event = std::move(ev);
     queue_.push_back(std::move(p));
@@ -111,6 +115,8 @@ void Input::apply(const Pending& p) {
             break;
         case InputEvent::Type::Resize:
             break;  // the window answers its own size
+        case InputEvent::Type::Text:
+            break;  // turned into typed text when pushed
     }
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/GameScenes.h"
+#include "core/SingtonData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -58,6 +59,7 @@ int runHeadless(const engine::AppOptions& o) {
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);
     for (long long n = 0; framesLeft(o, n) && !e.quitRequested(); ++n) e.step(kFrame);
+    SingtonData::flushPending();
     return 0;
 }
 
@@ -66,6 +68,7 @@ int runWindowed(const engine::AppOptions& o) {
     engine::sdl::SdlOptions so;
     so.width = kWidth;
     so.height = kHeight;
+    so.fontPath = o.font;
     const engine::EngineConfig cfg = configFrom(o);
     so.contentDir = engine::Resources::locateContentDir(o.contentDir);
     engine::Engine e(cfg, engine::sdl::createBackend(so));
@@ -85,6 +88,7 @@ int runWindowed(const engine::AppOptions& o) {
         const auto next = now + pace;
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
+    SingtonData::flushPending();
     if (!o.screenshot.empty()) {
         if (!e.backend().renderer || !e.backend().renderer->saveScreenshot(o.screenshot)) {
             std::cerr << "crystal-lanes: could not write the screenshot " << o.screenshot << "\n";

@@ -20,7 +20,7 @@ bool hasChineseGlyphs(TTF_Font* font) {
 
 std::runtime_error fontError(const std::string& what) {
     return std::runtime_error(what +
-                              "; set the fontPath setting to a TTF/TTC font with simplified Chinese glyphs"
+                              "; pass --font FILE with a TTF/TTC font with simplified Chinese glyphs"
                               " (for example /usr/share/fonts/truetype/wqy/wqy-microhei.ttc from fonts-wqy-microhei)");
 }
 

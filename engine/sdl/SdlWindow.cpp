@@ -22,6 +22,7 @@ std::string SdlWindow::keyName(std::int32_t key) {
         case SDLK_SPACE: return "Space";
         case SDLK_ESCAPE: return "Escape";
         case SDLK_RETURN: return "Return";
+        case SDLK_BACKSPACE: return "Backspace";
         default: return "";
     }
 }
@@ -92,6 +93,10 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
             break;
         }
+        case SDL_TEXTINPUT:
+            ev.type = InputEvent::Type::Text;
+            ev.key = e.text.text;
+            break;
         default:
             return;
     }

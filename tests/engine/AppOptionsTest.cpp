@@ -40,9 +40,10 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.contentDir, "/c");
-    const AppOptions w = AppOptions::parse(split("--frames 3 --screenshot out.png"));
+    const AppOptions w = AppOptions::parse(split("--frames 3 --screenshot out.png --font /f/wqy.ttc"));
     EXPECT_FALSE(w.headless);
     EXPECT_EQ(w.screenshot, "out.png");
+    EXPECT_EQ(w.font, "/f/wqy.ttc");
     EXPECT_TRUE(AppOptions::parse(split("--help")).help);
 }
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AppOptionsTest, UsageNamesEveryOption) {
     const std::string u = AppOptions::usage("crystal-lanes");
-    for (const char* opt : {"--headless", "--frames", "--seed", "--data-dir", "--content-dir", "--screenshot"})
+    for (const char* opt : {"--headless", "--frames", "--seed", "--data-dir", "--content-dir", "--font", "--screenshot"})
         EXPECT_NE(u.find(opt), std::string::npos) << opt;
 }
 

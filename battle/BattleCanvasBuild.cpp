@@ -5,6 +5,9 @@
 #include <string>
 
 #include "battle/CardData.h"
+#include "battle/SuccedMgr.h"
+#include "battle/piaozi.h"
+#include "battle/sanOneMgr.h"
 #include "battle/UIManager.h"
 #include "battle/card_Drag.h"
 #include "core/GameData.h"
@@ -170,6 +173,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
 
     // ---- Floating texts, popup, perk picker ----
     ui->piaozi = b.node(canvasObj, "piaozi", {0, 0}, {10, 10});
+    ui->piaozi->addComponent<piaozi>();
     GameObject* buzu = b.image(canvasObj, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
     buzu->getComponent<engine::Image>()->setRaycastTarget(false);
     buzu->transform()->setLocalPosition({0, 2200, 2});
@@ -178,6 +182,16 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     GameObject* sanOne = b.image(canvasObj, "sanOneUI", {0, 0}, {720, 420}, panelBg);
     sanOne->transform()->setLocalPosition({0, 3000, 0});
     ui->sanOneUI = sanOne;
+    auto* san = sanOne->addComponent<sanOneMgr>();
+    b.label(b.node(sanOne, "Title", {0, 170}, {600, 50}), "三选一", 32);
+    for (int k = 1; k <= 3; ++k) {
+        GameObject* bean = b.image(sanOne, "bean" + std::to_string(k), {-230.0f + 230.0f * static_cast<float>(k - 1), 0},
+                                   {200, 260}, {0.2f, 0.25f, 0.4f, 1});
+        b.label(b.node(bean, "name", {0, 90}, {190, 40}), "", 22);
+        b.label(b.node(bean, "show", {0, -30}, {190, 150}), "", 18);
+        san->lsBeans.emplace_back(bean);
+    }
+    san->btnVedio = b.button(sanOne, "btnVedio", {0, -175}, {220, 56}, "全部获得", [san] { san->getAll(); });
 
     // ---- Pause panel ----
     GameObject* pause = b.image(canvasObj, "PanelPause", {0, 0}, {1280, 720}, {0, 0, 0, 0.6f});
@@ -211,7 +225,16 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     b.label(ui->suc_show2.get(), "胜利", 56, {1, 0.6f, 0.9f, 1});
     ui->fail_show = b.image(result, "fail_show", {0, 200}, {420, 100}, engine::Color::white());
     b.label(ui->fail_show.get(), "失败", 56, {0.9f, 0.3f, 0.3f, 1});
-    b.node(result, "drops", {0, 20}, {700, 200});
+    GameObject* drops = b.node(result, "drops", {0, 20}, {700, 200});
+    auto* succ = result->addComponent<SuccedMgr>();
+    succ->dropNode = drops;
+    UIManager::ObjRef* slots[] = {&succ->drop1, &succ->drop2, &succ->drop3};
+    for (int k = 1; k <= 3; ++k) {
+        GameObject* slot = b.image(drops, "drop" + std::to_string(k), {-220.0f + 220.0f * static_cast<float>(k - 1), 0},
+                                   {140, 140}, engine::Color::white());
+        b.label(b.node(slot, "count", {0, -90}, {160, 36}), "", 22);
+        *slots[k - 1] = slot;
+    }
     GameObject* suc = b.node(result, "btnsSuc", {0, -190}, {700, 90});
     b.button(suc, "ButtonHome", {-230, 0}, {200, 70}, "返回", [ui] { ui->backMainScene(); });
     b.button(suc, "ButtonAgain", {0, 0}, {200, 70}, "再来一次", [ui] { ui->reGame(true); });

@@ -1,30 +1,59 @@
 // The battle screen's calls into neighbours built in other folders: sound,
 // floating texts, the perk picker, the reward screen, the video service, the
 // crystal, the defence-mode panel and the heroes.
+#include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/SuccedMgr.h"
 #include "battle/UIManager.h"
+#include "battle/piaozi.h"
+#include "battle/sanOneMgr.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 
 void UIManager::findAudio() {}
-void UIManager::findCrystal() {}
+void UIManager::findCrystal() {
+    if (engine::GameObject* go = shuijing.get()) shuij = go->getComponent<ShuijingManager>();
+}
 
 void UIManager::playSound(int /*n*/) {}
 void UIManager::stopAllMusic() {}
 void UIManager::playBgm(int /*track*/) {}
 void UIManager::resumeBgm(int /*track*/) {}
 
-void UIManager::piaoziShow(bool /*red*/, const std::string& /*text*/, float /*x*/, float /*y*/, float /*z*/) {}
-void UIManager::sanOneDeal() {}
-void UIManager::succedShow(int /*ifSuc*/) {}
-void UIManager::succedRewardTiao() {}
-void UIManager::succedRewardFail() {}
+void UIManager::piaoziShow(bool red, const std::string& text, float px, float py, float pz) {
+    if (engine::GameObject* go = piaozi.get())
+        if (auto* p = go->getComponent<::piaozi>()) p->showzi(red ? 1 : 0, text, px, py, pz);
+}
+
+void UIManager::sanOneDeal() {
+    if (engine::GameObject* go = sanOneUI.get())
+        if (auto* m = go->getComponent<sanOneMgr>()) m->beanShowById();
+}
+
+namespace {
+SuccedMgr* succed(const engine::Ref<engine::GameObject>& panel) {
+    return panel ? panel->getComponent<SuccedMgr>() : nullptr;
+}
+}  // namespace
+
+void UIManager::succedShow(int ifSuc) {
+    if (SuccedMgr* m = succed(uiSuccess)) m->doShow(ifSuc);
+}
+void UIManager::succedRewardTiao() {
+    if (SuccedMgr* m = succed(uiSuccess)) m->rewardTiao();
+}
+void UIManager::succedRewardFail() {
+    if (SuccedMgr* m = succed(uiSuccess)) m->rewardFail();
+}
 
 bool UIManager::videoReady() { return false; }
 void UIManager::showVideo(int /*type*/) {}
 
-void UIManager::crystalReborn() {}
+void UIManager::crystalReborn() {
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij))
+        if (auto* c = go->getComponent<ShuijingManager>()) c->ReBorn();
+}
 void UIManager::rebornBuild() {}
 
 bool UIManager::heroBusy(GameData::HeroType /*ht*/) { return false; }

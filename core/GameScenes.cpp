@@ -1,11 +1,12 @@
 #include "core/GameScenes.h"
 
+#include "core/LoadingScene.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 
-// TODO(loading scene): the loading scene and the lobby and battle scenes are
-// registered here once they exist. For now "Loading" is an empty scene.
+// The loading scene opens first; the lobby and battle scenes are registered
+// here once they exist.
 std::string registerGameScenes(engine::Engine& engine) {
-    engine.scenes().registerScene("Loading", [](engine::Engine&) {});
-    return "Loading";
+    registerLoadingScene(engine);
+    return std::string(kLoadingSceneName);
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The loading scene, the first scene the game opens.
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+inline constexpr std::string_view kLoadingSceneName = "Loading";
+
+// Registers the loading scene under kLoadingSceneName.
+void registerLoadingScene(engine::Engine& e);

@@ -1,0 +1,188 @@
+#include "core/gomore.h"
+
+#include <regex>
+#include <vector>
+
+#include "battle/UIManager.h"
+#include "core/GameData.h"
+#include "core/GameSettings.h"
+#include "core/RewardVideoSdk.h"
+#include "core/SingtonData.h"
+#include "core/UiTools.h"
+#include "core/ZarvoScript.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Network.h"
+#include "engine/WebClient.h"
+#include "engine/WebRequest.h"
+
+gomore* gomore::create(engine::Engine& e) {
+    engine::Engine::BuildScope scope(e);
+    engine::GameObject* go = e.createObject("gomore");
+    go->setTag(GameData::tagGromo);
+    auto* g = go->addComponent<gomore>();
+    go->addComponent<ZarvoScript>();
+    return g;
+}
+
+void gomore::awake() {
+    // The first instance stays for the whole run; a copy removes itself.
+    if (Instance && Instance.get() != this) {
+        keep_ = false;
+        engine().destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    keep_ = true;
+    engine().dontDestroyOnLoad(gameObject());
+    timeUL = engine().service<GameSettings>().timeServerUrl;
+    if (!reachable) reachable = [] { return engine::net::isReachable(); };
+}
+
+void gomore::start() {
+    if (!keep_) return;
+    getServerTime();
+}
+
+void gomore::update() {
+    if (!keep_) return;
+    const float dt = float(engine().time().deltaTime());
+    if (isInitSdk) {
+        timer += dt;
+        if (timer > 5) {
+            timer = 0;
+            ZarvoScript* z = topen.get();
+            if (z && z->ifVedioInit && !z->rewardVideoAdLoadSuccess && !playing && !waiting) {
+                playing = false;
+                startRoutine(delayedReload());
+            }
+        }
+    }
+    timrNet += dt;
+    if (timrNet >= 1) {
+        timrNet = 0;
+        netOk = reachable ? reachable() : engine::net::isReachable();
+    }
+    timerNT += dt;
+    if (timerNT > 7.5f) {
+        timerNT = 0;
+        getServerTime();
+    }
+}
+
+// ---- Network time ----
+
+bool gomore::requestInFlight() const { return inFlight_ && !inFlight_->done(); }
+
+void gomore::getServerTime() {
+    // One request at a time: a slow server does not pile requests up.
+    if (requestInFlight() || timeUL.empty()) return;
+    engine::Ref<gomore> self(this);
+    inFlight_ = engine().web().get(timeUL, {}, [self](engine::WebRequest& r) {
+        if (gomore* g = self.get()) g->timeAnswered(r);
+    });
+}
+
+void gomore::timeAnswered(engine::WebRequest& r) {
+    inFlight_.reset();
+    if (!r.ok()) return;
+    std::optional<std::string> date = r.header("DATE");
+    if (!date) return;
+    const engine::DateTime t = GMT2Local(*date);
+    if (t == engine::DateTime::minValue()) {
+        // The last good time stays: the daily reset must not see year 1.
+        engine::log::warning("network time: unreadable date header; last time kept");
+        return;
+    }
+    netTime = t;
+}
+
+engine::DateTime gomore::GMT2Local(const std::string& text) {
+    std::optional<engine::DateTime> utc = engine::DateTime::parseWebDate(text);
+    if (!utc) return engine::DateTime::minValue();
+    return utc->toLocalTime();
+}
+
+void gomore::GetTime1() {
+    if (requestInFlight() || timeUL.empty()) return;
+    inFlight_ = engine().web().get(timeUL);
+}
+
+void gomore::SpliitString(const engine::WebRequest& request) {
+    static const std::regex number("[0-9]{1,};");
+    std::vector<std::string> parts;
+    const std::string& body = request.body();
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), number); it != std::sregex_iterator(); ++it) {
+        std::string m = it->str();
+        m.pop_back();
+        parts.push_back(m);
+    }
+    if (parts.size() < 7) return;
+    time = parts[0] + "-" + parts[1] + "-" + parts[2] + " " + parts[4] + ":" + parts[5] + ":" + parts[6];
+    engine::log::info("北京时间:" + time);
+}
+
+void gomore::tstMsg(int which, const std::string& msg) {
+    if (engine::GameObject* go = engine().find("uiTools"))
+        if (UiTools* u = go->getComponent<UiTools>()) u->showTst(which, msg);
+}
+
+// ---- Videos ----
+
+void gomore::initSdk1() {
+    topen = getComponent<ZarvoScript>();
+    if (ZarvoScript* z = topen.get()) z->InitSDK();
+    isInitSdk = true;
+}
+
+void gomore::loadExVedioHeng1() {
+    if (!isInitSdk) initSdk1();
+    if (ZarvoScript* z = topen.get()) z->LoadRewardAD1();
+}
+
+void gomore::showExVedio(int rewType) {
+    ZarvoScript* z = topen.get();
+    if (!z || !z->rewardVideoAdLoadSuccess) return;
+    playing = true;
+    waiting = true;
+    const bool shown = z->ShowRewardAD(rewType);
+    z->rewardVideoAdLoadSuccess = false;
+    SingtonData* s = SingtonData::getInstance();
+    s->upJobFishData(16);
+    s->SaveMyData();
+    // Nothing was shown, so no close will come: free the service now.
+    if (!shown) reloadVedio();
+}
+
+void gomore::reloadVedio() {
+    playing = false;
+    startRoutine(delayedReload());
+}
+
+engine::Routine gomore::delayedReload() {
+    co_await engine::wait::seconds(0.7);
+    if (ZarvoScript* z = topen.get()) z->reload();
+    waiting = false;
+}
+
+void gomore::giveResard(int type) { startRoutine(delayedReward(type)); }
+
+engine::Routine gomore::delayedReward(int type) {
+    co_await engine::wait::seconds(0.4);
+    dispatchReward(type);
+}
+
+void gomore::dispatchReward(int type) {
+    if (type < 30) {
+        if (engine::GameObject* go = engine().find("uiTools"))
+            if (UiTools* u = go->getComponent<UiTools>()) u->dobyReward(type);
+        return;
+    }
+    if (type < 31 || type > 33) return;
+    engine::GameObject* go = engine().findWithTag(GameData::tagUi);
+    UIManager* ui = go ? go->getComponent<UIManager>() : nullptr;
+    if (!ui) return;
+    if (type == 31) ui->rewardTiao();
+    else if (type == 32) ui->rewardFail();
+    else ui->RewardFuhuo();
+}

@@ -24,6 +24,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void update() override;
 
 private:

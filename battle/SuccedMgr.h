@@ -48,4 +48,11 @@ private:
     engine::Routine delShow(float seconds, engine::Ref<engine::GameObject> slot);
     engine::Routine speedBack(float seconds);
     void reveal(float seconds, engine::GameObject* slot);
+    void singleAgain(const goodData& g);
+
+    bool victoryPaid_ = false;     // this scene's victory drops were paid
+    bool tiaoPaid_ = false;        // the doubled victory reward was paid
+    bool failPaid_ = false;        // the defeat reward was paid again
+    bool defeatPaid_ = false;      // the defeat screen paid its share
+    bool defeatItemPaid_ = false;  // the defeat screen paid the special item
 };

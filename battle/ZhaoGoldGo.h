@@ -31,6 +31,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void update() override;
 
 private:

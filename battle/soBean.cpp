@@ -1,4 +1,68 @@
+// One perk card of the perk picker.
 #include "battle/soBean.h"
-void soBean::awake() {}
-void soBean::initById(int) {}
-void soBean::clThis() {}
+
+#include "battle/sanOneMgr.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+
+namespace {
+
+void setSprite(engine::GameObject* go, const std::string& path) {
+    if (!go) return;
+    if (auto* img = go->getComponent<engine::Image>()) img->setSprite(path);
+}
+
+void setText(engine::GameObject* go, const std::string& text) {
+    if (!go) return;
+    auto* t = go->getComponent<engine::Text>();
+    if (!t) t = go->getComponentInChildren<engine::Text>(true);
+    if (t) t->setText(text);
+}
+
+}  // namespace
+
+void soBean::awake() {
+    sington = SingtonData::getInstance();
+    if (engine::Transform* p = transform()->parent()) smr = p->gameObject()->getComponent<sanOneMgr>();
+}
+
+void soBean::initById(int id) {
+    soID = id;
+    if (id >= 100 && id <= 199) soType = GameData::SanOneType::gong;
+    else if (id >= 200 && id <= 299) soType = GameData::SanOneType::fang;
+    else if (id >= 300 && id <= 399) soType = GameData::SanOneType::fu;
+
+    const char* names[] = {"gong", "fang", "fu"};
+    const int type = static_cast<int>(soType);
+    switch (soType) {
+        case GameData::SanOneType::gong:
+            setSprite(titil.get(), GameData::sanone_gong);
+            setSprite(logo.get(), GameData::so_buffLogo_gong);
+            break;
+        case GameData::SanOneType::fang:
+            setSprite(titil.get(), GameData::sanone_fang);
+            setSprite(logo.get(), GameData::so_buffLogo_fang);
+            break;
+        case GameData::SanOneType::fu:
+            setSprite(titil.get(), GameData::sanone_fu);
+            setSprite(logo.get(), GameData::so_buffLogo_fu);
+            break;
+    }
+    if (engine::GameObject* t = titil.get()) {
+        for (int k = 0; k < 3; ++k) {
+            engine::Transform* child = t->transform()->find(names[k]);
+            if (!child) continue;
+            const bool mine = k == type;
+            child->gameObject()->setActive(mine);
+            if (mine) setText(child->gameObject(), sington->getSanOneData(id, GameData::zd_name));
+        }
+    }
+    setText(herShow.get(), sington->getSanOneData(id, GameData::zd_show));
+}
+
+void soBean::clThis() {
+    if (sanOneMgr* m = smr.get()) m->handClick(soID);
+}

@@ -13,7 +13,9 @@
 #include "combat/danTegong.h"
 #include "combat/dan_danmu.h"
 #include "combat/dan_fengmo.h"
+#include "core/AudioManager.h"
 #include "core/SingtonData.h"
+#include "core/cam_shake.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -28,6 +30,7 @@ void GuaiBase::findManagers() {
     spm = tagged<SpawnManager>(e, GameData::tagSpwan);
     effMager = tagged<EffectManager>(e, GameData::tagEff);
     uim = tagged<UIManager>(e, GameData::tagUi);
+    audio_m = tagged<AudioManager>(e, GameData::tagAudio);
 }
 
 engine::GameObject* GuaiBase::crystal() const { return engine().findWithTag(GameData::tagShuij); }
@@ -89,10 +92,27 @@ void GuaiBase::showEff(int n, engine::Vec3 at) const {
     if (EffectManager* m = effMager.get()) m->showEffect(at.x, at.y, at.z, n);
 }
 
-void GuaiBase::sound1(int /*n*/) const {}
-void GuaiBase::sound2(int /*n*/) const {}
-void GuaiBase::bossMusic() const {}
-void GuaiBase::shakeCam(bool /*small*/) const {}
+void GuaiBase::sound1(int n) const {
+    if (AudioManager* a = audio_m.get()) a->playEffct(n);
+}
+
+void GuaiBase::sound2(int n) const {
+    if (AudioManager* a = audio_m.get()) a->playEff2(n);
+}
+
+// Set-up runs before the monster's start: the sound player is looked up here.
+void GuaiBase::bossMusic() const {
+    if (AudioManager* a = tagged<AudioManager>(engine(), GameData::tagAudio)) a->playBgm(2);
+}
+
+void GuaiBase::shakeCam(bool small) const {
+    cam_shake* cam = tagged<cam_shake>(engine(), GameData::tagMainCamera);
+    if (!cam) return;
+    if (small)
+        cam->shake_xiao();
+    else
+        cam->shake();
+}
 
 void GuaiBase::showNumber(const std::string& text, engine::Vec3 at) const {
     if (UIManager* ui = uim.get()) ui->showzi(true, text, at.x, at.y, at.z);

@@ -2,6 +2,7 @@
 // values, kill chances, card hits, and death: counted once, paid on the next
 // frame, removed from the live list, and the swallow.
 #include "combat/EneBeDam.h"
+#include "core/AudioManager.h"
 #include "engine/Random.h"
 #include "tests/combat_monsters/MonstersFixture.h"
 
@@ -221,4 +222,33 @@ TEST_F(DamageTest, HealAddsThirtyPercentUpToTheMaximum) {
     g->beAddHp();
     EXPECT_NEAR(g->_life_now, g->_life_begin, 1e-9);
     EXPECT_NEAR(g->hong->transform()->localScale().x, 1.0f, 1e-6);
+}
+
+TEST_F(DamageTest, DeathSoundsByKindAndTheBossMusic) {
+    AudioManager::create(engine());
+    const struct {
+        G kind;
+        std::string clip;
+    } cases[] = {
+        {G::SlameHg, AudioManager::bank1Clip(11)},
+        {G::SlameRed_big, AudioManager::bank2Clip(30)},
+        {G::FengJuRen, AudioManager::bank1Clip(24)},
+        {G::Sishen, AudioManager::bank2Clip(3)},
+    };
+    const auto played = [&](const std::string& clip) {
+        int n = 0;
+        for (const auto& cmd : audioLog()) n += cmd.clip == clip;
+        return n;
+    };
+    for (const auto& c : cases) {
+        GuaiCtrl* g = target(c.kind, 10);
+        const int before = played(c.clip);
+        g->beDamaged(nullptr, hit(H::ZhuShui, 11, 1, {3, 1, 0}));
+        stepFrames(1);
+        EXPECT_EQ(played(c.clip), before + 1) << guaiKindName(c.kind);
+    }
+    const int boss = played(AudioManager::musicClip(2));
+    target(G::BossFenmo);
+    stepFrames(1);
+    EXPECT_GT(played(AudioManager::musicClip(2)), boss);
 }

@@ -223,6 +223,30 @@ TEST_F(FriendlyShotTest, StraightShotsMoveAtTheirSpeedAndLeaveTheScene) {
     }
 }
 
+TEST_F(FriendlyShotTest, StraightShotsReachHalfAUnitAroundTheirPath) {
+    const struct {
+        const char* what;
+        int effect;  // 0: the little dragon's shot
+    } kinds[] = {{"arrow tower", 66}, {"crossbow tower", 67}, {"archer soldier", 21}, {"little dragon", 0}};
+    for (const auto& k : kinds)
+        for (const float offset : {0.45f, 0.55f}) {
+            GuaiCtrl* g = addGuai({4, offset});
+            engine::Ref<engine::GameObject> s =
+                k.effect ? em->getEffct(k.effect) : engine().templates().instantiate("dan_xl", {});
+            s->transform()->setPosition({0, 0, 0});
+            if (auto* a = s->getComponent<danTa>()) a->_dir = {1, 0}, a->args = friendlyArgs();
+            if (auto* a = s->getComponent<dan_gong>()) a->initSet(8, 1, 0, friendlyArgs());
+            if (auto* a = s->getComponent<dan_xl>()) a->_dir = {1, 0}, a->args = friendlyArgs();
+            stepSeconds(0.5);  // past the monster, still in the scene
+            EXPECT_EQ(takeHit(g), offset < 0.5f) << k.what << " at " << offset;
+            EXPECT_EQ(s.get() == nullptr, offset < 0.5f) << k.what << " ends on its hit";
+            engine().destroy(g->gameObject());
+            if (s.get()) engine().destroy(s.get());
+            spm->guaiStructList.clear();
+            stepFrames(1);
+        }
+}
+
 TEST_F(FriendlyShotTest, ArcherArrowFacingLeftIsNotTurned) {
     engine::Ref<engine::GameObject> s = em->getEffct(21);
     s->transform()->setPosition({5, 0, 0});

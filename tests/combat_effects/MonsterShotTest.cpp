@@ -83,6 +83,31 @@ TEST_F(MonsterShotTest, FireArrowHitsOnlyTheCrystalAndMarksTheImpact) {
     EXPECT_LT(std::fabs(impact->transform()->position().x + 2), 0.7f);
 }
 
+TEST_F(MonsterShotTest, EachKindReachesTheCrystalAtItsOwnDistance) {
+    const struct {
+        const char* what;
+        int effect, second;
+        float reach;
+        float aimAbove;  // the point tested against, above the crystal's position
+    } kinds[] = {{"piercing", 38, 0, 0.7f, 0.5f}, {"barrage", 37, 0, 0.3f, 0}, {"fire arrow", 0, 19, 0.6f, 0}};
+    for (const auto& k : kinds)
+        for (const float miss : {-0.05f, 0.05f}) {
+            const float off = k.reach + miss;
+            ShuijingManager* cry = addCrystal({3, off - k.aimAbove});
+            engine::Ref<engine::GameObject> s = k.effect ? em->getEffct(k.effect) : em->getEff2(k.second);
+            const engine::Vec2 dir{k.second ? -1.0f : 1.0f, 0};
+            s->transform()->setPosition({k.second ? 6.0f : 0.0f, 0, 0});
+            if (auto* a = s->getComponent<dan_fengmo>()) a->_dir = dir, a->speed = 7, a->args = enemyArgs();
+            if (auto* a = s->getComponent<dan_danmu>()) a->_dir = dir, a->speed = 7, a->args = enemyArgs();
+            if (auto* a = s->getComponent<danTegong>()) a->_dir = dir, a->speed = 7, a->args = enemyArgs();
+            stepSeconds(0.5);
+            EXPECT_EQ(cry->sj_life_now, miss < 0 ? 9 : 10) << k.what << " at " << off;
+            engine().destroy(cry->gameObject());
+            if (s.get()) engine().destroy(s.get());
+            stepFrames(1);
+        }
+}
+
 TEST_F(MonsterShotTest, HealingShotSkipsItsOwnKindAndHealsTheFirstOtherMonster) {
     using G = GameData::GuaiType;
     GuaiCtrl* same = addGuai({2, 0}, G::HuomoXue);

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
+#include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
 #include "combat/EneBeDam.h"
 #include "combat/GuaiBase.h"
+#include "core/AudioManager.h"
+#include "core/cam_shake.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-
-#include "battle/ShuijingManager.h"
 
 SpawnManager* ShotKit::spawnManager(engine::Engine& e) {
     engine::GameObject* go = e.findWithTag(GameData::tagSpwan);
@@ -92,7 +93,17 @@ float ShotKit::faceOnce(engine::Transform* t, engine::Vec2 artAxis, engine::Vec2
 
 int ShotKit::randSign() { return CommonSet::byPersent(50) ? -1 : 1; }
 
-// Camera shake and sound are not wired yet.
-void ShotKit::shakeSmall(engine::Engine&) {}
-void ShotKit::shakeStrong(engine::Engine&) {}
-void ShotKit::playEff2(engine::Engine&, int) {}
+void ShotKit::shakeSmall(engine::Engine& e) {
+    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
+        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake_xiao();
+}
+
+void ShotKit::shakeStrong(engine::Engine& e) {
+    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
+        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake();
+}
+
+void ShotKit::playEff2(engine::Engine& e, int n) {
+    if (engine::GameObject* a = e.findWithTag(GameData::tagAudio))
+        if (AudioManager* m = a->getComponent<AudioManager>()) m->playEff2(n);
+}

@@ -13,8 +13,11 @@
 #include "combat/EffectTemplates.h"
 #include "combat/EneBeDam.h"
 #include "combat/GuaiCtrl.h"
+#include "core/AudioManager.h"
+#include "core/cam_shake.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -94,6 +97,20 @@ protected:
         a->gt = kind;
         a->skill_damage = 5;
         return a;
+    }
+
+    // The main camera with its shake, and the sound player.
+    cam_shake* addCameraAndSound() {
+        engine::GameObject* cam = engine().createObject("Main Camera");
+        cam->setTag(GameData::tagMainCamera);
+        cam->addComponent<engine::Camera>();
+        AudioManager::create(engine());
+        return cam->addComponent<cam_shake>();
+    }
+    bool played(const std::string& clip) {
+        for (const auto& c : audioLog())
+            if (c.clip == clip) return true;
+        return false;
     }
 
     template <class T> T* shot(engine::GameObject* go, engine::Vec3 at) {

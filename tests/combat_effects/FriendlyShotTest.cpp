@@ -279,6 +279,20 @@ TEST_F(FriendlyShotTest, CannonShellRisesThenDivesAndBlastsAroundIt) {
     EXPECT_NE(engine().find("dan_bao"), nullptr);
 }
 
+TEST_F(FriendlyShotTest, CannonBlastShakesTheCameraLightlyWithItsSound) {
+    cam_shake* shake = addCameraAndSound();
+    addGuai({3, 0});
+    engine::Ref<engine::GameObject> s = em->getEffct(68);
+    s->transform()->setPosition({0, 0, 0});
+    s->getComponent<danPao>()->destination = {3, 0, 0};
+    s->getComponent<danPao>()->args = friendlyArgs();
+    for (int i = 0; i < 120 && s.get(); ++i) stepFrames(1);
+    ASSERT_EQ(s.get(), nullptr);
+    EXPECT_EQ(shake->ii, 1);
+    EXPECT_FLOAT_EQ(shake->shakeLevel, 3) << "the light shake";
+    EXPECT_TRUE(played(AudioManager::bank2Clip(2)));
+}
+
 TEST_F(FriendlyShotTest, OrbBurstsAtItsPoint) {
     GuaiCtrl* inside = addGuai({7, 1});
     GuaiCtrl* outside = addGuai({10, 0});

@@ -154,6 +154,7 @@ TEST_F(MonsterShotTest, LockedShotChasesItsTarget) {
 }
 
 TEST_F(MonsterShotTest, LobbedShellLandsByItsMarkAndBlasts) {
+    cam_shake* shake = addCameraAndSound();
     ShuijingManager* near = addCrystal({2.5f, 0.5f});
     engine::Ref<engine::GameObject> s = em->getEff2(4);
     s->transform()->setPosition({10, 0, 0});
@@ -175,6 +176,8 @@ TEST_F(MonsterShotTest, LobbedShellLandsByItsMarkAndBlasts) {
     EXPECT_EQ(near->sj_life_now, 9);
     EXPECT_EQ(mark.get(), nullptr);
     EXPECT_NE(engine().find("eff2_5"), nullptr);
+    EXPECT_EQ(shake->ii, 1);
+    EXPECT_FLOAT_EQ(shake->shakeLevel, 6) << "the strong shake";
 }
 
 TEST_F(MonsterShotTest, LobbedShellArcsLandAtTheirDistances) {

@@ -22,6 +22,7 @@ void registerEffectTemplates(engine::Engine& e);
 // put their behaviour on the factory's templates, e.g.
 //   dressEffectTemplate(e, "eff_72", [](engine::GameObject* go) { go->addComponent<soKillDan>(); });
 // Steps run in the order they were added; they work whether added before or
-// after registerEffectTemplates.
+// after registerEffectTemplates. Add each step once per engine (from the
+// area's own register function): a step added twice runs twice.
 void dressEffectTemplate(engine::Engine& e, const std::string& templateName,
                          std::function<void(engine::GameObject*)> dress);

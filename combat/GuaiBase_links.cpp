@@ -1,5 +1,6 @@
 // The monster's calls into its neighbours: the crystal, heroes and soldiers,
 // the effect factory, the battle screen, sound and camera, and the shots it fires.
+#include "battle/GoldFly.h"
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
@@ -122,7 +123,9 @@ void GuaiBase::refreshCoins() const {
     if (UIManager* ui = uim.get()) ui->updateNum(2);
 }
 
-void GuaiBase::setCoinPrice(engine::GameObject* /*coin*/, int /*price*/) const {}
+void GuaiBase::setCoinPrice(engine::GameObject* coin, int price) const {
+    if (auto* fly = coin->getComponent<GoldFly>()) fly->price = price;
+}
 void GuaiBase::knightHeal(int /*amount*/) const {}
 void GuaiBase::killGodPerk(GameData::HeroType /*ht*/) const {}
 

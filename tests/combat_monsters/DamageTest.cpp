@@ -2,6 +2,8 @@
 // values, kill chances, card hits, and death: counted once, paid on the next
 // frame, removed from the live list, and the swallow.
 #include "combat/EneBeDam.h"
+#include "battle/GoldFly.h"
+#include "combat/EffectTemplates.h"
 #include "core/AudioManager.h"
 #include "engine/Random.h"
 #include "tests/combat_monsters/MonstersFixture.h"
@@ -251,4 +253,29 @@ TEST_F(DamageTest, DeathSoundsByKindAndTheBossMusic) {
     target(G::BossFenmo);
     stepFrames(1);
     EXPECT_GT(played(AudioManager::musicClip(2)), boss);
+}
+
+TEST_F(DamageTest, TheKillCoinCarriesThePriceExceptInTheDefenceMode) {
+    registerEffectTemplates(engine());
+    dressEffectTemplate(engine(), "sprite_zhao", [](engine::GameObject* go) {
+        go->addComponent<GoldFly>()->setEnabled(false);  // the flight itself is not under test
+    });
+    engine().templates().instantiate("EffectManager", {0, 0, 0});
+    for (const auto mode : {GameData::RoundMod::basic, GameData::RoundMod::fangxian}) {
+        sd->roundMod = mode;
+        GuaiCtrl* g = target(G::SlameHg, 10);
+        const auto coinsBefore = engine().findObjectsOfType<GoldFly>().size();
+        const int energy = sd->douNum;
+        g->beDamaged(nullptr, hit(H::ZhuShui, 11, 1, {3, 1, 0}));
+        stepFrames(1);
+        const auto coins = engine().findObjectsOfType<GoldFly>();
+        EXPECT_EQ(sd->douNum, energy + 1);
+        if (mode == GameData::RoundMod::fangxian) {
+            EXPECT_EQ(coins.size(), coinsBefore);
+        } else {
+            ASSERT_EQ(coins.size(), coinsBefore + 1);
+            EXPECT_EQ(coins.back()->price, g->priceZhao);
+            EXPECT_EQ(g->priceZhao, 7);
+        }
+    }
 }

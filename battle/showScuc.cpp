@@ -1,6 +1,7 @@
 // The victory banner.
 #include "battle/showScuc.h"
 
+#include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
 
 void showScuc::start() {

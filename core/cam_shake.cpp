@@ -38,6 +38,7 @@ void cam_shake::shake_xiao() {
 void cam_shake::update() {
     if (!isshakeCamera || shakeTime <= 0) return;
     const float dt = float(engine().time().deltaTime());
+    if (dt <= 0) return;  // paused: the shake waits for the resume
     shakeTime -= dt;
     engine::Camera* cam = selfCamera.get();
     if (shakeTime <= 0) {

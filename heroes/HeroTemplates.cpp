@@ -1,0 +1,3 @@
+#include "heroes/HeroTemplates.h"
+
+void registerHeroTemplates(engine::Engine&) {}

@@ -1,0 +1,4 @@
+#include "heroes/Zibao.h"
+
+void Zibao::start() {}
+void Zibao::update() {}

@@ -194,6 +194,14 @@ private:
     void holdGuai(engine::GameObject* go);
     void sendHeroMsg(engine::GameObject* go, int msg);
     void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const AttackEventArgs& record);
+    void heroAddFang(engine::GameObject* go, float amount, float seconds, bool healChance);
+    void heroAddGong(engine::GameObject* go, float amount, float seconds);
+    void heroTodoByType(engine::GameObject* go, int msgID, int lv);
+    // False for soldiers and units off the field.
+    bool heroLifeRatio(engine::GameObject* go, double& ratio) const;
+    void setJianqi(engine::GameObject* go, float speed, const std::shared_ptr<AttackEventArgs>& e);
+    void setQiZj(engine::GameObject* go, engine::Vec2 dir, const std::shared_ptr<AttackEventArgs>& e);
+    void setXiaolong(engine::GameObject* go, int lv);
     void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& record);
 
     engine::Ref<engine::GameObject> btnNX_;

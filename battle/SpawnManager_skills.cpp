@@ -1,26 +1,315 @@
-// The hub that turns hero, soldier and little-dragon skill events into hits.
+// The hub that turns hero, soldier and little-dragon skill events into hits,
+// launched objects and buffs.
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "battle/SpawnManager.h"
+#include "combat/GuaiBase.h"
+#include "combat/EffectManager.h"
+#include "combat/dan_xl.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
 
-void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& record) {
-    if (record) receiveSkillMessage(sender, *record);
+using HT = GameData::HeroType;
+using engine::Vec3;
+using Args = std::shared_ptr<AttackEventArgs>;
+
+namespace {
+
+bool guaiAlive(engine::GameObject* go) {
+    const auto* g = go->getComponent<GuaiBase>();
+    return g && g->_life_now > 0;
 }
 
-void SpawnManager::receiveSkillMessage(engine::GameObject* /*sender*/, const AttackEventArgs& /*record*/) {
+}  // namespace
+
+void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const AttackEventArgs& record) {
+    receiveSkillMessage(sender, std::make_shared<AttackEventArgs>(record));
+}
+
+int SpawnManager::hitArea(engine::GameObject* sender, const Args& e, Vec3 anchor, bool circle, float len,
+                          float half, int limit, bool liveInScene) {
+    int hits = 0;
+    const std::vector<GuaiStruct> snapshot = guaiStructList;
+    for (const GuaiStruct& g : snapshot) {
+        engine::GameObject* go = g.obj.get();
+        if (!go) continue;
+        const Vec3 m = go->transform()->position();
+        const bool inside = circle ? CommonSet::ifInRange(m, anchor, e->skill_ToRight, GameData::RangeType::yuan, len, 0)
+                                   : CommonSet::ifInRange(m, anchor, e->skill_ToRight, GameData::RangeType::juxing, len, half);
+        if (!inside) continue;
+        if (liveInScene && !(guaiAlive(go) && CommonSet::allInScene(m))) continue;
+        hitGuai(go, sender, *e);
+        if (limit > 0 && ++hits >= limit) break;
+    }
+    return hits;
+}
+
+void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e) {
     testInt = static_cast<int>(heroListOnline.size());
     singData = SingtonData::getInstance();
+    if (!e) return;
+    const Vec3 P = e->skill_pos;
+    const bool right = e->skill_ToRight;
+    const int lv = e->skill_lv;
+    const int sk = e->skill_ID;
+
+    if (sk == 5) {
+        // A unit was selected: every unit of another kind lets go.
+        const std::vector<HeroStruct> snapshot = heroListOnline;
+        for (const HeroStruct& h : snapshot)
+            if (h.heroType != static_cast<int>(e->hType))
+                if (engine::GameObject* go = h.obj.get()) sendHeroMsg(go, 5);
+        return;
+    }
+
+    switch (e->hType) {
+        case HT::Qishi:
+            switch (sk) {
+                case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
+                case 2: {
+                    engine::GameObject* w = engine().templates().instantiate(
+                        jianqi, {P.x + (right ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
+                    w->setName("jianqi");
+                    w->transform()->setLocalScale({right ? 2.5f : -2.5f, 2.5f, 2.5f});
+                    setJianqi(w, right ? -10.f : 10.f, e);
+                    break;
+                }
+                case 3: hitArea(sender, e, {P.x + (right ? -0.5f : 0.5f), P.y, P.z}, false, 3.5f, 1.1f, 0); break;
+                case 4: {
+                    shakeCamera();
+                    const SavedHeroMsg* s = singData->s_dataObj(HT::Qishi);
+                    hitArea(sender, e, P, true, s && s->skill_3_lv >= 3 ? 3.f : 2.f, 0, 3);
+                    break;
+                }
+                case 6: {
+                    if (guaiStructList.empty()) break;
+                    engine::GameObject* best = nullptr;
+                    float bestX = 20;
+                    for (const GuaiStruct& g : guaiStructList) {
+                        engine::GameObject* go = g.obj.get();
+                        if (!go || !guaiAlive(go)) continue;
+                        const float x = go->transform()->position().x;
+                        if (x < bestX) {
+                            bestX = x;
+                            best = go;
+                        }
+                    }
+                    if (!best) best = guaiStructList.front().obj.get();
+                    if (best) hitGuai(best, sender, e);
+                    break;
+                }
+                default: break;
+            }
+            break;
+        case HT::Dilong:
+            switch (sk) {
+                case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
+                case 2: {
+                    float amount = 0, secs = 10;
+                    if (lv == 1) amount = 0.2f;
+                    else if (lv >= 2 && lv <= 4) amount = 0.3f;
+                    else if (lv == 5) amount = 0.4f;
+                    else if (lv == 6 || lv == 7) { amount = 0.4f; secs = 13; }
+                    if (amount <= 0) break;
+                    const std::vector<HeroStruct> snapshot = heroListOnline;
+                    for (const HeroStruct& h : snapshot)
+                        if (engine::GameObject* go = h.obj.get()) heroAddFang(go, amount, secs, lv == 7);
+                    break;
+                }
+                case 31: miniDragons(e); break;
+                case 32: hitArea(sender, e, P, false, 3, 1.5f, 0); break;
+                default: break;
+            }
+            break;
+        case HT::Tianlong:
+            switch (sk) {
+                case 1: launchLongjuan(e); break;
+                case 2: hitArea(sender, e, P, true, 11, 0, lv < 2 ? 4 : (lv <= 4 ? 6 : 8), true); break;
+                case 3: {
+                    const Vec3 s = sender ? sender->transform()->position() : P;
+                    summonXiaolong({s.x, s.y - 1, s.z - 1}, lv);
+                    if (lv >= 4) summonXiaolong({s.x + 1, s.y + 1.5f, s.z - 1}, lv);
+                    break;
+                }
+                case 4: hitArea(sender, e, P, false, 14.5f, 2.5f, 0); break;
+                default: break;
+            }
+            break;
+        case HT::Xiaolong:
+            engine::log::info(std::to_string(lv));
+            if (sk == 1) {
+                launchDanXl(e, P, right ? engine::Vec2{1, 0} : engine::Vec2{-1, 0}, !right);
+                if (lv >= 7) {
+                    launchDanXl(e, P, CommonSet::AngleToDir(right ? 15.f : 165.f), false);
+                    launchDanXl(e, P, CommonSet::AngleToDir(right ? 345.f : 195.f), false);
+                }
+            }
+            break;
+        case HT::Tiejuren:
+            if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 3);
+            else if (sk == 4) launchHuixuan(e);
+            break;
+        case HT::Yuangu:
+            if (sk == 2) hitArea(sender, e, P, false, 2.1f, 0.6f, 0);
+            else if (sk == 4) {
+                shakeCamera();
+                hitArea(sender, e, P, true, 2, 0, 3);
+            }
+            break;
+        case HT::Fashi:
+            if (sk == 4) mageHeal(lv);
+            break;
+        case HT::Zhongjian:
+            switch (sk) {
+                case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
+                case 2: {
+                    const float amount = lv <= 2 && lv >= 1 ? 0.1f : (lv >= 3 && lv <= 5 ? 0.2f : 0.3f);
+                    const std::vector<HeroStruct> snapshot = heroListOnline;
+                    for (const HeroStruct& h : snapshot)
+                        if (engine::GameObject* go = h.obj.get()) heroAddGong(go, amount, 5);
+                    break;
+                }
+                case 3: {
+                    engine::log::info("spm     >>>>> msk skill 重斩");
+                    shakeCamera();
+                    if (lv >= 4) heavySlashShards(sender, e);
+                    hitArea(sender, e, P, false, 2.1f, 0.6f, 0);
+                    break;
+                }
+                case 4: {
+                    const std::vector<HeroStruct> snapshot = heroListOnline;
+                    for (const HeroStruct& h : snapshot)
+                        if (engine::GameObject* go = h.obj.get()) {
+                            heroTodoByType(go, 4, 1);
+                            engine::log::info(go->name() + "     >>>>> msk skill 圣盾");
+                        }
+                    break;
+                }
+                default: break;
+            }
+            break;
+        case HT::Bing_jian: case HT::Bing_juren: case HT::Bing_gong:
+        case HT::Bing_qiang: case HT::Bing_yeman: case HT::Bing_mofa:
+            if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 0);
+            break;
+        default: break;
+    }
 }
 
-engine::Routine SpawnManager::zhaohuan_dl(std::shared_ptr<AttackEventArgs> /*record*/, engine::Vec3 /*point*/,
-                                          float t) {
+void SpawnManager::mageHeal(int lv) {
+    if (heroListOnline.empty()) return;
+    const std::vector<HeroStruct> snapshot = heroListOnline;
+    auto heal = [this, lv](engine::GameObject* go) {
+        if (go) heroTodoByType(go, 1, lv);
+    };
+    if (lv >= 4) {
+        for (const HeroStruct& h : snapshot) heal(h.obj.get());
+        return;
+    }
+    engine::GameObject* pick = nullptr;
+    if (snapshot.size() > 1) {
+        double best = 1;
+        for (const HeroStruct& h : snapshot) {
+            engine::GameObject* go = h.obj.get();
+            double r = 1;
+            if (!go || !heroLifeRatio(go, r)) continue;
+            if (r < best) {
+                best = r;
+                pick = go;
+            }
+        }
+    }
+    heal(pick ? pick : snapshot.front().obj.get());
+}
+
+void SpawnManager::miniDragons(const Args& e) {
+    const SavedHeroMsg* s = singData->s_dataObj(HT::Dilong);
+    const int q = s ? s->skill_2_lv : 0;
+    engine::log::info("独角11111111");
+    e->skill_ToRight = true;
+    const Vec3 base{e->skill_pos.x - 5, e->skill_pos.y, e->skill_pos.z};
+    static const float few[] = {0.3f, 0.7f, 0.9f, 1.3f};
+    static const float many[] = {0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 1.1f, 1.2f, 1.3f};
+    if (q < 4)
+        for (float t : few) startRoutine(zhaohuan_dl(e, getPosRd(base), t));
+    else
+        for (float t : many) startRoutine(zhaohuan_dl(e, getPosRd(base), t));
+}
+
+engine::Routine SpawnManager::zhaohuan_dl(std::shared_ptr<AttackEventArgs> record, Vec3 point, float t) {
     co_await engine::wait::seconds(t);
+    engine::GameObject* d = engine().templates().instantiate(mini_dl, point);
+    d->setName("mini_dl");
+    d->transform()->setLocalScale({0.8f, 0.8f, 0.8f});
+    setJianqi(d, -10, record);
 }
 
-engine::Vec3 SpawnManager::getPosRd(engine::Vec3 point) {
+Vec3 SpawnManager::getPosRd(Vec3 point) {
     const int a = CommonSet::getRandInt(-100, 100);
     const int b = CommonSet::getRandInt(-100, 100);
     return {point.x - static_cast<float>(a) * 0.02f, point.y + static_cast<float>(b) * 0.03f,
             point.z + static_cast<float>(b) * 0.03f};
+}
+
+void SpawnManager::launchDanXl(const Args& e, Vec3 at, engine::Vec2 dir, bool mirrored) {
+    engine::GameObject* d = engine().templates().instantiate(dan_xl, at);
+    d->setName("dan_xl");
+    d->transform()->setLocalScale({mirrored ? -0.8f : 0.8f, 0.8f, 0.8f});
+    if (auto* c = d->getComponent<::dan_xl>()) {
+        c->_dir = dir;
+        c->args = e;
+    }
+}
+
+void SpawnManager::heavySlashShards(engine::GameObject* sender, const Args& e) {
+    const Vec3 s = sender ? sender->transform()->position() : e->skill_pos;
+    const Vec3 at{s.x + (e->skill_ToRight ? 1.f : -1.f), s.y, s.z};
+    const float angles[] = {30, 330, 90, 270, 150, 210};
+    EffectManager* fx = effMgr.get();
+    if (!fx) return;
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* w = fx->getEff2(12);
+        if (!w) continue;
+        w->transform()->setPosition(at);
+        if (i >= 3) {
+            engine::Vec3 sc = w->transform()->localScale();
+            sc.y = -sc.y;
+            w->transform()->setLocalScale(sc);
+        }
+        setQiZj(w, CommonSet::AngleToDir(angles[i]), e);
+    }
+}
+
+// The tornado and the boomerang blade carry components that are not built:
+// their objects are placed, named and mirrored, their own fields are left to
+// their templates.
+void SpawnManager::launchLongjuan(const Args& e) {
+    const Vec3 P = e->skill_pos;
+    engine::GameObject* w =
+        engine().templates().instantiate(longjuan, {P.x + (e->skill_ToRight ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
+    w->setName("longjuan");
+}
+
+void SpawnManager::summonXiaolong(Vec3 at, int lv) {
+    engine::GameObject* d = engine().templates().instantiate(xiaolong, at);
+    setXiaolong(d, lv);
+    heroStru.setValue(d, static_cast<int>(HT::Xiaolong));
+    heroListOffline.push_back(heroStru);
+}
+
+void SpawnManager::launchHuixuan(const Args& e) {
+    const Vec3 P = e->skill_pos;
+    engine::GameObject* w =
+        engine().templates().instantiate(huixuan, {P.x + (e->skill_ToRight ? 0.5f : -0.5f), P.y + 0.6f, P.z - 0.3f});
+    w->setName("huixuan");
+    if (!e->skill_ToRight) {
+        engine::Vec3 sc = w->transform()->localScale();
+        sc.x = -sc.x;
+        w->transform()->setLocalScale(sc);
+    }
 }

@@ -64,7 +64,7 @@ TEST_F(Screen, BasicModeOpensThePerkPickAfterTheAdvance) {
     build(Mod::basic);
     engine::GameObject* pick = ui->sanOneUI.get();
     ASSERT_NE(pick, nullptr);
-    stepSeconds(2);  // the start-of-battle pick, if any, is closed below
+    stepFrames(150);  // the start-of-battle pick, if any, is closed below
     pick->transform()->setLocalPosition({0, 5000, 0});
     engine().time().setTimeScale(1);
     spm->OnClickNX();

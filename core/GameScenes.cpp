@@ -1,12 +1,23 @@
 #include "core/GameScenes.h"
 
+#include "battle/BattleScene.h"
+#include "battle/CrystalBuild.h"
+#include "combat/EffectTemplates.h"
+#include "combat/MonsterTemplates.h"
 #include "core/LoadingScene.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "heroes/HeroTemplates.h"
 
-// The loading scene opens first; the lobby and battle scenes are registered
-// here once they exist.
+// Every scene and object template of the game; the loading scene opens first.
 std::string registerGameScenes(engine::Engine& engine) {
+    registerMonsterTemplates(engine);
+    registerEffectTemplates(engine);
+    registerCrystalTemplates(engine);
+    registerHeroTemplates(engine);
+    registerBattleTemplates(engine);
+
     registerLoadingScene(engine);
+    registerBattleScene(engine);
     return std::string(kLoadingSceneName);
 }

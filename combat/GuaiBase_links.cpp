@@ -15,9 +15,13 @@
 #include "combat/dan_danmu.h"
 #include "combat/dan_fengmo.h"
 #include "core/AudioManager.h"
+#include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
+#include "heroes/HeroBase.h"
+#include "heroes/HeroHandlMSG.h"
+#include "heroes/QishiCtrl.h"
 
 namespace {
 template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
@@ -42,15 +46,45 @@ double GuaiBase::crystalLife() const {
     return sj ? sj->sj_life_now : 0;
 }
 
-int GuaiBase::focusOf(engine::GameObject* /*unit*/) const { return 0; }
-void GuaiBase::addFocus(engine::GameObject* /*unit*/, int /*n*/) const {}
-bool GuaiBase::unitDead(engine::GameObject* /*unit*/) const { return false; }
-bool GuaiBase::unitCasting(engine::GameObject* /*unit*/) const { return false; }
-int GuaiBase::unitClass(engine::GameObject* /*unit*/) const { return 0; }
-bool GuaiBase::unitOnField(engine::GameObject* /*unit*/) const { return true; }
+// The focus count lives on the unit's controller; the router reads it with
+// query 2 and adds to it with change 1.
+int GuaiBase::focusOf(engine::GameObject* unit) const {
+    auto* msg = unit ? unit->getComponent<HeroHandlMSG>() : nullptr;
+    return msg ? msg->getHeroIns(2) : 0;
+}
+
+void GuaiBase::addFocus(engine::GameObject* unit, int n) const {
+    if (auto* msg = unit ? unit->getComponent<HeroHandlMSG>() : nullptr) msg->setHeroIns(1, n);
+}
+
+bool GuaiBase::unitDead(engine::GameObject* unit) const {
+    auto* h = unit ? unit->getComponent<HeroBase>() : nullptr;
+    return h && h->dead;
+}
+
+bool GuaiBase::unitCasting(engine::GameObject* unit) const {
+    auto* h = unit ? unit->getComponent<HeroBase>() : nullptr;
+    return h && h->isMainSking;
+}
+
+int GuaiBase::unitClass(engine::GameObject* unit) const {
+    auto* h = unit ? unit->getComponent<HeroBase>() : nullptr;
+    return h ? static_cast<int>(h->npt) : -1;
+}
+
+// Asked of the unit's own controller (a lookup by tag would find any soldier).
+bool GuaiBase::unitOnField(engine::GameObject* unit) const {
+    auto* h = unit ? unit->getComponent<HeroBase>() : nullptr;
+    return !h || h->isOnline;
+}
 
 void GuaiBase::routeHit(engine::GameObject* target, const std::shared_ptr<EnemyAttackEventArgs>& record) {
     if (!target) return;
+    if (auto* msg = target->getComponent<HeroHandlMSG>()) {
+        msg->BeDam(gameObject(), record);
+        return;
+    }
+    // Objects without a router: the crystal, a circle tower or a unit directly.
     if (target->tag() == GameData::tagShuij) {
         if (auto* sj = target->getComponent<ShuijingManager>()) sj->beDamaged(gameObject(), record);
     } else if (target->tag() == GameData::tagFushui) {
@@ -60,14 +94,18 @@ void GuaiBase::routeHit(engine::GameObject* target, const std::shared_ptr<EnemyA
     }
 }
 
-void GuaiBase::unitHit(engine::GameObject* /*unit*/, const std::shared_ptr<EnemyAttackEventArgs>& /*record*/) {}
+void GuaiBase::unitHit(engine::GameObject* unit, const std::shared_ptr<EnemyAttackEventArgs>& record) {
+    if (auto* h = unit ? unit->getComponent<HeroBase>() : nullptr) h->beDamaged(gameObject(), record);
+}
 
 void GuaiBase::crystalHit(const std::shared_ptr<EnemyAttackEventArgs>& record) {
     engine::GameObject* c = crystal();
     if (auto* sj = c ? c->getComponent<ShuijingManager>() : nullptr) sj->beDamaged(gameObject(), record);
 }
 
-void GuaiBase::unitBuff(engine::GameObject* /*unit*/, const BuffBean& /*bf*/) {}
+void GuaiBase::unitBuff(engine::GameObject* unit, const BuffBean& bf) {
+    if (auto* h = unit ? unit->getComponent<HeroBase>() : nullptr) h->handBuffs(bf);
+}
 
 void GuaiBase::crystalBuff(const BuffBean& bf) {
     engine::GameObject* c = crystal();
@@ -126,8 +164,18 @@ void GuaiBase::refreshCoins() const {
 void GuaiBase::setCoinPrice(engine::GameObject* coin, int price) const {
     if (auto* fly = coin->getComponent<GoldFly>()) fly->price = price;
 }
-void GuaiBase::knightHeal(int /*amount*/) const {}
-void GuaiBase::killGodPerk(GameData::HeroType /*ht*/) const {}
+void GuaiBase::knightHeal(int amount) const {
+    engine::GameObject* knight = engine().findWithTag(GameData::heroTagQishi);
+    if (auto* q = knight ? knight->getComponent<QishiCtrl>() : nullptr) q->addHpByMain(amount);
+}
+
+void GuaiBase::killGodPerk(GameData::HeroType ht) const {
+    const std::string& tag = CommonSet::GetHeroTag(ht);
+    for (engine::GameObject* u : liveUnits()) {
+        if (u->tag() != tag) continue;
+        if (auto* h = u->getComponent<HeroBase>(); h && h->isOnline) h->soFKillGod();
+    }
+}
 
 void GuaiBase::aimShot(engine::GameObject* shot, float shotSpeed, engine::Vec2 dir,
                        const std::shared_ptr<EnemyAttackEventArgs>& record) const {

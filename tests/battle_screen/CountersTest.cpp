@@ -172,7 +172,7 @@ TEST_F(ScreenTest, FirstPerkPickOpensAfterStartOnlyWithoutTheFirstBattleFlag) {
         TearDown();
         SetUp();
         sd->mysaveData.ifTchNe1 = firstBattle;
-        battle(Mod::basic, 1, 2);
+        battle(Mod::basic, 1, 2, false, true);
         stepSeconds(1.0);
         EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, 3000);
         stepSeconds(0.3);

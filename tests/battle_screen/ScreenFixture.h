@@ -52,8 +52,10 @@ protected:
         SingtonData::resetForTests();
     }
 
-    // Battle state of a level; the screen starts on the next frame.
-    void battle(GameData::RoundMod mod, int scene = 1, int round = 3, bool withDirector = false) {
+    // Battle state of a level; the screen starts on the next frame. The first
+    // perk pick (which freezes the game) is called off unless `keepFirstPick`.
+    void battle(GameData::RoundMod mod, int scene = 1, int round = 3, bool withDirector = false,
+                bool keepFirstPick = false) {
         sd->reInitGameData(scene, round, mod);
         sd->sceneNum = scene;
         sd->roundNum = round;
@@ -90,6 +92,7 @@ protected:
         canvas = buildBattleCanvas(engine());
         ui = canvas->getComponent<UIManager>();
         stepFrames(1);
+        if (!keepFirstPick) ui->stopRoutine("firstSanOne");
     }
 
     // Screen point of a world point through the main camera.

@@ -7,19 +7,59 @@
 #include "battle/UIManager.h"
 #include "battle/piaozi.h"
 #include "battle/sanOneMgr.h"
+#include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/ZarvoScript.h"
+#include "core/cam_shake.h"
+#include "core/gomore.h"
 #include "engine/Engine.h"
+#include "heroes/HeroBase.h"
+#include "heroes/HeroHandlMSG.h"
+#include "heroes/zhaohuan.h"
 
-void UIManager::findAudio() {}
+namespace {
+
+SuccedMgr* succed(const engine::Ref<engine::GameObject>& panel) {
+    return panel ? panel->getComponent<SuccedMgr>() : nullptr;
+}
+
+gomore* videoService(engine::Engine& e) {
+    engine::GameObject* go = e.findWithTag(GameData::tagGromo);
+    return go ? go->getComponent<gomore>() : nullptr;
+}
+
+HeroBase* controllerOf(GameData::HeroType ht) { return CommonSet::getHero(ht, CommonSet::GetHeroTag(ht)); }
+
+}  // namespace
+
+void UIManager::findAudio() {
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+}
+
 void UIManager::findCrystal() {
     if (engine::GameObject* go = shuijing.get()) shuij = go->getComponent<ShuijingManager>();
 }
 
-void UIManager::playSound(int /*n*/) {}
-void UIManager::stopAllMusic() {}
-void UIManager::playBgm(int /*track*/) {}
-void UIManager::resumeBgm(int /*track*/) {}
+void UIManager::playSound(int n) {
+    if (!audio_m) findAudio();
+    if (AudioManager* a = audio_m.get()) a->playEffct(n);
+}
+
+void UIManager::stopAllMusic() {
+    if (!audio_m) findAudio();
+    if (AudioManager* a = audio_m.get()) a->stopAll();
+}
+
+void UIManager::playBgm(int track) {
+    if (!audio_m) findAudio();
+    if (AudioManager* a = audio_m.get()) a->playBgm(track);
+}
+
+void UIManager::resumeBgm(int track) {
+    if (!audio_m) findAudio();
+    if (AudioManager* a = audio_m.get()) a->resumeBgm(track);
+}
 
 void UIManager::piaoziShow(bool red, const std::string& text, float px, float py, float pz) {
     if (engine::GameObject* go = piaozi.get())
@@ -31,38 +71,82 @@ void UIManager::sanOneDeal() {
         if (auto* m = go->getComponent<sanOneMgr>()) m->beanShowById();
 }
 
-namespace {
-SuccedMgr* succed(const engine::Ref<engine::GameObject>& panel) {
-    return panel ? panel->getComponent<SuccedMgr>() : nullptr;
-}
-}  // namespace
-
 void UIManager::succedShow(int ifSuc) {
     if (SuccedMgr* m = succed(uiSuccess)) m->doShow(ifSuc);
 }
+
 void UIManager::succedRewardTiao() {
     if (SuccedMgr* m = succed(uiSuccess)) m->rewardTiao();
 }
+
 void UIManager::succedRewardFail() {
     if (SuccedMgr* m = succed(uiSuccess)) m->rewardFail();
 }
 
-bool UIManager::videoReady() { return false; }
-void UIManager::showVideo(int /*type*/) {}
+bool UIManager::videoReady() {
+    gomore* g = videoService(engine());
+    return g && g->topen && g->topen->rewardVideoAdLoadSuccess;
+}
+
+void UIManager::showVideo(int videoType) {
+    if (gomore* g = videoService(engine())) g->showExVedio(videoType);
+}
 
 void UIManager::crystalReborn() {
     if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij))
         if (auto* c = go->getComponent<ShuijingManager>()) c->ReBorn();
 }
+
+// The defence mode's built-card panel is not in the game yet.
 void UIManager::rebornBuild() {}
 
-bool UIManager::heroBusy(GameData::HeroType /*ht*/) { return false; }
-bool UIManager::heroOnline(GameData::HeroType /*ht*/) { return false; }
-bool UIManager::heroAlive(GameData::HeroType /*ht*/) { return false; }
-void UIManager::heroMessage(GameData::HeroType /*ht*/, int /*msg*/) {}
-void UIManager::heroSelect(GameData::HeroType /*ht*/) {}
-void UIManager::unitMessage(engine::GameObject* /*unit*/, int /*msg*/) {}
-void UIManager::portalFor(engine::GameObject* /*portal*/, GameData::HeroType /*ht*/, engine::Vec3 /*at*/) {}
-void UIManager::setSniperOnline(engine::GameObject* /*sniper*/) {}
+bool UIManager::heroBusy(GameData::HeroType ht) {
+    // Without its object the hero cannot take the message: nothing is cast.
+    if (!CommonSet::heroObj(ht)) return true;
+    HeroBase* h = controllerOf(ht);
+    return h && (h->isbeCtrl || h->isMainSking);
+}
+
+bool UIManager::heroOnline(GameData::HeroType ht) {
+    HeroBase* h = controllerOf(ht);
+    return h && h->isOnline;
+}
+
+bool UIManager::heroAlive(GameData::HeroType ht) {
+    HeroBase* h = controllerOf(ht);
+    return h && !h->dead;
+}
+
+void UIManager::heroMessage(GameData::HeroType ht, int msg) {
+    if (engine::GameObject* go = CommonSet::heroObj(ht)) unitMessage(go, msg);
+}
+
+void UIManager::heroSelect(GameData::HeroType ht) {
+    if (HeroBase* h = controllerOf(ht)) h->selThis();
+}
+
+void UIManager::unitMessage(engine::GameObject* unit, int msg) {
+    if (auto* r = unit->getComponent<HeroHandlMSG>()) r->todoByMSG(msg);
+}
+
+void UIManager::portalFor(engine::GameObject* portal, GameData::HeroType ht, engine::Vec3 at) {
+    if (auto* z = portal->getComponent<::zhaohuan>()) {
+        z->toUpHero = CommonSet::GetHeroTag(ht);
+        z->toUpPos = at;
+    }
+}
+
+void UIManager::setSniperOnline(engine::GameObject* sniper) {
+    if (auto* h = sniper->getComponent<HeroBase>()) {
+        h->isOnline = true;
+        h->_state = GameData::QishiState::Idle;
+    }
+}
+
+// The thunderstorm spell object is not in the game yet.
 void UIManager::lightningInit(engine::GameObject* /*eff*/, engine::Vec3 /*at*/) {}
-void UIManager::shakeCamera() {}
+
+void UIManager::shakeCamera() {
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagMainCamera))
+        if (auto* s = go->getComponent<cam_shake>()) s->shake();
+}

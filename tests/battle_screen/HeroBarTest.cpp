@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Image.h"
+#include "heroes/HeroHandlMSG.h"
 #include "tests/battle_screen/ScreenFixture.h"
 
 namespace {
@@ -53,6 +54,12 @@ TEST_F(ScreenTest, FallenHeroShadeShowsAndClears) {
 
 TEST_F(ScreenTest, MainSkillTakesThirtyEnergyAndNeedsAHero) {
     battle(Mod::basic);
+    sd->douNum = 40;
+    ui->onHero1_skill();
+    EXPECT_EQ(sd->douNum, 40) << "no knight in the scene: nothing is cast";
+    engine::GameObject* knight = engine().createObject("Qishi");
+    knight->setTag(GameData::heroTagQishi);
+    knight->addComponent<HeroHandlMSG>();
     struct Case {
         int energy;
         int slot;

@@ -167,17 +167,23 @@ void buildDirector(Engine& e) {
     };
     for (const MonsterSlot& m : monsters) useIfThere(e, s->*(m.field), monsterTemplateName(m.kind));
 
+    // A hero's own template is named like its field ("qishi", "fashi"); a
+    // kind without one gets its stand-in.
     struct HeroSlot {
         engine::Prefab SpawnManager::*field;
+        const char* name;
         HT kind;
     };
     static const HeroSlot heroes[] = {
-        {&SpawnManager::qishi, HT::Qishi},         {&SpawnManager::tianlong, HT::Tianlong},
-        {&SpawnManager::dilong, HT::Dilong},       {&SpawnManager::zhongjian, HT::Zhongjian},
-        {&SpawnManager::juJiShou, HT::Jujishou},   {&SpawnManager::yuanGu, HT::Yuangu},
-        {&SpawnManager::tieJuren, HT::Tiejuren},   {&SpawnManager::fashi, HT::Fashi},
+        {&SpawnManager::qishi, "qishi", HT::Qishi},          {&SpawnManager::tianlong, "tianlong", HT::Tianlong},
+        {&SpawnManager::dilong, "dilong", HT::Dilong},       {&SpawnManager::zhongjian, "zhongjian", HT::Zhongjian},
+        {&SpawnManager::juJiShou, "juJiShou", HT::Jujishou}, {&SpawnManager::yuanGu, "yuanGu", HT::Yuangu},
+        {&SpawnManager::tieJuren, "tieJuren", HT::Tiejuren}, {&SpawnManager::fashi, "fashi", HT::Fashi},
     };
-    for (const HeroSlot& h : heroes) useIfThere(e, s->*(h.field), heroTemplate(h.kind));
+    for (const HeroSlot& h : heroes) {
+        useIfThere(e, s->*(h.field), heroTemplate(h.kind));
+        useIfThere(e, s->*(h.field), h.name);
+    }
 
     struct Named {
         engine::Prefab SpawnManager::*field;

@@ -127,6 +127,7 @@ void LoadingS::starLoad() {
     startTime = float(engine().time().time());
 }
 
+// The bar moves at most 1 % a frame: each step waits for the next frame.
 engine::Routine LoadingS::LoadScenes() {
     shown_ = 0;
     async = engine().scenes().loadSceneAsync(scenceName);
@@ -134,12 +135,13 @@ engine::Routine LoadingS::LoadScenes() {
     const auto setBar = [this] {
         if (engine::Slider* s = m_pProgress.get()) s->setValue(float(shown_) / 100.0f);
     };
-    while (async->progress() < 0.9f) {
-        progress = int(async->progress() * 100);
+    // The held load reports 0.9, give or take a float's last bit.
+    while (async->progress() + 1e-4f < 0.9f) {
+        progress = int(async->progress() * 100 + 1e-3f);
         while (shown_ < progress) {
             ++shown_;
             setBar();
-            co_await engine::wait::endOfFrame();
+            co_await engine::wait::nextFrame();
         }
         co_await engine::wait::nextFrame();
     }
@@ -147,7 +149,7 @@ engine::Routine LoadingS::LoadScenes() {
     while (shown_ < progress) {
         ++shown_;
         setBar();
-        co_await engine::wait::endOfFrame();
+        co_await engine::wait::nextFrame();
     }
     const float elapsed = float(engine().time().time()) - startTime;
     if (elapsed < time) co_await engine::wait::seconds(time - elapsed);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/ZarvoScript.h"
+#include "core/gomore.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "tests/battle_screen/ScreenFixture.h"
@@ -248,6 +250,19 @@ TEST_F(ResultTest, VideoButtonWithoutTheServiceStaysUsable) {
     ui->showSuccess(true, true);
     ui->clGetDoubl();
     EXPECT_TRUE(ui->btnVedio->getComponent<engine::Button>()->interactable());
+}
+
+TEST_F(ResultTest, VideoButtonWithAVideoLoadedAsksForItAndGreysOut) {
+    battle(Mod::basic);
+    gomore* g = gomore::create(engine());
+    g->reachable = [] { return false; };
+    if (!g->topen) g->topen = g->getComponent<ZarvoScript>();
+    ASSERT_TRUE(g->topen);
+    g->topen->rewardVideoAdLoadSuccess = true;
+    ui->showSuccess(false, true);
+    ui->clRebornGm();
+    EXPECT_FALSE(ui->btnFailReborn->getComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(g->topen->rewardVideoAdLoadSuccess) << "the loaded video was asked for";
 }
 
 }  // namespace

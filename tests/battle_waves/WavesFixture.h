@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "heroes/HeroBase.h"
 #include "tests/support/TestEngine.h"
 
 class WavesTest : public TestEngine {
@@ -67,9 +68,12 @@ protected:
         engine().templates().registerTemplate("tBing", plain(GameData::heroTagBing.c_str()));
         for (GameData::HeroType h : heroKinds()) {
             const std::string& tag = CommonSet::GetHeroTag(h);
-            engine().templates().registerTemplate("t" + tag, [tag](engine::Engine& e, engine::Transform* parent) {
+            engine().templates().registerTemplate("t" + tag, [tag, h](engine::Engine& e, engine::Transform* parent) {
                 engine::GameObject* go = e.createObject("hero", parent);
                 go->setTag(tag);
+                auto* hb = go->addComponent<HeroBase>();
+                hb->ht = h;
+                hb->isOnline = true;
                 return go;
             });
         }

@@ -15,6 +15,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/UseOnceNew.h"
 #include "core/GameData.h"
+#include "heroes/HeroHandlMSG.h"
 #include "core/SingtonData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
@@ -113,6 +114,7 @@ GameObject* tower(Engine& e, Transform* parent, bool magic, int chapter) {
     anim->setClipTable("fu_crystle");
     anim->setSprite(std::string("战斗/水晶/") + (magic ? "魔法塔" : "箭塔") + std::to_string(chapter));
     anim->setSize({1.2f, 1.6f});
+    go->addComponent<HeroHandlMSG>();
     go->addComponent<fu_crystle>()->hpImg = engine::Prefab("fu_hp");
     return go;
 }
@@ -130,6 +132,7 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
     auto* box = cry->addComponent<engine::BoxCollider2D>();
     box->setSize({1.6f, 2.2f});
     box->setOffset({0, 0.6f});
+    cry->addComponent<HeroHandlMSG>();
     auto* sj = cry->addComponent<ShuijingManager>();
     Transform* ct = cry->transform();
 

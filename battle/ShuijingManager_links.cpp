@@ -11,6 +11,8 @@
 #include "combat/ZhuiZong.h"
 #include "combat/zidan_crystl.h"
 #include "core/AudioManager.h"
+#include "heroes/HeroBase.h"
+#include "heroes/zhaohuan.h"
 #include "core/CommonSet.h"
 #include "core/cam_shake.h"
 #include "core/SingtonData.h"
@@ -92,9 +94,27 @@ void ShuijingManager::heroSkill(int which) {
     else if (which == 2) ui->onHero2_skill();
     else if (which == 3) ui->onHero3_skill();
 }
-void ShuijingManager::heroPerk(engine::GameObject* /*hero*/, int /*id*/) {}
-void ShuijingManager::setPortal(engine::GameObject* /*portal*/, GameData::HeroType /*kind*/, engine::Vec3 /*pos*/,
-                                int /*logoPos*/) {}
+void ShuijingManager::heroPerk(engine::GameObject* hero, int id) {
+    auto* hb = hero->getComponent<HeroBase>();
+    if (!hb) return;
+    switch (id) {
+        case 101: hb->soGgong10(); break;
+        case 102: hb->soGgSped10(); break;
+        case 103: hb->soGBao10(); break;
+        case 105: hb->soGgCd10(); break;
+        case 202: hb->soFHp10(); break;
+        case 203: hb->soFFang20(); break;
+        default: break;
+    }
+}
+
+void ShuijingManager::setPortal(engine::GameObject* portal, GameData::HeroType kind, engine::Vec3 pos, int logoPos) {
+    if (auto* z = portal->getComponent<zhaohuan>()) {
+        z->toUpHero = CommonSet::GetHeroTag(kind);
+        z->toUpPos = pos;
+        z->logoPos = logoPos;
+    }
+}
 
 void ShuijingManager::heroesStand() {
     if (auto* s = spm.get()) s->CtrlHeroStand();
@@ -104,8 +124,8 @@ std::vector<engine::GameObject*> ShuijingManager::onlineHeroes() const {
     std::vector<engine::GameObject*> out;
     if (auto* s = spm.get())
         for (const auto& h : s->heroListOnline)
-            if (auto* go = h.obj.get(); go && CommonSet::ifThisHero(static_cast<GameData::HeroType>(h.heroType)))
-                out.push_back(go);
+            if (auto* go = h.obj.get())
+                if (auto* hb = go->getComponent<HeroBase>(); hb && hb->npt == GameData::NpcTp::hero) out.push_back(go);
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "core/cam_shake.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
+#include "heroes/HeroTemplates.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -32,6 +33,7 @@ protected:
         sd = SingtonData::getInstance();
         registerEffectTemplates(engine());
         registerCrystalTemplates(engine());
+        registerHeroTemplates(engine());
         engine().templates().instantiate("EffectManager", {0, 0, 0});
         engine::GameObject* cam = engine().createObject("Main Camera");
         cam->setTag(GameData::tagMainCamera);

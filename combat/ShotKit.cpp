@@ -12,8 +12,8 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
+#include "heroes/HeroHandlMSG.h"
 
 SpawnManager* ShotKit::spawnManager(engine::Engine& e) {
     engine::GameObject* go = e.findWithTag(GameData::tagSpwan);
@@ -61,7 +61,11 @@ void ShotKit::hitGuai(engine::GameObject* guaiObj, engine::GameObject* sender,
 void ShotKit::hitUnit(engine::GameObject* unit, engine::GameObject* sender,
                       const std::shared_ptr<EnemyAttackEventArgs>& record) {
     if (!unit || !record) return;
-    // The crystal takes its hit directly; heroes and soldiers through their router once it exists.
+    if (HeroHandlMSG* r = unit->getComponent<HeroHandlMSG>()) {
+        r->BeDam(sender, record);
+        return;
+    }
+    // A crystal without the router takes its hit itself.
     if (unit->compareTag(GameData::tagShuij))
         if (ShuijingManager* s = unit->getComponent<ShuijingManager>()) s->beDamaged(sender, record);
 }

@@ -256,6 +256,7 @@ private:
     engine::Routine tutorialPanel(float t, engine::Ref<engine::GameObject> panel);
     engine::Routine buzuHide();
     engine::Routine closeSanOneLater();
+    engine::Routine teachMageSkill();
     // Hero bar helpers.
     GameData::HeroType slotHero(int slot) const;
     void setSlotIcon(int slot, const std::string& sprite);
@@ -295,6 +296,7 @@ private:
     void lightningInit(engine::GameObject* eff, engine::Vec3 at);
     void cardHit(engine::GameObject* eff, int cardLv, float x, float y);
     void shakeCamera();
+    void openCircleTwo();
 
     bool resultShown_ = false;   // a victory or defeat is on screen
     bool victoryPaid_ = false;   // the victory's progress has been written

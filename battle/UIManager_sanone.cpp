@@ -163,5 +163,14 @@ void UIManager::showTchNe7() {}
 void UIManager::showT4() {}
 void UIManager::showTeach6() {}
 void UIManager::showTianlong() {}
-void UIManager::showTeach4() {}
-void UIManager::showTeach5() {}
+void UIManager::showTeach4() { openCircleTwo(); }
+
+void UIManager::showTeach5() { startRoutine(teachMageSkill()); }
+
+engine::Routine UIManager::teachMageSkill() {
+    co_await engine::wait::seconds(1.3f);
+    if (engine::GameObject* go = teach5.get()) go->setActive(true);
+    sington->douNum += 30;
+    onHero2_skill();
+    engine().time().setTimeScale(0);
+}

@@ -75,3 +75,20 @@ TEST_F(ScreenTest, MainSkillTakesThirtyEnergyAndNeedsAHero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenTest, TutorialStepOpensCircleTwoForTheSniper) {
+    battle(GameData::RoundMod::basic, 1, 1);
+    sd->lockZhen2 = true;
+    const int coins = sd->zhaoGold;
+    ui->showTeach4();
+    EXPECT_FALSE(sd->lockZhen2);
+    ASSERT_GE(sd->ls_hero_WtOn.size(), 2u);
+    EXPECT_EQ(sd->ls_hero_WtOn[1], GameData::HeroType::Jujishou);
+    EXPECT_EQ(sd->zhaoGold, coins + 100);
+    EXPECT_EQ(engine().time().timeScale(), 0);
+    EXPECT_TRUE(shown(ui->teach4));
+}
+
+}  // namespace

@@ -109,6 +109,8 @@ void ShuijingManager::ageBuffs() {
 }
 
 void ShuijingManager::ReBorn() {
+    // A revive wins over a defeat still on its way to the dead state.
+    stopRoutine("deadLater");
     isgod = true;
     sound(17);
     isdead = false;

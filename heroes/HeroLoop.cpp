@@ -1,29 +1,399 @@
+// The controller loop shared by the hero kinds.
 #include "heroes/HeroLoop.h"
 
-void HeroLoop::MoveToPoint2D(float, float, engine::Vec3) {}
-void HeroLoop::MovetoAttackPos(float, float, engine::Vec3) {}
-bool HeroLoop::inAttackPos(engine::Vec3) const { return false; }
-engine::Routine HeroLoop::startLook() { co_return; }
-void HeroLoop::doByMSG(int) {}
-int HeroLoop::heroIns(int) const { return 0; }
-bool HeroLoop::heroBollIns(int) const { return false; }
-void HeroLoop::setHeroIns(int, int) {}
-void HeroLoop::fixedUpdate() {}
-void HeroLoop::update() {}
-void HeroLoop::startCommon() {}
-void HeroLoop::offlineAlive() {}
-void HeroLoop::onlineFrame(float) {}
-void HeroLoop::stateStep(float) {}
-void HeroLoop::targeting() {}
-void HeroLoop::deathSteps() {}
-void HeroLoop::endMainSkill(bool) {}
-void HeroLoop::goIdle() {}
-void HeroLoop::face(engine::Vec3) {}
-bool HeroLoop::clipEnded() const { return true; }
-bool HeroLoop::clipIs(const std::string&) const { return false; }
-void HeroLoop::playClip(const std::string&, bool, float) {}
-void HeroLoop::setClipSpeed(float) {}
-bool HeroLoop::isCandidate(engine::GameObject*) { return false; }
-bool HeroLoop::inList(State, const std::vector<State>&) { return false; }
-engine::Vec3 HeroLoop::position() const { return {}; }
-std::vector<engine::GameObject*> HeroLoop::liveGuai() const { return {}; }
+#include <algorithm>
+
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "combat/GuaiBase.h"
+#include "core/CommonSet.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SkeletonAnimation.h"
+
+using State = GameData::QishiState;
+
+// ---- Movement ----
+
+void HeroLoop::MoveToPoint2D(float spe, float deltaTime, engine::Vec3 point) {
+    const engine::Vec3 p = transform()->position();
+    const engine::Vec2 to = engine::Vec2{point.x, point.y} - engine::Vec2{p.x, p.y};
+    const float step = spe * deltaTime;
+    const float len = to.length();
+    engine::Vec2 next = len <= step ? engine::Vec2{point.x, point.y} : engine::Vec2{p.x, p.y} + to * (step / len);
+    transform()->setPosition({next.x, next.y, 0});
+}
+
+void HeroLoop::MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point) {
+    MoveToPoint2D(spe, deltaTime, {transform()->position().x, point.y, 0});
+    updateDir();
+}
+
+bool HeroLoop::inAttackPos(engine::Vec3 point) const {
+    return std::fabs(point.y - transform()->position().y) < 0.05f;
+}
+
+engine::Routine HeroLoop::startLook() {
+    co_await engine::wait::seconds(rules.lookDelay);
+    if (!isMainSking && _state == State::WT_SG) {
+        dropTarget();
+        _state = State::Idle;
+    }
+}
+
+// ---- Router answers ----
+
+void HeroLoop::doByMSG(int msgID) {
+    switch (msgID) {
+        case 4: startMainSkill(); break;
+        case 5:
+            Selected = false;
+            if (taoquan) taoquan->setActive(false);
+            break;
+        case 6:
+            Selected = true;
+            if (taoquan) taoquan->setActive(true);
+            break;
+        case 7: ++foucusCount; break;
+        case 8: --foucusCount; break;
+        default: break;
+    }
+}
+
+int HeroLoop::heroIns(int which) const {
+    switch (which) {
+        case 1: return foucusCount_set;
+        case 2: return foucusCount;
+        case 3: return static_cast<int>(_life_now);
+        case 5: return static_cast<int>(mainSkillCd);
+        default: return 0;
+    }
+}
+
+bool HeroLoop::heroBollIns(int which) const { return which == 1 && Selected; }
+
+void HeroLoop::setHeroIns(int which, int num) {
+    if (which == 2)
+        foucusCount = num;
+    else if (which == 1)
+        foucusCount += num;
+}
+
+// ---- Start-up ----
+
+void HeroLoop::startCommon() {
+    findServices();
+    body = getComponent<engine::Rigidbody2D>();
+    anim = getComponentInChildren<engine::SkeletonAnimation>(true);
+    qishiArmature = anim.get();
+    playClip(aniType_idle, true, 1);
+    _state = State::Idle;
+    Selected = false;
+    if (taoquan) taoquan->setActive(false);
+    herScale = transform()->localScale();
+    if (changeHero) changScale = changeHero->transform()->localScale();
+    herPos = transform()->position();
+}
+
+// ---- Frame ----
+
+void HeroLoop::fixedUpdate() { delTime = static_cast<float>(engine().time().deltaTime()); }
+
+void HeroLoop::update() {
+    const float dt = static_cast<float>(engine().time().deltaTime());
+    if (isOnline) {
+        onlineFrame(dt);
+        return;
+    }
+    if (rules.countMainTimer) mainSkillTimer -= dt;
+    if (dead)
+        deathSteps();
+    else
+        offlineAlive();
+}
+
+void HeroLoop::onlineFrame(float dt) {
+    attackTimer -= dt;
+    bd_sk2_Timer -= dt;
+    bd_sk1_Timer -= dt;
+    if (rules.countMainTimer) mainSkillTimer -= dt;
+    updateDir();
+    updateBuffs();
+    if (isbeCtrl) {
+        if (!(anim && anim->isPlaying() && anim->lastClip() == aniType_idle)) playClip(aniType_idle, true, 1);
+        return;
+    }
+    if (isbeFei) return;
+    if (isMainSking) {
+        mainSkillStep();
+        return;
+    }
+    if (rules.walkBack && !CommonSet::inScene(position()) && _state != State::WT_bdSkill1) {
+        if (!single) single = SingtonData::getInstance();
+        const engine::Vec3 p = position();
+        TogoThere = {p.x > 0 ? single->warRect_x2() - 0.5f : single->warRect_x1() + 0.5f, p.y, p.z};
+        face(TogoThere);
+        dropTarget();
+        _state = State::SeletGo;
+        ifAdaptPos = true;
+    }
+    handClick();
+    stateStep(dt);
+    if (dead || inList(_state, rules.noTargeting)) return;
+    targeting();
+}
+
+void HeroLoop::stateStep(float dt) {
+    if (kindState()) return;
+    switch (_state) {
+        case State::SeletGo: {
+            canMove = false;
+            dropTarget();
+            attackTimer = 0;
+            if (!anim || anim->lastClip() != aniType_move) playClip(aniType_move, true, rules.goSpeed);
+            const engine::Vec3 p = position();
+            if (CommonSet::GetDistance(p, TogoThere) > 0.1f) {
+                MoveToPoint2D(speed, dt, TogoThere);
+                updateDir();
+            } else if (ifAdaptPos) {
+                dropTarget();
+                ifAdaptPos = false;
+                goIdle();
+            } else {
+                _state = State::WT_SG;
+                startRoutine(startLook());
+            }
+            break;
+        }
+        case State::Idle:
+            if (rules.idleClearsMain) isMainSking = false;
+            setClipSpeed(rules.idleSpeed);
+            if (!clipIs(aniType_idle)) {
+                playClip(aniType_idle, true, rules.idleSpeed);
+                canMove = true;
+            }
+            break;
+        case State::WT_SG:
+            if (!clipIs(aniType_idle)) playClip(aniType_idle, true, anim ? anim->speed() : 1);
+            break;
+        case State::Move:
+            if (rules.moveHoldSpeed > 0) setClipSpeed(rules.moveHoldSpeed);
+            if (clipIs(aniType_move)) break;
+            if (rules.moveHoldSpeed > 0 && !(anim && anim->isPlaying())) {
+                playClip(aniType_move, true, rules.moveHoldSpeed);
+                canMove = true;
+            } else {
+                playClip(aniType_move, true, rules.moveSpeed);
+                if (rules.moveHoldSpeed <= 0) canMove = true;
+            }
+            _state = State::Moving;
+            break;
+        case State::Moving:
+            if (rules.movingNeedsLock && !ifLockTarget) goIdle();
+            break;
+        case State::Attack:
+            if (rules.attackNeedsLock && !lockHero) {
+                goIdle();
+                canMove = true;
+                break;
+            }
+            canMove = false;
+            playClip(aniType_attack, false, atkScale);
+            tmAtk = 0;
+            ka_gong_Timer = 0;
+            attackTimer = attackCd;
+            if (rules.attackSound) sound(rules.attackSound);
+            _state = State::WT_Attack;
+            break;
+        case State::WT_Attack:
+            if (rules.attackNeedsLock && !lockHero) {
+                goIdle();
+                canMove = true;
+                break;
+            }
+            tmAtk += dt;
+            ka_gong_Timer += dt;
+            if (ka_gong_Timer > ka_gong_CD) {
+                ka_gong_Timer = rules.attackPark;
+                attackHit();
+            }
+            if (clipEnded()) {
+                tmAtk = 0;
+                canMove = true;
+                goIdle();
+            }
+            break;
+        default: break;
+    }
+}
+
+void HeroLoop::targeting() {
+    SpawnManager* s = spm.get();
+    if (!s) return;
+    const float dt = static_cast<float>(engine().time().deltaTime());
+    const engine::Vec3 me = position();
+
+    if (!ifLockTarget) {
+        if (s->guaiStructList.empty()) return;
+        engine::GameObject* best = nullptr;
+        float bestD = 100;
+        for (const auto& g : s->guaiStructList) {
+            engine::GameObject* go = g.obj.get();
+            if (!isCandidate(go)) continue;
+            const float d = CommonSet::GetDistance(me, go->transform()->position());
+            if (d < bestD) {
+                bestD = d;
+                best = go;
+            }
+        }
+        if (!best) {
+            if (!rules.fallbackFirstEntry) return;
+            best = s->guaiStructList.front().obj.get();
+            if (!best) return;
+        }
+        const engine::Vec3 tp = best->transform()->position();
+        targetDistance = CommonSet::GetDistance(me, tp);
+        inSeachRange = targetDistance < searchRange;
+        inAttackRange = targetDistance < attackRange;
+        if (targetDistance < searchRange) {
+            face(tp);
+            lockHero = best;
+            ifLockTarget = true;
+        }
+        return;
+    }
+
+    engine::GameObject* target = lockHero.get();
+    if (!target) {
+        if (!inList(_state, rules.keepGone)) {
+            dropTarget();
+            goIdle();
+        }
+        return;
+    }
+    const engine::Vec3 tp = target->transform()->position();
+    targetDistance = CommonSet::GetDistance(me, tp);
+    if (!(targetDistance < searchRange && (isCandidate(target) || inList(_state, rules.keepStale)))) {
+        dropTarget();
+        goIdle();
+        return;
+    }
+
+    const bool far = targetDistance >= attackRange;
+    if (far || !inAttackPos(tp)) {
+        if (inList(_state, rules.noApproach) || attackTimer >= 0 || !CommonSet::inScene(tp)) return;
+        canMove = false;
+        if (_state != State::Moving) _state = State::Move;
+        face(tp);
+        if (far)
+            MoveToPoint2D(speed, dt, tp);
+        else
+            MovetoAttackPos(speed, dt, tp);
+        return;
+    }
+
+    inAttackRange = true;
+    onAttackPos(target);
+    if (inList(_state, rules.noChoice)) return;
+
+    // A passive that comes up ready while it is not available is put off instead.
+    auto passive = [&](float& timer, float cd, bool can, State st, bool turn) {
+        if (timer >= 0) return false;
+        if (!can) {
+            timer = 1000;
+            return true;
+        }
+        timer = cd;
+        if (turn) face(tp);
+        _state = st;
+        return true;
+    };
+    auto bd1 = [&] { return passive(bd_sk1_Timer, bd_sk1_CD, canBd1, State::BD_skill1, rules.faceOnPassive1); };
+    auto bd2 = [&] { return passive(bd_sk2_Timer, bd_sk2_CD, canBd2, State::BD_skill2, true); };
+    if (rules.passive1First ? (bd1() || bd2()) : (bd2() || bd1())) return;
+    if (attackTimer < 0) {
+        ka_gong_Timer = 0;
+        attackTimer = attackCd;
+        face(tp);
+        ++atkNum;
+        _state = State::Attack;
+        return;
+    }
+    if (_state != State::Idle) goIdle();
+}
+
+void HeroLoop::deathSteps() {
+    switch (deadStep) {
+        case 1:
+            canMove = false;
+            if (SpawnManager* s = spm.get()) s->reMoveHeroLs(gameObject()->instanceId());
+            playClip(aniType_death, false, 0.9f);
+            reborn_Timer = 0;
+            deadStep = 2;
+            break;
+        case 2:
+            if (!clipEnded()) break;
+            startRoutine("delayOut", delayOut());
+            deadStep = 5;
+            if (UIManager* ui = ui_m.get()) {
+                const int slot = ui->getWhichPos(ht);
+                ui->logoHei(slot);
+                ui->showKulou(slot, true);
+            }
+            break;
+        default: break;
+    }
+}
+
+void HeroLoop::offlineAlive() {
+    if (anim && !anim->isPlaying()) anim->playWithRepeat(aniType_idle);
+}
+
+// ---- Helpers ----
+
+void HeroLoop::endMainSkill(bool clearGod) {
+    isMainSking = false;
+    if (clearGod) isGod = false;
+    ifLockTarget = false;
+    canMove = true;
+    _state = State::Idle;
+}
+
+void HeroLoop::goIdle() { _state = State::Idle; }
+
+void HeroLoop::face(engine::Vec3 point) { faceTo(point); }
+
+bool HeroLoop::clipEnded() const { return !anim || !anim->isPlaying(); }
+
+bool HeroLoop::clipIs(const std::string& clip) const {
+    return anim && anim->isPlaying() && anim->lastClip() == clip;
+}
+
+void HeroLoop::playClip(const std::string& clip, bool loop, float clipSpeed) {
+    if (engine::SkeletonAnimation* a = anim.get()) a->play(clip, loop, clipSpeed);
+}
+
+void HeroLoop::setClipSpeed(float s) {
+    if (engine::SkeletonAnimation* a = anim.get()) a->setSpeed(s);
+}
+
+bool HeroLoop::isCandidate(engine::GameObject* guai) {
+    if (!guai || guai->destroyRequested()) return false;
+    const GuaiBase* g = guai->getComponent<GuaiBase>();
+    return g && g->_life_now > 0 && !g->ifDown && CommonSet::inScene(guai->transform()->position());
+}
+
+bool HeroLoop::inList(State s, const std::vector<State>& list) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+engine::Vec3 HeroLoop::position() const { return transform()->position(); }
+
+std::vector<engine::GameObject*> HeroLoop::liveGuai() const {
+    std::vector<engine::GameObject*> out;
+    if (const SpawnManager* s = spm.get())
+        for (const auto& g : s->guaiStructList)
+            if (engine::GameObject* go = g.obj.get()) out.push_back(go);
+    return out;
+}

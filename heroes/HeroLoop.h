@@ -37,6 +37,8 @@ public:
         float idleSpeed = 1;             // clip speed set by the idle state
         float goSpeed = 0.5f;            // "移动" speed of a move order
         float moveSpeed = 0.29f;         // "移动" speed of the approach
+        float moveHoldSpeed = 0;         // clip speed held in the move state (0: none)
+        bool movingNeedsLock = true;     // the walk state ends without a lock
         float lookDelay = 0.3f;          // WT_SG to Idle after a move order
         int attackSound = 0;             // sound of the attack state (0 none)
         float attackPark = -10;          // where the attack hit timer is parked

@@ -20,6 +20,7 @@ public:
     QishiCtrl();
 
     void seletHandle(bool ifsel, bool ifTao) override;
+    void doByMSG(int msgID) override;
     // Heals by the knight's own attack value (the argument is not used).
     void addHpByMain(int dam30);
 

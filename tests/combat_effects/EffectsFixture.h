@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "heroes/HeroHandlMSG.h"
 #include "tests/support/TestEngine.h"
 
 class EffectsTest : public TestEngine {
@@ -71,6 +72,17 @@ protected:
         const bool hit = g->gong != kNoHit;
         g->gong = kNoHit;
         return hit;
+    }
+
+    // A hero or soldier on the field, with its message router.
+    engine::GameObject* addUnit(engine::Vec3 at) {
+        engine::GameObject* go = engine().createObject("unit");
+        go->transform()->setPosition(at);
+        go->addComponent<HeroHandlMSG>();
+        SpawnManager::HeroStruct entry;
+        entry.setValue(go, int(GameData::HeroType::Qishi));
+        spm->heroListOnline.push_back(entry);
+        return go;
     }
 
     ShuijingManager* addCrystal(engine::Vec3 at, int lives = 10) {

@@ -51,6 +51,40 @@ TEST_F(MonsterShotTest, PiercingShotMissesACrystalBelowItsAimPoint) {
     EXPECT_EQ(cry->sj_life_now, 10);
 }
 
+TEST_F(MonsterShotTest, PiercingShotHitsEachUnitOnItsPathOnce) {
+    addUnit({2, -0.4f});
+    addUnit({4, -0.6f});
+    addUnit({6, 1.5f});  // off its path
+    engine::Ref<engine::GameObject> s = em->getEffct(38);
+    straight<dan_fengmo>(s.get(), {0, 0, 0}, {1, 0}, 7, enemyArgs());
+    for (int i = 0; i < 120 && s.get(); ++i) stepFrames(1);
+    EXPECT_EQ(s.get(), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "散花命中。。。。。。。。。。。。。。"), 2);
+}
+
+TEST_F(MonsterShotTest, BarrageShotVanishesWhereTwoUnitsStand) {
+    addUnit({3, 0.1f});
+    addUnit({3, -0.1f});
+    engine::Ref<engine::GameObject> s = em->getEffct(37);
+    straight<dan_danmu>(s.get(), {0, 0, 0}, {1, 0}, 7, enemyArgs());
+    float lastX = 0;
+    for (int i = 0; i < 60 && s.get(); ++i) {
+        lastX = s->transform()->position().x;
+        stepFrames(1);
+    }
+    EXPECT_EQ(s.get(), nullptr);
+    EXPECT_NEAR(lastX, 3, 0.3f + 0.26f) << "removed at the units, not at the scene's edge";
+}
+
+TEST_F(MonsterShotTest, FireArrowPassesOverUnits) {
+    addUnit({2, 0});
+    engine::Ref<engine::GameObject> s = em->getEff2(19);
+    straight<danTegong>(s.get(), {4, 0, 0}, {-1, 0}, 7, enemyArgs(GameData::GuaiType::HuomoGong));
+    stepSeconds(0.3);  // well past the unit
+    ASSERT_TRUE(alive(s));
+    EXPECT_LT(s->transform()->position().x, 0.0f);
+}
+
 TEST_F(MonsterShotTest, BarrageShotVanishesOnTheCrystal) {
     ShuijingManager* cry = addCrystal({2, 0.1f});
     engine::Ref<engine::GameObject> s = em->getEffct(37);

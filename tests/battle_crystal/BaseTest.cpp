@@ -259,6 +259,17 @@ TEST_F(Base, ReviveRestoresLivesAndShieldsForFourSeconds) {
     EXPECT_EQ(sj->sj_life_now, 4);
 }
 
+TEST_F(Base, ReviveRightAfterTheLastHitStaysAlive) {
+    makeCrystal(Mod::basic);
+    EnemyAttackEventArgs hit;
+    for (int i = 0; i < 5; ++i) sj->beDamaged(nullptr, hit);
+    stepSeconds(0.3);
+    sj->ReBorn();
+    stepSeconds(0.5);
+    EXPECT_FALSE(sj->isdead);
+    EXPECT_EQ(sj->sj_life_now, 5);
+}
+
 TEST_F(Base, BuffMarkOfIdFiveIsReplacedAndExpires) {
     makeCrystal(Mod::basic);
     BuffBean other;

@@ -4,6 +4,9 @@
 
 #include "battle/fu_crystle.h"
 #include "battle/soKillDan.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "tests/battle_crystal/CrystalFixture.h"
@@ -107,6 +110,23 @@ TEST_F(Base, UpgradeWithTooFewCoinsChangesNothing) {
     EXPECT_TRUE(sj->cry_quan.get()->activeSelf());
     stepSeconds(2.1);
     EXPECT_FALSE(sj->cry_quan.get()->activeSelf()) << "the ring hides 2 s after opening";
+}
+
+TEST_F(Base, TapOverTheInterfaceIsIgnored) {
+    makeCrystal(Mod::basic, 1, 3, 500);
+    engine::GameObject* canvas = engine().createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* panel = engine().createObject("Panel", canvas->transform());
+    panel->addComponent<engine::Image>();
+    auto* rt = engine::RectTransform::of(panel);
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setSizeDelta({0, 0});
+    stepFrames(1);
+    tapWorld(crystalPos());
+    EXPECT_FALSE(sj->cry_quan.get()->activeSelf());
+    panel->setActive(false);
+    tapWorld(crystalPos());
+    EXPECT_TRUE(sj->cry_quan.get()->activeSelf());
 }
 
 TEST_F(Base, CardModeTapOnlyRefreshesThePrice) {

@@ -1,24 +1,371 @@
+// The allied soldiers' loop, attacks and death.
 #include "heroes/cry_bing.h"
 
-cry_bing::cry_bing() { npt = GameData::NpcTp::bing; }
-void cry_bing::HeroInitByType(GameData::HeroType type) { ht = type; }
-void cry_bing::updateDir() {}
-void cry_bing::handleAttack(GameData::HeroType) {}
-bool cry_bing::inAttackPos(engine::Vec3) const { return false; }
-void cry_bing::MoveToPoint2D(float, float, engine::Vec3) {}
-void cry_bing::MovetoAttackPos(float, float, engine::Vec3) {}
-engine::Routine cry_bing::startLook() { co_return; }
-int cry_bing::heroIns(int) const { return 0; }
-void cry_bing::setHeroIns(int, int) {}
-void cry_bing::awake() {}
-void cry_bing::start() {}
-void cry_bing::update() {}
-void cry_bing::fixedUpdate() {}
-void cry_bing::stateStep(float) {}
-void cry_bing::targeting() {}
-void cry_bing::deathSteps() {}
-void cry_bing::face(engine::Vec3) {}
-bool cry_bing::clipEnded() const { return true; }
-bool cry_bing::clipIs(const std::string&) const { return false; }
-void cry_bing::playClip(const std::string&, bool, float) {}
-engine::Vec3 cry_bing::position() const { return {}; }
+#include <cmath>
+
+#include "battle/SpawnManager.h"
+#include "combat/EffectManager.h"
+#include "combat/GuaiBase.h"
+#include "combat/dan_fs.h"
+#include "combat/dan_gong.h"
+#include "core/CardDatObj.h"
+#include "core/CommonSet.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SkeletonAnimation.h"
+#include "heroes/Zibao.h"
+
+using State = GameData::QishiState;
+using HT = GameData::HeroType;
+
+namespace {
+
+struct Kind {
+    HT ht;
+    float speed, attackRange, searchRange, attackCd, hitDelay;
+    int focusLimit;
+};
+
+// attackCd < 0: drawn per soldier, 0.7 to 1.5 s in steps of 0.1.
+constexpr Kind kKinds[] = {
+    {HT::Bing_jian, 1.5f, 1.5f, 10, 1, 0.45f, 1},     {HT::Bing_juren, 1.3f, 1.5f, 8, 1, 0.45f, 1},
+    {HT::Bing_gong, 1.3f, 14.5f, 14.5f, -1, 0.45f, 1}, {HT::Bing_qiang, 1.6f, 1.5f, 10, 1, 0.45f, 0},
+    {HT::Bing_yeman, 1.6f, 1.5f, 8, 1, 0.45f, 1},     {HT::Bing_mofa, 1.3f, 14.5f, 14.5f, -1, 0.1f, 1},
+};
+
+bool isCandidate(engine::GameObject* guai) {
+    if (!guai) return false;
+    const GuaiBase* g = guai->getComponent<GuaiBase>();
+    return g && g->_life_now > 0 && !g->ifDown && CommonSet::inScene(guai->transform()->position());
+}
+
+}  // namespace
+
+cry_bing::cry_bing() {
+    npt = GameData::NpcTp::bing;
+    mainSkillCd = 4;
+    bd_sk1_CD = 7;
+    bd_sk2_CD = 10;
+    attackCd = 1;
+    ka_gong_CD = 0.45f;
+    heroDir = {1, 0, 0};
+    isOnline = true;
+}
+
+void cry_bing::awake() {
+    dropTarget();
+    delTime = 0;
+    isOnline = true;
+}
+
+void cry_bing::HeroInitByType(HT type) {
+    ht = type;
+    for (const Kind& k : kKinds) {
+        if (k.ht != type) continue;
+        speed = k.speed;
+        attackRange = k.attackRange;
+        searchRange = k.searchRange;
+        attackCd = k.attackCd > 0 ? k.attackCd : static_cast<float>(CommonSet::getRandInt(7, 16)) * 0.1f;
+        ka_gong_CD = k.hitDelay;
+        foucusCount_set = k.focusLimit;
+    }
+    if (CardDatObj* card = SingtonData::getInstance()->card_Obj(CommonSet::getIdByKapai(type))) {
+        _life_begin = card->hp;
+        _life_now = card->hp;
+    }
+    foucusCount = 0;
+    timeIdle = timeAtk = timeMove = timeDie = 0.9f;
+    damageRange = 1.1f;
+    if (engine::GameObject* bar = xuetiao.get()) xueCaoPer = bar->transform()->localScale();
+    herScale = transform()->localScale();
+}
+
+void cry_bing::start() {
+    single = SingtonData::getInstance();
+    herScale = transform()->localScale();
+    herPos = transform()->position();
+    engine::GameObject* s = engine().findWithTag(GameData::tagSpwan);
+    spawnManager = s ? s->getComponent<SpawnManager>() : nullptr;
+    findServices();
+    body = getComponent<engine::Rigidbody2D>();
+    canMove = true;
+    gongCD = engine().random().range(0.07f, 0.54f);
+    anim = getComponentInChildren<engine::SkeletonAnimation>(true);
+    qishiArmature = anim.get();
+    playClip(aniType_idle, true, 1);
+    Selected = false;
+    initByType(ht);
+    _state = State::WT_SG;
+    npt = GameData::NpcTp::bing;
+    startRoutine(startLook());
+}
+
+engine::Routine cry_bing::startLook() {
+    co_await engine::wait::seconds(0.7);
+    if (_state == State::WT_SG) {
+        dropTarget();
+        _state = State::Idle;
+    }
+}
+
+void cry_bing::fixedUpdate() { delTime = static_cast<float>(engine().time().deltaTime()); }
+
+void cry_bing::update() {
+    const float dt = static_cast<float>(engine().time().deltaTime());
+    if (!isOnline) {
+        if (dead) deathSteps();
+        return;
+    }
+    attackTimer -= dt;
+    bd_sk2_Timer -= dt;
+    bd_sk1_Timer -= dt;
+    mainSkillTimer -= dt;
+    updateDir();
+    stateStep(dt);
+    if (dead || _state == State::SeletGo) return;
+    targeting();
+}
+
+void cry_bing::stateStep(float dt) {
+    switch (_state) {
+        case State::Idle:
+            if (!clipIs(aniType_idle)) playClip(aniType_idle, true, timeIdle);
+            canMove = true;
+            break;
+        case State::Move:
+            if (clipIs(aniType_move)) break;
+            playClip(aniType_move, true, timeMove);
+            _state = State::Moving;
+            break;
+        case State::Attack:
+            canMove = false;
+            playClip(aniType_attack, false, 1.5f);
+            ka_gong_Timer = 0;
+            attackTimer = attackCd;
+            _state = State::WT_Attack;
+            break;
+        case State::WT_Attack:
+            ka_gong_Timer += dt;
+            if (ka_gong_Timer > ka_gong_CD) {
+                handleAttack(ht);
+                ka_gong_Timer = -15;
+            }
+            if (clipEnded()) {
+                _state = State::Idle;
+                canMove = true;
+            }
+            break;
+        default: break;
+    }
+}
+
+void cry_bing::targeting() {
+    const float dt = static_cast<float>(engine().time().deltaTime());
+    const engine::Vec3 me = position();
+    if (ifLockTarget) {
+        engine::GameObject* target = lockHero.get();
+        if (!target) {
+            if (_state != State::WT_Attack) {
+                dropTarget();
+                _state = State::Idle;
+                --foucusCount;
+            }
+            return;
+        }
+        const engine::Vec3 tp = target->transform()->position();
+        targetDistance = CommonSet::GetDistance(me, tp);
+        if (!isCandidate(target) || targetDistance >= searchRange) {
+            dropTarget();
+            _state = State::Idle;
+            return;
+        }
+        const bool ready = attackTimer < 0;
+        if (targetDistance < attackRange && inAttackPos(tp)) {
+            inAttackRange = true;
+            if (_state != State::WT_Attack && ready) {
+                _state = State::Attack;
+                face(tp);
+            }
+            return;
+        }
+        if (_state == State::WT_SG || _state == State::WT_Attack || !ready) return;
+        canMove = false;
+        if (_state != State::Moving) _state = State::Move;
+        face(tp);
+        if (targetDistance < attackRange)
+            MovetoAttackPos(speed, dt, tp);
+        else
+            MoveToPoint2D(speed, dt, tp);
+        return;
+    }
+
+    lsInEye.clear();
+    lsnoLk.clear();
+    lslock.clear();
+    SpawnManager* s = spawnManager.get();
+    if (!s || s->guaiStructList.empty()) return;
+    for (const auto& g : s->guaiStructList) {
+        engine::GameObject* go = g.obj.get();
+        if (!isCandidate(go) || CommonSet::GetDistance(me, go->transform()->position()) >= searchRange) continue;
+        lsInEye.emplace_back(go);
+        if (go->getComponent<GuaiBase>()->ifBeLock)
+            lslock.emplace_back(go);
+        else
+            lsnoLk.emplace_back(go);
+    }
+    auto nearest = [&me](const std::vector<engine::Ref<engine::GameObject>>& list) {
+        engine::GameObject* best = nullptr;
+        float bestD = 0;
+        for (const auto& r : list) {
+            engine::GameObject* go = r.get();
+            const float d = CommonSet::GetDistance(me, go->transform()->position());
+            if (!best || d < bestD) {
+                best = go;
+                bestD = d;
+            }
+        }
+        return best;
+    };
+    engine::GameObject* pick = lsnoLk.empty() ? nearest(lslock) : nearest(lsnoLk);
+    if (!pick) return;
+    face(pick->transform()->position());
+    pick->getComponent<GuaiBase>()->ifBeLock = true;
+    lockHero = pick;
+    ifLockTarget = true;
+}
+
+void cry_bing::handleAttack(HT type) {
+    engine::GameObject* target = lockHero.get();
+    const GuaiBase* g = target ? target->getComponent<GuaiBase>() : nullptr;
+    if (!g || g->dead) {
+        dropTarget();
+        _state = State::Idle;
+        return;
+    }
+    SpawnManager* s = spawnManager.get();
+    const bool listed = s && s->ifInGuaiLs(target->instanceId());
+    const engine::Vec3 p = position();
+    const float side = isToRight ? 1.f : -1.f;
+    switch (type) {
+        case HT::Bing_jian:
+        case HT::Bing_qiang:
+            sound2(5);
+            if (listed) damOneEnem(target, getNowArgs(1));
+            break;
+        case HT::Bing_juren:
+        case HT::Bing_yeman:
+            sound2(11);
+            if (listed) damOneEnem(target, getNowArgs(1));
+            break;
+        case HT::Bing_gong:
+            if (!listed) break;
+            sound(35);
+            if (EffectManager* m = effMgr.get())
+                if (engine::GameObject* arrow = m->getEffct(21)) {
+                    arrow->transform()->setPosition({p.x + side, p.y + 0.3f, p.z});
+                    if (auto* d = arrow->getComponent<dan_gong>()) d->initSet(8, side, 0, getNowArgs(1));
+                }
+            break;
+        case HT::Bing_mofa:
+            if (!listed) break;
+            if (EffectManager* m = effMgr.get())
+                if (engine::GameObject* bolt = m->getEffct(22)) {
+                    bolt->transform()->setPosition({p.x + 0.5f * side, p.y + 0.6f, p.z});
+                    if (auto* d = bolt->getComponent<dan_fs>()) {
+                        d->targetObj = target;
+                        d->args = getNowArgs(1);
+                    }
+                }
+            break;
+        default: break;
+    }
+}
+
+void cry_bing::deathSteps() {
+    if (deadStep == 1) {
+        canMove = false;
+        if (SpawnManager* s = spawnManager.get()) s->reMoveHeroLs(gameObject()->instanceId());
+        if (ht == HT::Bing_juren) sound2(27);
+        if (ht == HT::Bing_yeman) {
+            if (EffectManager* m = effMgr.get())
+                if (engine::GameObject* blast = m->getEffct(28)) {
+                    blast->transform()->setPosition(position());
+                    if (auto* z = blast->getComponent<Zibao>()) z->args = getNowArgs(4);
+                }
+            deadStep = 5;
+            engine().destroy(gameObject());
+            return;
+        }
+        playClip(aniType_death, false, timeDie);
+        deadStep = 2;
+    } else if (deadStep == 2 && clipEnded()) {
+        deadStep = 5;
+        engine().destroy(gameObject());
+    }
+}
+
+void cry_bing::updateDir() {
+    const engine::Vec3 p = transform()->position();
+    herPos = {p.x, p.y, p.y * 0.12f};
+    transform()->setPosition(herPos);
+    heroDir2D = {heroDir.x, heroDir.y};
+    if (heroDir.x == 0) return;
+    const float sign = heroDir.x > 0 ? 1.f : -1.f;
+    isToRight = heroDir.x > 0;
+    herScale.x = sign * std::fabs(herScale.x);
+    transform()->setLocalScale(herScale);
+    if (xuetiao && hong) {
+        xueCaoPer.x = sign * std::fabs(xueCaoPer.x);
+        xuetiao->transform()->setLocalScale(xueCaoPer);
+    }
+}
+
+bool cry_bing::inAttackPos(engine::Vec3 point) const {
+    return ht == HT::Bing_mofa || std::fabs(point.y - transform()->position().y) < 0.05f;
+}
+
+void cry_bing::MoveToPoint2D(float spe, float deltaTime, engine::Vec3 point) {
+    const engine::Vec3 p = transform()->position();
+    const engine::Vec2 to{point.x - p.x, point.y - p.y};
+    const float step = spe * deltaTime;
+    const float len = to.length();
+    const engine::Vec2 next =
+        len <= step ? engine::Vec2{point.x, point.y} : engine::Vec2{p.x, p.y} + to * (step / len);
+    transform()->setPosition({next.x, next.y, 0});
+}
+
+void cry_bing::MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point) {
+    MoveToPoint2D(spe, deltaTime, {transform()->position().x, point.y, 0});
+}
+
+int cry_bing::heroIns(int which) const {
+    if (which == 1) return foucusCount_set;
+    if (which == 2) return foucusCount;
+    return 0;
+}
+
+void cry_bing::setHeroIns(int which, int num) {
+    if (which == 2)
+        foucusCount = num;
+    else if (which == 1)
+        foucusCount += num;
+}
+
+void cry_bing::face(engine::Vec3 point) {
+    heroDir = point - transform()->position();
+    updateDir();
+}
+
+bool cry_bing::clipEnded() const { return !anim || !anim->isPlaying(); }
+
+bool cry_bing::clipIs(const std::string& clip) const {
+    return anim && anim->isPlaying() && anim->lastClip() == clip;
+}
+
+void cry_bing::playClip(const std::string& clip, bool loop, float clipSpeed) {
+    if (engine::SkeletonAnimation* a = anim.get()) a->play(clip, loop, clipSpeed);
+}
+
+engine::Vec3 cry_bing::position() const { return transform()->position(); }

@@ -184,8 +184,11 @@ void sanOneMgr::closeWith(std::vector<int> ids) {
 }
 
 engine::Routine sanOneMgr::applyLater(std::vector<int> ids) {
+    const int deal = dealId_;
     co_await engine::wait::seconds(0.2);
     for (int id : ids) selAfter(id);
+    // A deal that opened meanwhile stays on screen.
+    if (deal != dealId_) co_return;
     dealOpen_ = false;
     transform()->setLocalPosition({0, 3000, 0});
 }

@@ -1,0 +1,184 @@
+// Whole battles in the scene "Battle2": from entry through every wave to the
+// result screen, with the progress they write into the save.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/SuccedMgr.h"
+#include "battle/sanOneMgr.h"
+#include "combat/EneBeDam.h"
+#include "core/CommonSet.h"
+#include "engine/Time.h"
+#include "tests/battle_flow/FlowFixture.h"
+
+namespace {
+
+using Mod = GameData::RoundMod;
+using H = GameData::HeroType;
+
+constexpr const char* kVictoryLog = "胜利胜利胜利胜利胜利胜利胜利";
+
+class BattleTest : public FlowTest {
+protected:
+    enum class Result { none, victory, defeat };
+
+    Result result() {
+        UIManager* u = ui();
+        if (!u || u->uiSuccess->transform()->localPosition().y != 0) return Result::none;
+        return u->fail_show->activeSelf() ? Result::defeat : Result::victory;
+    }
+
+    // A perk pick waiting for the player: the first card (a crystal skill) is taken.
+    bool pickPerk() {
+        sanOneMgr* p = ui()->sanOneUI->getComponent<sanOneMgr>();
+        if (!p->waitingChoice() || engine().time().timeScale() != 0) return false;
+        p->handClick(p->lsThisSan[commonPerks && p->lsThisSan.size() > 1 ? 1 : 0]);
+        ++perks;
+        return true;
+    }
+
+    // Kills every live monster nearer than `reach` with the crystal's kill shot.
+    void killAll() {
+        SpawnManager* s = spm();
+        for (int guard = 0; guard < 200 && !s->guaiStructList.empty(); ++guard) {
+            engine::GameObject* g = nullptr;
+            for (auto it = s->guaiStructList.begin(); it != s->guaiStructList.end();) {
+                if (!it->obj) {
+                    it = s->guaiStructList.erase(it);
+                    continue;
+                }
+                if (it->obj->transform()->position().x < reach) {
+                    g = it->obj.get();
+                    break;
+                }
+                ++it;
+            }
+            if (!g) break;
+            AttackEventArgs shot;
+            shot.hType = H::ZhuShui;
+            shot.skill_ID = 11;
+            shot.skill_damage = 1;
+            shot.skill_pos = g->transform()->position();
+            if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
+            stepFrames(1);  // deaths are paid on the next frame
+            if (s->ifInGuaiLs(g->instanceId())) break;  // not killed
+        }
+    }
+
+    // Plays until a result shows or `limit` seconds pass; `fight` kills every 2 s.
+    Result play(bool fight, double limit) {
+        double t = 0;
+        double nextKill = 0;
+        while (t < limit && result() == Result::none) {
+            if (pickPerk()) {
+                stepFrames(15);
+                continue;
+            }
+            if (engine().time().timeScale() == 0) {
+                ADD_FAILURE() << "the game froze with nothing to choose";
+                return Result::none;
+            }
+            if (fight && t >= nextKill) {
+                killAll();
+                nextKill = t + 2;
+            }
+            // Half a second, or up to a freeze.
+            for (int f = 0; f < 30 && engine().time().timeScale() > 0; ++f) stepFrames(1);
+            t += 0.5;
+        }
+        elapsed = t;
+        return result();
+    }
+
+    double elapsed = 0;
+
+    int perks = 0;
+    float reach = 9;
+    bool commonPerks = false;  // take a common perk rather than a crystal skill
+};
+
+TEST_F(BattleTest, BasicModeWithHeroesAbsentRunsToVictoryAndWritesTheFirstClear) {
+    SaveData& sv = sd->mysaveData;
+    sv.unlock_sc1_lv1 = 1;
+    sv.ifPassCom_1 = false;
+    sv.unlock_sc1_lv2.assign(25, 0);
+    const int stars = sv.xingNum;
+    sd->ifGameNew = true;
+    sd->lsDrop = {CommonSet::getGood(3, 0, 2), CommonSet::getGood(1, 0, 300), CommonSet::getGood(2, 0, 12)};
+    const int gold0 = sv.getGold();
+    enter(Mod::basic, 1, 2);
+    const int waves = sd->allWave;
+    ASSERT_GT(waves, 1);
+
+    EXPECT_EQ(play(true, 900), Result::victory);
+    EXPECT_EQ(logCount(kVictoryLog), 1);
+    EXPECT_GE(perks, waves);  // the first pick and one after each wave but the last
+    EXPECT_EQ(sv.xingNum, stars + 1);
+    EXPECT_EQ(sv.unlock_sc1_lv1, 2);
+    EXPECT_EQ(sv.unlock_sc1_lv2[1], 1);
+    EXPECT_TRUE(sd->ifShowXianEff);
+    EXPECT_EQ(sv.getGold() - gold0, 300);
+    EXPECT_FALSE(ui()->fail_show->activeSelf());
+
+    // Nothing more is shown or paid while the panel stays up.
+    stepSeconds(10);
+    EXPECT_EQ(logCount(kVictoryLog), 1);
+    EXPECT_EQ(sv.getGold() - gold0, 300);
+    EXPECT_EQ(sv.xingNum, stars + 1);
+    stepFrames(1);
+    const auto saved = dataFile(SingtonData::kSaveName);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NE(saved->find("\"unlock_sc1_lv1\":2"), std::string::npos);
+}
+
+TEST_F(BattleTest, ReplayOfAClearedLevelAddsNoStar) {
+    SaveData& sv = sd->mysaveData;
+    sv.unlock_sc1_lv1 = 3;
+    sv.unlock_sc1_lv2.assign(25, 0);
+    const int stars = sv.xingNum;
+    sd->ifGameNew = false;
+    enter(Mod::basic, 1, 2);
+    EXPECT_EQ(play(true, 900), Result::victory);
+    EXPECT_EQ(sv.xingNum, stars);
+    EXPECT_EQ(sv.unlock_sc1_lv1, 3);
+    EXPECT_EQ(sv.unlock_sc1_lv2[1], 1);  // the hard difficulty opens
+    EXPECT_FALSE(sd->ifShowXianEff);
+}
+
+TEST_F(BattleTest, CardModeRunsToVictoryWithoutPerks) {
+    sd->lsDrop = {CommonSet::getGood(3, 0, 1), CommonSet::getGood(1, 0, 100), CommonSet::getGood(2, 0, 5)};
+    enter(Mod::kapai, 1, 9);
+    EXPECT_EQ(play(true, 900), Result::victory);
+    EXPECT_EQ(perks, 0);
+    EXPECT_GT(elapsed, 10);  // the waves come on their delays
+    EXPECT_EQ(logCount(kVictoryLog), 1);
+}
+
+TEST_F(BattleTest, UndefendedCrystalFallsAndTheBattleIsLostOnce) {
+    sd->lsDrop = {CommonSet::getGood(3, 0, 2), CommonSet::getGood(1, 0, 1000), CommonSet::getGood(2, 0, 50)};
+    SaveData& sv = sd->mysaveData;
+    const int gold0 = sv.getGold();
+    enter(Mod::basic, 1, 2);
+    // An idle player whose crystal does not shoot and who takes no crystal skill.
+    crystal()->gongRange = 0;
+    commonPerks = true;
+    const Result r = play(false, 900);
+    ASSERT_EQ(r, Result::defeat);
+    EXPECT_LE(crystal()->sj_life_now, 0);
+    EXPECT_TRUE(crystal()->isdead);
+    EXPECT_EQ(logCount(kVictoryLog), 0);
+    SuccedMgr* succ = ui()->uiSuccess->getComponent<SuccedMgr>();
+    const int wave = sd->nowWave;
+    if (wave > 1)
+        EXPECT_EQ(sv.getGold() - gold0, static_cast<int>(static_cast<float>(wave - 1) / static_cast<float>(sd->allWave) * 1000));
+    else
+        EXPECT_EQ(sv.getGold(), gold0);
+    EXPECT_FLOAT_EQ(succ->rewardPer, wave > 1 ? static_cast<float>(wave - 1) / static_cast<float>(sd->allWave) : 0);
+    const int paid = sv.getGold();
+    stepSeconds(10);  // no victory follows the defeat, nothing is paid twice
+    EXPECT_EQ(result(), Result::defeat);
+    EXPECT_EQ(logCount(kVictoryLog), 0);
+    EXPECT_EQ(sv.getGold(), paid);
+}
+
+}  // namespace

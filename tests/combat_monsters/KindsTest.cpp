@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "combat/EffectTemplates.h"
+#include "combat/danAddHP.h"
+#include "combat/danTegong.h"
 #include "combat/dan_danmu.h"
 #include "combat/dan_fengmo.h"
 #include "engine/Templates.h"
@@ -117,4 +119,37 @@ TEST_F(KindsTest, BarrageCasterJumpsRowsAndFiresThreeShots) {
     EXPECT_GT(ys[0], 0);  // 170 degrees
     EXPECT_NEAR(ys[1], 0, 1e-5);
     EXPECT_LT(ys[2], 0);  // 190 degrees
+}
+
+TEST_F(KindsTest, FireCasterMarksTheCrystalAndFiresThreeSecondsLater) {
+    withEffects();
+    ShuijingManager* sj = addCrystal({-5, 0.8f, 0}, 10);
+    GuaiCtrl* caster = spawn(G::HuomoGong, {sd->warRect.x2 - 1.2f, 1, 0});
+    ASSERT_TRUE(stepUntil(1, [&] { return caster->_state == S::Waiting; }));
+    EXPECT_EQ(caster->lockHero.get(), sj->gameObject());
+    EXPECT_TRUE(sd->lsDanG.empty());
+    stepSeconds(2.9);
+    EXPECT_TRUE(sd->lsDanG.empty());
+    ASSERT_TRUE(stepUntil(1, [&] { return !sd->lsDanG.empty(); }));
+    auto* shot = sd->lsDanG.back()->getComponent<danTegong>();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LT(shot->_dir.x, 0);
+    EXPECT_NEAR(caster->skillTimer, caster->skillCd, 0.5f);
+}
+
+TEST_F(KindsTest, HealerShootsOnlyAtAWoundedMonsterOfAnotherKind) {
+    withEffects();
+    GuaiCtrl* healer = spawn(G::HuomoXue, {sd->warRect.x2 - 1.2f, 1, 0});
+    GuaiCtrl* other = spawn(G::HuomoXue, {6, 1, 0});
+    other->_life_now = other->_life_begin / 2;  // same kind: not healed
+    ASSERT_TRUE(stepUntil(1, [&] { return healer->_state == S::WT_Skill_1; }));
+    stepSeconds(1);
+    EXPECT_TRUE(sd->lsDanG.empty());
+    GuaiCtrl* wounded = spawn(G::SlameHg, {6, 1, 0});
+    wounded->_life_now = wounded->_life_begin / 2;
+    EXPECT_EQ(healer->getNoHp(), wounded->gameObject());
+    ASSERT_TRUE(stepUntil(healer->skillCd + 1, [&] { return !sd->lsDanG.empty(); }));
+    auto* shot = sd->lsDanG.back()->getComponent<danAddHP>();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->target.get(), wounded->gameObject());
 }

@@ -1,5 +1,6 @@
 // Focus counts: monsters raise a unit's count when they pick it and lower it
 // when they lose it, through the unit's router.
+#include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/HeroMsgTarget.h"
 #include "tests/combat_monsters/MonstersFixture.h"
@@ -59,4 +60,42 @@ TEST_F(FocusTest, LosingTheUnitLowersItsCount) {
     stepFrames(2);
     EXPECT_FALSE(g->ifLockTarget);
     EXPECT_EQ(u->count, 0);
+}
+
+TEST_F(FocusTest, DeadCastingAndOffFieldUnits) {
+    const auto hero = [&](engine::Vec3 at, bool deadNow, bool casting, GameData::NpcTp cls) {
+        engine::GameObject* u = addUnit(at);
+        auto* h = u->addComponent<HeroBase>();
+        h->setEnabled(false);
+        h->dead = deadNow;
+        h->isMainSking = casting;
+        h->npt = cls;
+        h->isOnline = true;
+        return h;
+    };
+    GuaiCtrl* walker = started(G::SlameHg, {5, 1, 0});
+    HeroBase* dead = hero({4.5f, 1, 0}, true, false, GameData::NpcTp::hero);
+    HeroBase* alive = hero({3.5f, 1, 0}, false, false, GameData::NpcTp::bing);
+    EXPECT_EQ(walker->getTarget(), alive->gameObject());
+    EXPECT_NE(walker->getTarget(), dead->gameObject());
+
+    // The imprisoning caster picks heroes only, and none that is casting.
+    spm->heroListOnline.clear();
+    GuaiCtrl* caster = started(G::SishenGu, {5, 1, 0});
+    hero({4, 1, 0}, false, false, GameData::NpcTp::bing);
+    hero({4, 1, 0}, false, true, GameData::NpcTp::hero);
+    EXPECT_EQ(caster->getTarget(), nullptr);
+    HeroBase* free = hero({4, 1, 0}, false, false, GameData::NpcTp::hero);
+    EXPECT_EQ(caster->getTarget(), free->gameObject());
+
+    // A locked unit that leaves the field is dropped (the list would lose it too).
+    spm->heroListOnline.clear();
+    GuaiCtrl* g = spawn(G::SlameLv, {5, 1, 0});
+    HeroBase* u = hero({4, 1, 0}, false, false, GameData::NpcTp::bing);
+    stepSeconds(0.3);
+    ASSERT_EQ(g->lockHero.get(), u->gameObject());
+    u->isOnline = false;
+    stepFrames(1);
+    EXPECT_FALSE(g->ifLockTarget);
+    EXPECT_EQ(g->lockHero.get(), nullptr);
 }

@@ -163,6 +163,7 @@ private:
     void launchLongjuan(const std::shared_ptr<AttackEventArgs>& e);
     void summonXiaolong(engine::Vec3 at, int lv);
     void launchHuixuan(const std::shared_ptr<AttackEventArgs>& e);
+    engine::GameObject* skillObject(const engine::Prefab& tmpl, engine::Vec3 at);
 
     // Calls into the neighbours (SpawnManager_link*.cpp).
     void findUi();

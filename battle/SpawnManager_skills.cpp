@@ -27,6 +27,11 @@ bool guaiAlive(engine::GameObject* go) {
 
 }  // namespace
 
+// A battle scene without the object's template launches nothing.
+engine::GameObject* SpawnManager::skillObject(const engine::Prefab& tmpl, Vec3 at) {
+    return tmpl.empty() ? nullptr : engine().templates().instantiate(tmpl, at);
+}
+
 void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const AttackEventArgs& record) {
     receiveSkillMessage(sender, std::make_shared<AttackEventArgs>(record));
 }
@@ -72,8 +77,9 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
             switch (sk) {
                 case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
                 case 2: {
-                    engine::GameObject* w = engine().templates().instantiate(
-                        jianqi, {P.x + (right ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
+                    engine::GameObject* w =
+                        skillObject(jianqi, {P.x + (right ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
+                    if (!w) break;
                     w->setName("jianqi");
                     w->transform()->setLocalScale({right ? 2.5f : -2.5f, 2.5f, 2.5f});
                     setJianqi(w, right ? -10.f : 10.f, e);
@@ -243,7 +249,8 @@ void SpawnManager::miniDragons(const Args& e) {
 
 engine::Routine SpawnManager::zhaohuan_dl(std::shared_ptr<AttackEventArgs> record, Vec3 point, float t) {
     co_await engine::wait::seconds(t);
-    engine::GameObject* d = engine().templates().instantiate(mini_dl, point);
+    engine::GameObject* d = skillObject(mini_dl, point);
+    if (!d) co_return;
     d->setName("mini_dl");
     d->transform()->setLocalScale({0.8f, 0.8f, 0.8f});
     setJianqi(d, -10, record);
@@ -257,7 +264,8 @@ Vec3 SpawnManager::getPosRd(Vec3 point) {
 }
 
 void SpawnManager::launchDanXl(const Args& e, Vec3 at, engine::Vec2 dir, bool mirrored) {
-    engine::GameObject* d = engine().templates().instantiate(dan_xl, at);
+    engine::GameObject* d = skillObject(dan_xl, at);
+    if (!d) return;
     d->setName("dan_xl");
     d->transform()->setLocalScale({mirrored ? -0.8f : 0.8f, 0.8f, 0.8f});
     if (auto* c = d->getComponent<::dan_xl>()) {
@@ -291,12 +299,14 @@ void SpawnManager::heavySlashShards(engine::GameObject* sender, const Args& e) {
 void SpawnManager::launchLongjuan(const Args& e) {
     const Vec3 P = e->skill_pos;
     engine::GameObject* w =
-        engine().templates().instantiate(longjuan, {P.x + (e->skill_ToRight ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
+        skillObject(longjuan, {P.x + (e->skill_ToRight ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
+    if (!w) return;
     w->setName("longjuan");
 }
 
 void SpawnManager::summonXiaolong(Vec3 at, int lv) {
-    engine::GameObject* d = engine().templates().instantiate(xiaolong, at);
+    engine::GameObject* d = skillObject(xiaolong, at);
+    if (!d) return;
     setXiaolong(d, lv);
     heroStru.setValue(d, static_cast<int>(HT::Xiaolong));
     heroListOffline.push_back(heroStru);
@@ -305,7 +315,8 @@ void SpawnManager::summonXiaolong(Vec3 at, int lv) {
 void SpawnManager::launchHuixuan(const Args& e) {
     const Vec3 P = e->skill_pos;
     engine::GameObject* w =
-        engine().templates().instantiate(huixuan, {P.x + (e->skill_ToRight ? 0.5f : -0.5f), P.y + 0.6f, P.z - 0.3f});
+        skillObject(huixuan, {P.x + (e->skill_ToRight ? 0.5f : -0.5f), P.y + 0.6f, P.z - 0.3f});
+    if (!w) return;
     w->setName("huixuan");
     if (!e->skill_ToRight) {
         engine::Vec3 sc = w->transform()->localScale();

@@ -244,6 +244,19 @@ TEST_F(SkillHub, TornadoAndBladeStartBesideTheHero) {
     EXPECT_FLOAT_EQ(named("huixuan")[0]->transform()->position().y, 0.6f);
 }
 
+TEST_F(SkillHub, SkillObjectsWithoutATemplateAreNotLaunched) {
+    place({});
+    spm->jianqi = engine::Prefab();
+    spm->longjuan = engine::Prefab();
+    spm->xiaolong = engine::Prefab();
+    EXPECT_NO_THROW(spm->receiveSkillMessage(sender, record(HT::Qishi, 2, {0, 0, 0}, true)));
+    EXPECT_NO_THROW(spm->receiveSkillMessage(sender, record(HT::Tianlong, 1, {0, 0, 0}, true)));
+    EXPECT_NO_THROW(spm->receiveSkillMessage(sender, record(HT::Tianlong, 3, {0, 0, 0}, true, 5)));
+    EXPECT_TRUE(named("jianqi").empty());
+    EXPECT_TRUE(named("longjuan").empty());
+    EXPECT_TRUE(spm->heroListOffline.empty());
+}
+
 TEST_F(SkillHub, HeavySlashThrowsSixShardsFromItsFourthLevel) {
     registerEffectTemplates(engine());
     engine::GameObject* fx = engine().createObject("EffectManager");

@@ -1,3 +1,172 @@
+// Templates of the heroes, the soldiers and the hero skill objects, and the
+// behaviours this area puts on the effect factory's templates.
 #include "heroes/HeroTemplates.h"
 
-void registerHeroTemplates(engine::Engine&) {}
+#include <string>
+
+#include "combat/EffectTemplates.h"
+#include "core/GameData.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "heroes/FashiCtrl.h"
+#include "heroes/HeroHandlMSG.h"
+#include "heroes/Jianqi.h"
+#include "heroes/QishiCtrl.h"
+#include "heroes/QishiXuetiao.h"
+#include "heroes/Zibao.h"
+#include "heroes/cry_bing.h"
+#include "heroes/qiZjAtk.h"
+#include "heroes/zhaohuan.h"
+
+namespace {
+
+using HT = GameData::HeroType;
+
+engine::GameObject* child(engine::Engine& e, const char* name, engine::Transform* parent, engine::Vec3 local) {
+    engine::GameObject* go = e.createObject(name, parent);
+    go->transform()->setLocalPosition(local);
+    return go;
+}
+
+engine::SpriteRenderer* picture(engine::GameObject* go, const std::string& sprite, engine::Vec2 size,
+                                engine::Color color = {1, 1, 1, 1}, int order = 0) {
+    auto* r = go->addComponent<engine::SpriteRenderer>();
+    r->setSprite(sprite);
+    r->setSize(size);
+    r->setColor(color);
+    r->setSortingOrder(order);
+    return r;
+}
+
+engine::GameObject* body(engine::Engine& e, const std::string& name, const std::string& tag,
+                         engine::Transform* parent, engine::Vec2 size) {
+    engine::GameObject* go = e.createObject(name, parent);
+    go->setTag(tag);
+    auto* anim = go->addComponent<engine::SkeletonAnimation>();
+    anim->setClipTable(name);
+    anim->setSprite("heroes/" + name);
+    anim->setSize(size);
+    go->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    return go;
+}
+
+// Anchor, health bar and, for heroes, the selection ring.
+void dress(engine::Engine& e, engine::GameObject* go, HeroBase* unit, float barHeight) {
+    unit->guadian = child(e, "guadian", go->transform(), {0, 0.6f, 0});
+    engine::GameObject* bar = child(e, "xuetiao", go->transform(), {0, barHeight, -0.05f});
+    picture(bar, "heroes/xuetiao", {1.0f, 0.14f}, {0.15f, 0.15f, 0.15f, 1});
+    engine::GameObject* fill = child(e, "hong", bar->transform(), {0, 0, -0.01f});
+    picture(fill, "heroes/hong", {1.0f, 0.14f}, {0.2f, 0.85f, 0.2f, 1}, 1);
+    unit->xuetiao = bar;
+    unit->hong = fill;
+}
+
+// The switch group over a hero: two buttons with colliders and their lock icons.
+void switchGroup(engine::Engine& e, engine::GameObject* go, HeroBase* hero) {
+    engine::GameObject* group = child(e, "changeHero", go->transform(), {0, 1.9f, -1});
+    auto button = [&](const char* name, float x) {
+        engine::GameObject* b = child(e, name, group->transform(), {x, 0, 0});
+        picture(b, std::string("heroes/") + name, {0.7f, 0.7f}, {1, 1, 1, 1}, 5);
+        b->addComponent<engine::BoxCollider2D>()->setSize({0.7f, 0.7f});
+        engine::GameObject* lock = child(e, "lock", b->transform(), {0, 0, -0.01f});
+        picture(lock, "heroes/lock", {0.4f, 0.4f}, {1, 1, 1, 1}, 6);
+        lock->setActive(false);
+        return std::pair{b, lock};
+    };
+    auto [left, lfLock] = button("leftHero", -0.5f);
+    auto [right, rtLock] = button("rightHero", 0.5f);
+    hero->changeHero = group;
+    hero->leftHero = left;
+    hero->rightHero = right;
+    hero->lfLock = lfLock;
+    hero->rtLock = rtLock;
+    group->setActive(false);
+}
+
+void ring(engine::Engine& e, engine::GameObject* go, HeroBase* hero) {
+    engine::GameObject* r = child(e, "taoquan", go->transform(), {0, -0.05f, 0.05f});
+    picture(r, "heroes/taoquan", {1.2f, 0.45f}, {0.3f, 1, 0.3f, 0.8f}, -1);
+    r->setActive(false);
+    hero->taoquan = r;
+}
+
+engine::GameObject* buildKnight(engine::Engine& e, engine::Transform* parent) {
+    engine::GameObject* go = body(e, "qishi", GameData::heroTagQishi, parent, {1.2f, 1.4f});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({0.9f, 1.3f});
+    box->setOffset({0, 0.6f});
+    auto* c = go->addComponent<QishiCtrl>();
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.5f);
+    engine::GameObject* head = child(e, "head", go->transform(), {0, 1.3f, 0});
+    c->xuetiao->addComponent<QishiXuetiao>()->Head = head;
+    ring(e, go, c);
+    switchGroup(e, go, c);
+    return go;
+}
+
+engine::GameObject* buildMage(engine::Engine& e, engine::Transform* parent) {
+    engine::GameObject* go = body(e, "fashi", GameData::heroTagFashi, parent, {1.1f, 1.4f});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({0.8f, 1.3f});
+    box->setOffset({0, 0.6f});
+    auto* c = go->addComponent<FashiCtrl>();
+    // First passive timers; the table's cooldowns follow with the set-up.
+    c->bd_sk1_CD = 5;
+    c->bd_sk2_CD = 8;
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.5f);
+    ring(e, go, c);
+    switchGroup(e, go, c);
+    return go;
+}
+
+engine::GameObject* buildSoldier(engine::Engine& e, engine::Transform* parent, const std::string& name) {
+    // No collider: a tap on a soldier reaches the ground under it.
+    engine::GameObject* go = body(e, name, GameData::heroTagBing, parent, {0.8f, 1.0f});
+    go->transform()->setLocalScale({0.8f, 0.8f, 0.8f});
+    auto* c = go->addComponent<cry_bing>();
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.2f);
+    return go;
+}
+
+engine::GameObject* buildBlade(engine::Engine& e, engine::Transform* parent, const std::string& name) {
+    engine::GameObject* go = e.createObject(name, parent);
+    picture(go, "heroes/" + name, {0.6f, 0.8f}, {0.7f, 0.9f, 1, 1}, 3);
+    go->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    go->addComponent<Jianqi>();
+    return go;
+}
+
+}  // namespace
+
+void registerHeroTemplates(engine::Engine& e) {
+    engine::Templates& reg = e.templates();
+    reg.registerTemplate("qishi", buildKnight);
+    reg.registerTemplate("fashi", buildMage);
+    for (const char* name : {"bing_jian", "bing_juren", "bing_gong", "bing_qiang", "bing_yeman", "bing_mofa"}) {
+        const std::string n = name;
+        reg.registerTemplate(n, [n](engine::Engine& en, engine::Transform* parent) {
+            return buildSoldier(en, parent, n);
+        });
+    }
+    for (const char* name : {"jianqi", "mini_dl"}) {
+        const std::string n = name;
+        reg.registerTemplate(n, [n](engine::Engine& en, engine::Transform* parent) {
+            return buildBlade(en, parent, n);
+        });
+    }
+    dressEffectTemplate(e, "eff_zhaohuan", [](engine::GameObject* go) { go->addComponent<zhaohuan>(); });
+    dressEffectTemplate(e, "eff_zibao", [](engine::GameObject* go) { go->addComponent<Zibao>(); });
+    dressEffectTemplate(e, "eff2_11", [](engine::GameObject* go) {
+        go->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+        go->addComponent<Jianqi>();
+    });
+    dressEffectTemplate(e, "eff2_12", [](engine::GameObject* go) { go->addComponent<qiZjAtk>(); });
+}

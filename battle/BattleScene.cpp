@@ -376,8 +376,8 @@ void registerBattleTemplates(Engine& engine) {
     engine::Templates& t = engine.templates();
     // The kill coin: its hop hands over to its flight.
     dressEffectTemplate(engine, "sprite_zhao", [](GameObject* go) {
-        go->addComponent<ZhaoGoldGo>();
-        go->addComponent<GoldFly>();
+        if (!go->getComponent<ZhaoGoldGo>()) go->addComponent<ZhaoGoldGo>();
+        if (!go->getComponent<GoldFly>()) go->addComponent<GoldFly>();
     });
     // The red floating text of the damage numbers.
     t.registerTemplate("piaozi_hong", [](Engine& e, engine::Transform* parent) {

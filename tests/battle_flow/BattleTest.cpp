@@ -1,14 +1,19 @@
 // Whole battles in the scene "Battle2": from entry through every wave to the
 // result screen, with the progress they write into the save.
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/SuccedMgr.h"
 #include "battle/sanOneMgr.h"
 #include "combat/EneBeDam.h"
+#include "combat/GuaiBase.h"
 #include "core/CommonSet.h"
 #include "engine/Time.h"
+#include "heroes/HeroTemplates.h"
 #include "tests/battle_flow/FlowFixture.h"
 
 namespace {
@@ -60,6 +65,7 @@ protected:
             shot.skill_damage = 1;
             shot.skill_pos = g->transform()->position();
             if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
+            lastKill = engine().time().timeExact();
             stepFrames(1);  // deaths are paid on the next frame
             if (s->ifInGuaiLs(g->instanceId())) break;  // not killed
         }
@@ -93,6 +99,7 @@ protected:
     double elapsed = 0;
 
     int perks = 0;
+    double lastKill = 0;
     float reach = 9;
     bool commonPerks = false;  // take a common perk rather than a crystal skill
 };
@@ -129,6 +136,69 @@ TEST_F(BattleTest, BasicModeWithHeroesAbsentRunsToVictoryAndWritesTheFirstClear)
     const auto saved = dataFile(SingtonData::kSaveName);
     ASSERT_TRUE(saved.has_value());
     EXPECT_NE(saved->find("\"unlock_sc1_lv1\":2"), std::string::npos);
+}
+
+TEST_F(BattleTest, BasicModeWithTheKnightAndTheMageRunsToVictory) {
+    registerHeroTemplates(engine());
+    sd->ls_hero_WtOn = {H::Qishi, H::Fashi, H::Nobody, H::Nobody};
+    enter(Mod::basic, 1, 2);
+    EXPECT_NE(engine().findWithTag(CommonSet::GetHeroTag(H::Qishi)), nullptr);
+    EXPECT_NE(engine().findWithTag(CommonSet::GetHeroTag(H::Fashi)), nullptr);
+    EXPECT_EQ(play(true, 900), Result::victory);
+    EXPECT_EQ(logCount(kVictoryLog), 1);
+}
+
+TEST_F(BattleTest, LastKillLeadsToVictoryAfterAShakeAndThreeSeconds) {
+    std::vector<std::pair<std::string, double>> timed;
+    engine::log::setSink([this, &timed](engine::log::Level, std::string_view m) {
+        timed.emplace_back(std::string(m), engine().time().timeExact());
+    });
+    enter(Mod::kapai, 1, 3);
+    ASSERT_EQ(play(true, 900), Result::victory);
+    double shake = -1, shown = -1;
+    for (const auto& [line, at] : timed) {
+        if (line == "胜利胜1111111111111111111111111111") shake = at;
+        if (line == kVictoryLog) shown = at;
+    }
+    EXPECT_NEAR(shake - lastKill, 0.4, 0.05);
+    EXPECT_NEAR(shown - lastKill, 3.4, 0.05);
+}
+
+TEST_F(BattleTest, KillCoinOfAMonsterPaysOnArrival) {
+    enter(Mod::kapai, 1, 3);
+    for (int i = 0; i < 600 && spm()->guaiStructList.empty(); ++i) stepFrames(1);
+    ASSERT_FALSE(spm()->guaiStructList.empty());
+    engine::GameObject* g = spm()->guaiStructList.front().obj.get();
+    const int price = g->getComponent<GuaiBase>()->priceZhao;
+    ASSERT_GT(price, 0);
+    const int before = sd->zhaoGold;
+    const int energy = sd->douNum;
+    reach = 100;
+    killAll();
+    stepFrames(1);
+    EXPECT_GE(sd->douNum, energy + 1);
+    EXPECT_EQ(sd->zhaoGold, before);  // the coin is still on its way
+    stepSeconds(4);
+    EXPECT_GE(sd->zhaoGold, before + price);
+}
+
+TEST_F(BattleTest, SpeedButtonAndPauseInTheBattle) {
+    enter(Mod::kapai, 1, 3);
+    auto speed = [this] { return static_cast<float>(engine().time().timeScale()); };
+    const float cycle[] = {1, 1.5f, 2, 1};
+    for (float want : cycle) {
+        tapUi("Canvas/PanelTop/ButtonSpeed");
+        EXPECT_FLOAT_EQ(speed(), want);
+        EXPECT_FLOAT_EQ(sd->timescal, want);
+    }
+    tapUi("Canvas/PanelTop/ButtonSpeed");  // 1.5
+    tapUi("Canvas/PanelTop/ButtonPause");
+    EXPECT_EQ(speed(), 0);
+    const double t = engine().time().timeExact();
+    stepFrames(30);
+    EXPECT_DOUBLE_EQ(engine().time().timeExact(), t);
+    tapUi("Canvas/PanelPause/ButtonResume");
+    EXPECT_FLOAT_EQ(speed(), 1.5f);
 }
 
 TEST_F(BattleTest, ReplayOfAClearedLevelAddsNoStar) {

@@ -64,4 +64,42 @@ TEST_F(FlowTest, ServicesKeepTheirFirstInstanceAcrossBattleLoads) {
     EXPECT_EQ(engine().findGameObjectsWithTag(GameData::tagSpwan).size(), 1u);
 }
 
+TEST_F(FlowTest, EveryModeAndChapterEntersAndRuns) {
+    struct Case {
+        Mod mode;
+        int scene, round;
+    };
+    for (const Case& c : {Case{Mod::basic, 1, 5}, Case{Mod::fangxian, 1, 4}, Case{Mod::kapai, 1, 15},
+                          Case{Mod::basic, 2, 3}, Case{Mod::kapai, 2, 5}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " level " << c.scene << "-" << c.round);
+        TearDown();
+        SetUp();
+        enter(c.mode, c.scene, c.round);
+        // Ten seconds of battle; a perk pick is taken as it comes.
+        for (int f = 0; f < 600; ++f) {
+            if (engine().time().timeScale() == 0) {
+                auto* p = ui()->sanOneUI->getComponent<sanOneMgr>();
+                ASSERT_TRUE(p->waitingChoice()) << "frozen with nothing to choose";
+                p->handClick(p->lsThisSan.front());
+            }
+            stepFrames(1);
+        }
+        EXPECT_FALSE(spm()->guaiStructList.empty());
+        EXPECT_EQ(ui()->panalCard3->activeSelf(), c.mode == Mod::basic);
+        EXPECT_EQ(ui()->panalCard6->activeSelf(), c.mode == Mod::kapai);
+        // The chapter's crystal model and scenery.
+        EXPECT_EQ(crystal()->nodeCry2->activeSelf(), c.scene == 2);
+    }
+}
+
+TEST_F(FlowTest, ScriptedFirstBattleWaitsForItsTutorial) {
+    sd->mysaveData.ifTchNe1 = true;
+    enter(Mod::basic, 1, 1);
+    stepSeconds(5);
+    EXPECT_TRUE(spm()->guaiStructList.empty());
+    EXPECT_GT(engine().time().timeScale(), 0);  // no perk pick is opened
+    EXPECT_FLOAT_EQ(ui()->sanOneUI->transform()->localPosition().y, 3000);
+    EXPECT_FALSE(ui()->btnPause->activeSelf());
+}
+
 }  // namespace

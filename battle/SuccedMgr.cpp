@@ -115,14 +115,12 @@ void SuccedMgr::doShow(int sucess) {
     sington = SingtonData::getInstance();
     ifSucc = sucess == 1;
     const std::vector<goodData>& drops = sington->lsDrop;
-    failPaid_ = false;
-    tiaoPaid_ = false;
-
     if (ifSucc) {
         if (engine::GameObject* n = dropNode.get()) n->setActive(true);
         // A victory pays once per battle, however often it is shown.
         const bool pay = !victoryPaid_;
         victoryPaid_ = true;
+        if (pay) tiaoPaid_ = false;
         if (drops.size() == 1) {
             const goodData& g = drops[0];
             setText(drop3.get(), "x" + std::to_string(g.count));
@@ -150,6 +148,7 @@ void SuccedMgr::doShow(int sucess) {
         return;
     }
 
+    failPaid_ = false;  // each defeat can be paid again once
     const int wave = sington->nowWave;
     if (sington->sceneNum == 9 || wave == 1) {
         if (engine::GameObject* n = dropNode.get()) n->setActive(false);

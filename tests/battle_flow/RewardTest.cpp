@@ -177,6 +177,9 @@ TEST_F(RewardTest, VictoryIsPaidOnceAndDoubledOnce) {
     EXPECT_TRUE(shown(succ->drop2));
     succ->rewardFail();  // no defeat on screen
     EXPECT_EQ(gold(), 600);
+    succ->doShow(1);  // the victory shown once more is not doubled again
+    succ->rewardTiao();
+    EXPECT_EQ(gold(), 600);
 }
 
 TEST_F(RewardTest, SingleGoodOfAChallenge) {

@@ -1,6 +1,5 @@
 #include "core/gomore.h"
 
-#include <regex>
 #include <vector>
 
 #include "battle/UIManager.h"
@@ -109,13 +108,18 @@ void gomore::GetTime1() {
 }
 
 void gomore::SpliitString(const engine::WebRequest& request) {
-    static const std::regex number("[0-9]{1,};");
+    // Every run of digits closed by ';' ("[0-9]{1,};"), without the ';'.
     std::vector<std::string> parts;
     const std::string& body = request.body();
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), number); it != std::sregex_iterator(); ++it) {
-        std::string m = it->str();
-        m.pop_back();
-        parts.push_back(m);
+    for (std::size_t i = 0; i < body.size();) {
+        if (body[i] < '0' || body[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < body.size() && body[j] >= '0' && body[j] <= '9') ++j;
+        if (j < body.size() && body[j] == ';') parts.push_back(body.substr(i, j - i));
+        i = j;
     }
     if (parts.size() < 7) return;
     time = parts[0] + "-" + parts[1] + "-" + parts[2] + " " + parts[4] + ":" + parts[5] + ":" + parts[6];

@@ -6,6 +6,7 @@
 
 #include "combat/GuaiCtrl.h"
 #include "combat/MonsterTemplates.h"
+#include "engine/SpriteRenderer.h"
 #include "heroes/HeroBase.h"
 #include "tests/battle_waves/WavesFixture.h"
 
@@ -110,6 +111,31 @@ TEST_F(HeroLinks, ReviveBringsTheLineUpBackAtTheirSlots) {
     spm->OnSuc();
     EXPECT_FALSE(knight->isOnline);
     EXPECT_FALSE(mage->isOnline);
+}
+
+TEST_F(HeroLinks, SingleHeroModeShowsTheNeighbourPortraits) {
+    engine().templates().registerTemplate("tKnightMarked", [](engine::Engine& e, engine::Transform* parent) {
+        engine::GameObject* go = e.createObject("hero", parent);
+        go->setTag(GameData::heroTagQishi);
+        auto* hb = go->addComponent<HeroBase>();
+        for (engine::Ref<engine::GameObject>* m : {&hb->leftHero, &hb->rightHero}) {
+            engine::GameObject* marker = e.createObject("marker", go->transform());
+            marker->addComponent<engine::SpriteRenderer>();
+            *m = marker;
+        }
+        return go;
+    });
+    makeDirector(Mod::singHero, 1, 2);
+    spm->qishi = "tKnightMarked";
+    sd->ls_hero_WtOn = {HT::Qishi, HT::Nobody, HT::Nobody, HT::Nobody};
+    stepFrames(1);
+    HeroBase* knight = hero(HT::Qishi);
+    ASSERT_NE(knight, nullptr);
+    EXPECT_EQ(knight->leftHero->getComponent<engine::SpriteRenderer>()->sprite(),
+              CommonSet::getChHeroLogo(sd->getRankHt(HT::Qishi, 1)));
+    EXPECT_EQ(knight->rightHero->getComponent<engine::SpriteRenderer>()->sprite(),
+              CommonSet::getChHeroLogo(sd->getRankHt(HT::Qishi, 2)));
+    EXPECT_FALSE(knight->leftHero->getComponent<engine::SpriteRenderer>()->sprite().empty());
 }
 
 TEST_F(HeroLinks, NoReviveInTheCardMode) {

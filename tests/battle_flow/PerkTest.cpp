@@ -2,12 +2,14 @@
 // the resume at the stored speed, choices, take-all and the pools.
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/sanOneMgr.h"
 #include "battle/soBean.h"
+#include "engine/Image.h"
 #include "engine/Time.h"
 #include "tests/battle_flow/FlowFixture.h"
 
@@ -250,6 +252,45 @@ TEST_F(PerkTest, NothingLeftToDealDoesNotFreeze) {
     EXPECT_TRUE(p->lsBeans[0]->activeSelf());
     EXPECT_FALSE(p->lsBeans[1]->activeSelf());
     EXPECT_FALSE(p->lsBeans[2]->activeSelf());
+}
+
+TEST_F(PerkTest, CardShowsAPerkByItsType) {
+    enter(Mod::basic, 1, 2);
+    soBean* card = picker()->lsBeans[1]->getComponent<soBean>();
+    struct Case {
+        int id;
+        GameData::SanOneType type;
+        const std::string& title;
+        const std::string& logo;
+        const char* shown;
+    };
+    using T = GameData::SanOneType;
+    const Case cases[] = {
+        {104, T::gong, GameData::sanone_gong, GameData::so_buffLogo_gong, "gong"},
+        {203, T::fang, GameData::sanone_fang, GameData::so_buffLogo_fang, "fang"},
+        {305, T::fu, GameData::sanone_fu, GameData::so_buffLogo_fu, "fu"},
+        {152, T::gong, GameData::sanone_gong, GameData::so_buffLogo_gong, "gong"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        card->initById(c.id);
+        EXPECT_EQ(card->soID, c.id);
+        EXPECT_EQ(card->soType, c.type);
+        EXPECT_EQ(card->titil->getComponent<engine::Image>()->sprite(), c.title);
+        EXPECT_EQ(card->logo->getComponent<engine::Image>()->sprite(), c.logo);
+        for (const char* n : {"gong", "fang", "fu"}) {
+            engine::GameObject* t = card->titil->transform()->find(n)->gameObject();
+            EXPECT_EQ(t->activeSelf(), std::string(n) == c.shown) << n;
+        }
+        EXPECT_EQ(textOf(card->titil->transform()->find(c.shown)->gameObject()),
+                  sd->getSanOneData(c.id, GameData::zd_name));
+        EXPECT_EQ(textOf(card->herShow.get()), sd->getSanOneData(c.id, GameData::zd_show));
+    }
+    // A tap on the card chooses its perk.
+    ui()->showSanOne();
+    stepFrames(15);
+    tapUi("Canvas/sanOneUI/bean2");
+    EXPECT_EQ(picker()->nowSelID, picker()->lsThisSan[1]);
 }
 
 }  // namespace

@@ -128,6 +128,33 @@ TEST_F(RealHeroes, SelectingOneHeroLetsTheOthersGo) {
     EXPECT_EQ(mage->_state, GameData::QishiState::Idle);
 }
 
+TEST_F(RealHeroes, BuffsAndShieldsForEveryUnitOnTheField) {
+    start(Mod::kapai);
+    engine::GameObject* go = engine().templates().instantiate("qishi", {0, 0, 0});
+    spm->reAddHeroInLs1(go, HT::Qishi);
+    stepFrames(1);
+    HeroBase* knight = go->getComponent<HeroBase>();
+    knight->isOnline = true;
+    auto send = [&](HT ht, int skill, int lv) {
+        auto e = std::make_shared<AttackEventArgs>();
+        e->hType = ht;
+        e->skill_ID = skill;
+        e->skill_lv = lv;
+        spm->receiveSkillMessage(go, e);
+    };
+    std::size_t buffs = knight->lsBuff.size();
+    send(HT::Dilong, 2, 8);  // no defence buff at this level
+    EXPECT_EQ(knight->lsBuff.size(), buffs);
+    send(HT::Dilong, 2, 1);
+    EXPECT_EQ(knight->lsBuff.size(), buffs + 1);
+    send(HT::Zhongjian, 2, 1);
+    EXPECT_EQ(knight->lsBuff.size(), buffs + 2);
+    EXPECT_FALSE(knight->isGod);
+    send(HT::Zhongjian, 4, 1);
+    EXPECT_TRUE(knight->isGod);
+    EXPECT_EQ(logCount(go->name() + "     >>>>> msk skill 圣盾"), 1);
+}
+
 TEST_F(RealHeroes, SoldiersGetTheirKind) {
     start(Mod::kapai);
     engine::GameObject* b = spm->createBing(HT::Bing_jian);

@@ -1,0 +1,367 @@
+// The lobby scene "0508": services, "uiTools", and the canvas "Canvas" with
+// the lobby controller, top bar, main menu (locks and badges), the chapter
+// maps, the pre-battle panel and the screens' panels, placed off-screen.
+#include "lobby/LobbyScene.h"
+
+#include <functional>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/UiTools.h"
+#include "core/gomore.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/ScrollRect.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "lobby/HondMgr.h"
+#include "lobby/UISetting.h"
+#include "lobby/xianEff.h"
+
+#if __has_include("lobby/WarConfigBuild.h")
+#include "lobby/WarConfigBuild.h"
+#define LOBBY_HAS_WARCONFIG_BUILD 1
+#endif
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Vec2;
+
+const engine::Color kPanel{0.1f, 0.12f, 0.2f, 0.96f};
+const engine::Color kButton{0.25f, 0.4f, 0.7f, 1};
+const engine::Color kDot{0.9f, 0.1f, 0.1f, 1};
+const engine::Vec3 kOff{-2100, 2100, 0};
+
+GameObject* node(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                 Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
+    GameObject* go = e.createObject(name, parent->transform());
+    auto* rt = engine::RectTransform::of(go);
+    rt->setAnchors(anchor, anchor);
+    rt->setPivot(pivot);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    return go;
+}
+
+engine::Image* image(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                     engine::Color c = engine::Color::white(), bool raycast = false) {
+    GameObject* go = node(e, parent, name, pos, size);
+    auto* img = go->addComponent<engine::Image>();
+    img->setColor(c);
+    img->setRaycastTarget(raycast);
+    return img;
+}
+
+engine::Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& text, int size,
+                    Vec2 pos = {0, 0}, Vec2 box = {0, 0}) {
+    GameObject* go = e.createObject(name, parent->transform());
+    auto* rt = engine::RectTransform::of(go);
+    if (box.x == 0 && box.y == 0) {
+        rt->setAnchors({0, 0}, {1, 1});
+        rt->setSizeDelta({0, 0});
+    } else {
+        rt->setSizeDelta(box);
+        rt->setAnchoredPosition(pos);
+    }
+    auto* t = go->addComponent<engine::Text>();
+    t->setText(text);
+    t->setFontSize(size);
+    t->setAlignment(engine::TextAlign::Center);
+    t->setRaycastTarget(false);
+    return t;
+}
+
+GameObject* button(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                   std::function<void()> click, engine::Color c = kButton) {
+    engine::Image* img = image(e, parent, name, pos, size, c, true);
+    auto* b = img->gameObject()->addComponent<engine::Button>();
+    b->onClick.addListener(std::move(click));
+    return img->gameObject();
+}
+
+// A listener calling an operation of the lobby controller while it lives.
+std::function<void()> call(UISetting* ui, void (UISetting::*op)()) {
+    return [ref = engine::Ref<UISetting>(ui), op] {
+        if (UISetting* u = ref.get()) (u->*op)();
+    };
+}
+
+GameObject* dot(Engine& e, GameObject* parent, const std::string& name, Vec2 pos) {
+    engine::Image* d = image(e, parent, name, pos, {22, 22}, kDot);
+    d->gameObject()->setActive(false);
+    return d->gameObject();
+}
+
+// A full-screen panel placed off-screen, with its close button.
+GameObject* panel(Engine& e, GameObject* canvas, const std::string& name, const std::string& title, UISetting* ui,
+                  void (UISetting::*close)()) {
+    engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPanel, true);
+    label(e, p->gameObject(), "title", title, 32, {0, 320}, {600, 50});
+    button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close));
+    p->transform()->setPosition(kOff);
+    return p->gameObject();
+}
+
+struct MenuEntry {
+    const char* name;
+    const char* text;
+    void (UISetting::*open)();
+    bool locked;
+};
+
+void buildTopBar(Engine& e, GameObject* canvas, UISetting* ui) {
+    GameObject* top = node(e, canvas, "top", {0, 320}, {1280, 80});
+    engine::Image* gold = image(e, top, "outGold", {-480, 0}, {220, 54}, {0.2f, 0.2f, 0.2f, 0.8f});
+    label(e, gold->gameObject(), "num", "0", 26);
+    engine::Image* zuan = image(e, top, "outZuan", {-220, 0}, {220, 54}, {0.2f, 0.2f, 0.2f, 0.8f});
+    label(e, zuan->gameObject(), "num", "0", 26);
+    ui->outGold = gold->gameObject();
+    ui->outZuan = zuan->gameObject();
+    button(e, top, "btnQun", {460, 0}, {120, 54}, call(ui, &UISetting::gotoQQ));
+    button(e, top, "btnQuit", {590, 0}, {80, 54}, call(ui, &UISetting::quitGame));
+}
+
+void buildMenu(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
+    static const MenuEntry entries[] = {
+        {"btnHero", "英雄", &UISetting::mainHeroClick, false},
+        {"btnKapai", "卡牌", &UISetting::mainKapaiClick, true},
+        {"btnZhuzao", "锻造", &UISetting::mainZhuzaoClick, true},
+        {"btnTiaozhan", "挑战", &UISetting::mainTiaozhClick, true},
+        {"btnShop", "商店", &UISetting::mainShopClick, false},
+        {"btnRenwu", "任务", &UISetting::mainRenwuClick, false},
+        {"btnChengjiu", "成就", &UISetting::mainCheJiuClick, false},
+        {"btnQiyuan", "许愿", &UISetting::mainQiyuanClick, false},
+        {"btnQiandao", "签到", &UISetting::mainQiandaoClick, false},
+        {"btnZhiyuan", "补给", &UISetting::mainZhiyClick, false},
+        {"btnGongao", "公告", &UISetting::mainGongClick, false},
+        {"btnSetting", "设置", &UISetting::mainSettingClick, false},
+    };
+    GameObject* menu = node(e, canvas, "menu", {0, -310}, {1280, 100});
+    float x = -572;
+    for (const MenuEntry& m : entries) {
+        GameObject* b = button(e, menu, m.name, {x, 0}, {96, 96}, call(ui, m.open));
+        label(e, b, "txt", m.text, 22);  // child 0
+        if (m.locked) image(e, b, "lock", {0, 0}, {60, 60}, {0.1f, 0.1f, 0.1f, 0.85f});  // child 1
+        GameObject* tan = dot(e, b, "tan", {40, 40});
+        const std::string n = m.name;
+        if (n == "btnHero") hd->btnHerTan = tan;
+        else if (n == "btnZhuzao") hd->btnZhuzTan = tan;
+        else if (n == "btnQiyuan") hd->btnQifuTan = tan;
+        else if (n == "btnKapai") hd->btnKapTan = tan;
+        else if (n == "btnShop") hd->btnShopTan = tan;
+        else if (n == "btnRenwu") hd->btnJobsTan = tan;
+        else if (n == "btnQiandao") hd->btnQianTan = tan;
+        else if (n == "btnZhiyuan") hd->btnBujiTan = tan;
+        else if (n == "btnChengjiu") hd->btnChengTan = tan;
+        else if (n == "btnTiaozhan") hd->btnTiaoTan = tan;
+        if (n == "btnKapai") ui->btnKp = b;
+        else if (n == "btnZhuzao") ui->btnDz = b;
+        else if (n == "btnTiaozhan") ui->btnTz = b;
+        x += 104;
+    }
+
+    GameObject* entry = button(e, canvas, "btnRound", {0, 20}, {360, 200}, call(ui, &UISetting::roundBtn1));
+    label(e, entry, "txt", "冒险", 40, {0, 50}, {300, 60});
+    ui->jindu1 = label(e, entry, "jindu1", "1", 26, {-80, -40}, {120, 40});
+    ui->jindu2 = label(e, entry, "jindu2", "0", 26, {80, -40}, {120, 40});
+}
+
+void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
+    const bool one = chapter == 1;
+    const int rounds = one ? UISetting::kRounds1 : UISetting::kRounds2;
+    const float step = one ? UISetting::kStep1 : UISetting::kStep2;
+    const std::string c = std::to_string(chapter);
+    const float viewW = 1280;
+    const float viewH = 460;
+
+    // The viewport's origin is its left edge, so the strip's local x is the scroll position.
+    GameObject* view = node(e, map, "scrol_sc" + c, {-viewW / 2, 0}, {viewW, viewH}, {0.5f, 0.5f}, {0, 0.5f});
+    auto* sr = view->addComponent<engine::ScrollRect>();
+    sr->setVertical(false);
+    const float stripW = viewW + static_cast<float>(rounds - 3) * step + 40;
+    GameObject* strip = node(e, view, "rdAll_sc" + c, {0, 0}, {stripW, viewH}, {0, 0.5f}, {0, 0.5f});
+    image(e, strip, "strip", {stripW / 2, 0}, {stripW, viewH}, {0, 0, 0, 0}, true);  // drag surface
+    sr->setContent(engine::RectTransform::of(strip));
+
+    auto posOf = [step](int i) {  // round i + 1, zig-zag
+        return Vec2{100 + static_cast<float>(i) * step, (i % 2 == 0) ? -60.0f : 60.0f};
+    };
+    auto& lines = one ? ui->lsXian_sc1 : ui->lsXian_sc2;
+    auto& nodes = one ? ui->lsCry_sc1 : ui->lsCry_sc2;
+    auto& rings = one ? ui->lsQuan_sc1 : ui->lsQuan_sc2;
+    const auto& mods = UISetting::modList(chapter);
+    for (int i = 0; i + 1 < rounds; ++i) {
+        const Vec2 a = posOf(i);
+        const Vec2 b = posOf(i + 1);
+        engine::Image* line =
+            image(e, strip, "xian" + std::to_string(i + 1), {(a.x + b.x) / 2, (a.y + b.y) / 2}, {step, 14});
+        line->setSprite(GameData::cry_xian_off);
+        line->gameObject()->addComponent<xianEff>();
+        lines.emplace_back(line);
+    }
+    for (int i = 0; i < rounds; ++i) {
+        const int rd = i + 1;
+        void (UISetting::*choose)(int) = one ? &UISetting::ACl_Sc1_Rd : &UISetting::ACl_Sc2_Rd;
+        GameObject* n = button(e, strip, "rd" + std::to_string(rd), posOf(i), {96, 96},
+                               [ref = engine::Ref<UISetting>(ui), choose, rd] {
+                                   if (UISetting* u = ref.get()) (u->*choose)(rd);
+                               },
+                               engine::Color::white());
+        auto* img = n->getComponent<engine::Image>();
+        img->setSprite(CommonSet::cryLogo_off(mods[static_cast<std::size_t>(i)]));
+        for (int k = 0; k < 3; ++k) {  // children 0, 1, 2: normal, hard, hell star
+            engine::Image* s = image(e, n, "xing" + std::to_string(k + 1),
+                                     {static_cast<float>(k - 1) * 28, -58}, {26, 26});
+            s->setSprite(GameData::cry_xing_off);
+        }
+        engine::Image* ring = image(e, n, "quan", {0, 0}, {124, 124}, {1, 0.85f, 0.2f, 0.8f});
+        ring->gameObject()->setActive(false);
+        label(e, n, "num", std::to_string(rd), 24, {0, 0}, {60, 40});
+        nodes.emplace_back(img);
+        rings.emplace_back(ring->gameObject());
+    }
+    engine::Image* bg = image(e, map, "jiembg" + c, {0, 0}, {1280, 720}, {0.15f, 0.25f, 0.2f, 1});
+    bg->transform()->setSiblingIndex(0);
+    (one ? ui->scrol_sc1 : ui->scrol_sc2) = view;
+    (one ? ui->rdAll_sc1 : ui->rdAll_sc2) = strip;
+    (one ? ui->jiembg1 : ui->jiembg2) = bg->gameObject();
+    if (!one) {
+        view->setActive(false);
+        bg->gameObject()->setActive(false);
+    }
+}
+
+void buildMap(Engine& e, GameObject* canvas, UISetting* ui) {
+    engine::Image* back = image(e, canvas, "jiemBack", {0, 0}, {1280, 720}, {0, 0, 0, 0.9f}, true);
+    GameObject* map = node(e, canvas, "jiemian", {0, 0}, {1280, 720});
+    buildChapter(e, map, ui, 1);
+    buildChapter(e, map, ui, 2);
+    button(e, map, "btnSc1", {-200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_1));
+    button(e, map, "btnSc2", {0, 300}, {160, 60}, call(ui, &UISetting::scene_btn_2));
+    button(e, map, "btnSc3", {200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_3));
+    button(e, map, "btnBack", {-580, 300}, {90, 70}, call(ui, &UISetting::chaJiemian));
+    ui->jiemBack = back->gameObject();
+    ui->jiemian = map;
+    back->gameObject()->setActive(false);
+    map->setActive(false);
+}
+
+void buildHeroPage(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
+    GameObject* hero = panel(e, canvas, "hero", "英雄", ui, &UISetting::minorChaHero);
+    GameObject* list = node(e, hero, "heroList", {-480, 0}, {200, 600});
+    const auto& order = HondMgr::heroOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        engine::Image* logo = image(e, list, "logo" + std::to_string(i + 1),
+                                    {0, 250 - static_cast<float>(i) * 56}, {180, 50}, kButton, true);
+        hd->lsHeroHd.emplace_back(dot(e, logo->gameObject(), "hd", {80, 18}));
+        hd->lsHeroGet.emplace_back(dot(e, logo->gameObject(), "get", {-80, 18}));
+    }
+    GameObject* tabs = node(e, hero, "tabs", {300, 260}, {600, 80});
+    const char* tabNames[] = {"tabEquip", "tabSkill", "tabSts"};
+    GameObject* tab[3];
+    for (int i = 0; i < 3; ++i)
+        tab[i] = image(e, tabs, tabNames[i], {static_cast<float>(i - 1) * 180, 0}, {160, 60}, kButton, true)
+                     ->gameObject();
+    hd->herEqHd = dot(e, tab[0], "hd", {70, 24});
+    hd->herEqHds = dot(e, tab[0], "hds", {70, 24});
+    hd->herSkHd = dot(e, tab[1], "hd", {70, 24});
+    hd->herSkHds = dot(e, tab[1], "hds", {70, 24});
+    hd->herStHd = dot(e, tab[2], "hd", {70, 24});
+    hd->herStHds = dot(e, tab[2], "hds", {70, 24});
+    GameObject* up = image(e, hero, "btnUp", {0, -280}, {200, 70}, kButton, true)->gameObject();
+    hd->herUpLkHd = dot(e, up, "hd", {90, 30});
+    GameObject* slots = node(e, hero, "slots", {0, 0}, {400, 120});
+    const char* slotNames[] = {"wq", "fj", "sp"};
+    GameObject* slot[3];
+    for (int i = 0; i < 3; ++i)
+        slot[i] = image(e, slots, slotNames[i], {static_cast<float>(i - 1) * 130, 0}, {110, 110}, kButton, true)
+                      ->gameObject();
+    hd->herWqHd = dot(e, slot[0], "hd", {48, 48});
+    hd->herFjHd = dot(e, slot[1], "hd", {48, 48});
+    hd->herSpHd = dot(e, slot[2], "hd", {48, 48});
+
+    ui->eq_info = image(e, hero, "eq_info", {0, 0}, {500, 400}, kPanel, true)->gameObject();
+    ui->eqPool = image(e, hero, "eqPool", {0, 0}, {700, 400}, kPanel, true)->gameObject();
+    ui->eqIns1 = image(e, hero, "eqIns1", {-200, 0}, {360, 400}, kPanel, true)->gameObject();
+    ui->eqIns2 = image(e, hero, "eqIns2", {200, 0}, {360, 400}, kPanel, true)->gameObject();
+    ui->upJieShow = image(e, hero, "upJieShow", {0, 0}, {600, 400}, kPanel, true)->gameObject();
+    ui->tchNe3_2 = image(e, hero, "tchNe3_2", {0, -200}, {80, 80}, {1, 1, 0.3f, 1})->gameObject();
+    ui->tchNe3_2->setActive(false);
+    ui->hero = hero;
+}
+
+}  // namespace
+
+void registerLobbyScene(engine::Engine& engine) {
+    engine.scenes().registerScene(kLobbySceneName, [](Engine& e) {
+        // Each service keeps its first instance; these copies remove themselves
+        // when the loading scene's ones are already there.
+        GameObject* cs = e.createObject("CommonSet");
+        cs->setTag(GameData::tagComm);
+        cs->addComponent<CommonSet>();
+        gomore::create(e);
+        if (e.templates().has("EffectManager")) e.templates().instantiate("EffectManager", {0, 0, 0});
+        AudioManager::create(e);
+
+        GameObject* tools = e.createObject("uiTools");
+        auto* uit = tools->addComponent<UiTools>();
+
+        GameObject* canvas = e.createObject("Canvas");
+        auto* cv = canvas->addComponent<engine::Canvas>();
+        cv->refresh();
+        auto* ui = canvas->addComponent<UISetting>();
+        image(e, canvas, "bg", {0, 0}, {1280, 720}, {0.12f, 0.16f, 0.24f, 1});
+
+        GameObject* hdObj = e.createObject("hdMgr", canvas->transform());
+        auto* hd = hdObj->addComponent<HondMgr>();
+        ui->hdMgr = hdObj;
+
+        buildTopBar(e, canvas, ui);
+        buildMenu(e, canvas, ui, hd);
+
+        engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 1, 0.3f, 1}, true);
+        tch->gameObject()->addComponent<engine::Button>()->onClick.addListener(call(ui, &UISetting::clShowNe3_1));
+        tch->gameObject()->setActive(false);
+        ui->tchNe3_1 = tch->gameObject();
+
+        buildHeroPage(e, canvas, ui, hd);
+        ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop);
+        ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting);
+        ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu);
+        ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej);
+        ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai);
+        ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao);
+        ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan);
+        ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan);
+        ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao);
+        ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy);
+        ui->gongao = panel(e, canvas, "gongao", "公告", ui, &UISetting::chaGongao);
+
+        buildMap(e, canvas, ui);
+
+#ifdef LOBBY_HAS_WARCONFIG_BUILD
+        if (GameObject* wc = buildWarConfigPanel(e, canvas->transform())) ui->warCfg = wc;
+#endif
+        uit->uiset = canvas;
+        if (ui->warCfg) uit->wcf = ui->warCfg;
+        uit->kapai = ui->kapai;
+        uit->shop = ui->shop;
+        uit->xuyuan = ui->qiyuan;
+        uit->qian = ui->qiandao;
+        uit->tiaozh = ui->tiaozhan;
+
+        engine::Image* fish = image(e, canvas, "uiFishGet", {0, 0}, {400, 300}, kPanel, true);
+        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
+        ui->uiFishGet = fish->gameObject();
+        fish->gameObject()->setActive(false);
+    });
+}

@@ -1,0 +1,152 @@
+#include "lobby/UISetting.h"
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/SingtonData.h"
+#include "core/UiTools.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "lobby/HondMgr.h"
+
+void UISetting::start() {
+    // 1. Services and statistics.
+    if (engine::GameObject* u = engine().find("uiTools")) uit = u->getComponent<UiTools>();
+    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio_m = a->getComponent<AudioManager>();
+    sington = SingtonData::getInstance();
+    sington->initDataStart();
+    // 2. The knight on the equipment tab.
+    selheroType = GameData::HeroType::Qishi;
+    btn_now = GameData::Btn_now_show::zhuangbei;
+    // 4. The on-screen and off-screen points.
+    onlinePos_hero = transform()->position();
+    offlinePos_hero = {-2100, 2100, 0};
+    // 5. Panels off-screen.
+    hidePanel(hero);
+    hidePanel(shop);
+    hidePanel(setting);
+    hideLocal(eqIns1);
+    hideLocal(eqIns2);
+    // 6. Equipment info and pool hidden, tabs for the equipment tab.
+    hideLocal(eq_info);
+    reRangeBtn();
+    if (eqPool) eqPool->setActive(false);
+    // 7.
+    startRoutine("delInit", delInit());
+    // 8.
+    updateTitle();
+    handPaoTime();
+    // 9. The map reopens on the chapter last played from it.
+    if (sington->ifBackRd) {
+        if (jiemian) jiemian->setActive(true);
+        if (jiemBack) jiemBack->setActive(true);
+        const bool two = sington->sceneNum == 2;
+        const bool one = sington->sceneNum == 1;
+        if (two || one) {
+            if (scrol_sc1) scrol_sc1->setActive(one);
+            if (scrol_sc2) scrol_sc2->setActive(two);
+            if (jiembg1) jiembg1->setActive(one);
+            if (jiembg2) jiembg2->setActive(two);
+        }
+        startRoutine("delayShowUI", delayShowUI());
+    } else {
+        if (jiemian) jiemian->setActive(false);
+        if (jiemBack) jiemBack->setActive(false);
+    }
+    // 10.
+    if (sington->mysaveData.ifTchNe3 && tchNe3_1) tchNe3_1->setActive(true);
+    // 11.
+    if (HondMgr* hd = badges()) hd->upHerBtnTan();
+    if (upJieShow) upJieShow->setActive(false);
+    // 12 to 14.
+    setMenuLocks();
+    sington->iffish = false;
+    setProgressLabels();
+    // 15.
+    startRoutine("delShowOffgold", delShowOffgold());
+}
+
+void UISetting::update() {
+    const float dt = engine().time().deltaTime();
+    if (ifTimeGo) upPaoTimer();
+    gpTimer += dt;
+    if (gpTimer > 50) {
+        gpTimer = 0;
+        reMakePao();
+    }
+    tmTitl += dt;
+    if (tmTitl > 1) {
+        tmTitl = 0;
+        updateTitle();
+    }
+}
+
+engine::Routine UISetting::delInit() {
+    co_await engine::wait::seconds(0.1);
+    if (eqPool) eqPool->setActive(false);
+    doByHero();
+    upAllLogo();
+    upHdEqLan();
+    upHdSkLan();
+}
+
+engine::Routine UISetting::delayShowUI() {
+    co_await engine::wait::seconds(0);
+    showUI_rd();
+}
+
+namespace {
+
+void setLabel(const engine::Ref<engine::GameObject>& holder, const std::string& value) {
+    if (!holder) return;
+    auto* t = holder->getComponentInChildren<engine::Text>(true);
+    if (t) t->setText(value);
+}
+
+void setLock(const engine::Ref<engine::GameObject>& button, bool open) {
+    if (!button) return;
+    if (auto* b = button->getComponent<engine::Button>()) b->setInteractable(open);
+    if (open && button->transform()->childCount() > 1) button->transform()->getChild(1)->gameObject()->setActive(false);
+}
+
+}  // namespace
+
+void UISetting::updateTitle() {
+    SingtonData* s = sington ? sington : SingtonData::getInstance();
+    setLabel(outGold, std::to_string(s->mysaveData.getGold()));
+    setLabel(outZuan, std::to_string(s->mysaveData.getZuan()));
+}
+
+void UISetting::setMenuLocks() {
+    const int cleared = sington->mysaveData.unlock_sc1_lv1;
+    setLock(btnKp, cleared > 1);
+    setLock(btnDz, cleared > 4);
+    setLock(btnTz, cleared > 9);
+}
+
+void UISetting::setProgressLabels() {
+    const SaveData& sv = sington->mysaveData;
+    if (jindu1) jindu1->setText(sv.ifPassCom_1 ? "25" : std::to_string(sv.unlock_sc1_lv1 + 1));
+    if (jindu2) jindu2->setText(sv.ifPassCom_2 ? "35" : std::to_string(sv.unlock_sc2_lv1 + 1));
+}
+
+void UISetting::playSound(int number) {
+    if (audio_m) audio_m->playEffct(number);
+}
+
+HondMgr* UISetting::badges() const { return hdMgr ? hdMgr->getComponent<HondMgr>() : nullptr; }
+
+void UISetting::showPanel(const ObjRef& panel) {
+    if (panel) panel->transform()->setPosition(onlinePos_hero);
+}
+
+void UISetting::hidePanel(const ObjRef& panel) {
+    if (panel) panel->transform()->setPosition(offlinePos_hero);
+}
+
+void UISetting::hideLocal(const ObjRef& panel) {
+    if (panel) panel->transform()->setLocalPosition(offlinePos_hero);
+}

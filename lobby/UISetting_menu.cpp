@@ -1,0 +1,252 @@
+// Main-menu and close buttons, the fish pop-up, the reset redraw and the
+// small entry points of the lobby frame. Screens that are not in the game
+// yet (shop, tasks, achievements, cards, forge, sign-in, challenges, wishing,
+// reward track) only get their panel placed; their set-up calls join here
+// with them.
+#include <string>
+
+#include "core/CommonSet.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Network.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "lobby/HondMgr.h"
+#include "lobby/UISetting.h"
+
+void UISetting::chaAllUi() {
+    hidePanel(hero);
+    chaAllCardModel();
+    hideLocal(eq_info);
+    hidePanel(shop);
+    hidePanel(kapai);
+    hidePanel(setting);
+    hidePanel(renwu);
+    hidePanel(zhuzao);
+    hidePanel(tiaozhan);
+    hidePanel(chengjiu);
+}
+
+// The card collection's preview models arrive with the card screen.
+void UISetting::chaAllCardModel() {}
+
+void UISetting::mainHeroClick() {
+    chaAllUi();
+    showPanel(hero);
+    selheroType = GameData::HeroType::Qishi;
+    btn_now = GameData::Btn_now_show::zhuangbei;
+    doByHero();
+    playSound(25);
+}
+
+void UISetting::mainShopClick() {
+    chaAllUi();
+    showPanel(shop);
+    playSound(25);
+}
+
+void UISetting::mainSettingClick() {
+    chaAllUi();
+    showPanel(setting);
+    playSound(25);
+}
+
+void UISetting::mainRenwuClick() {
+    SingtonData::getInstance()->reRankJobDt();
+    chaAllUi();
+    showPanel(renwu);
+    playSound(25);
+}
+
+void UISetting::mainCheJiuClick() {
+    chaAllUi();
+    showPanel(chengjiu);
+    playSound(25);
+}
+
+void UISetting::mainKapaiClick() {
+    chaAllUi();
+    showPanel(kapai);
+    playSound(25);
+}
+
+void UISetting::mainZhuzaoClick() {
+    chaAllUi();
+    showPanel(zhuzao);
+    playSound(25);
+}
+
+void UISetting::mainQiandaoClick() {
+    chaAllUi();
+    showPanel(qiandao);
+    playSound(25);
+}
+
+void UISetting::mainTiaozhClick() {
+    chaAllUi();
+    showPanel(tiaozhan);
+    playSound(25);
+}
+
+void UISetting::mainQiyuanClick() {
+    chaAllUi();
+    showPanel(qiyuan);
+    playSound(25);
+}
+
+void UISetting::mainZhiyClick() {
+    chaAllUi();
+    showPanel(zhiyuan);
+    playSound(25);
+}
+
+void UISetting::mainGongClick() {
+    chaAllUi();
+    showPanel(gongao);
+    playSound(25);
+}
+
+void UISetting::minorChaHero() {
+    hidePanel(hero);
+    hideLocal(eq_info);
+    if (HondMgr* hd = badges()) hd->upHerBtnTan();
+    playSound(26);
+}
+
+void UISetting::minorChaShop() {
+    hidePanel(shop);
+    playSound(26);
+}
+
+void UISetting::minorChaKapai() {
+    chaAllCardModel();
+    hidePanel(kapai);
+    playSound(26);
+}
+
+void UISetting::minorChaSetting() {
+    hidePanel(setting);
+    playSound(26);
+}
+
+void UISetting::minorChaRenwu() {
+    hidePanel(renwu);
+    playSound(26);
+}
+
+void UISetting::minorChaChej() {
+    hidePanel(chengjiu);
+    playSound(26);
+}
+
+void UISetting::minochaZhuzao() {
+    hidePanel(zhuzao);
+    playSound(26);
+}
+
+void UISetting::minochaQiandao() {
+    hidePanel(qiandao);
+    playSound(26);
+}
+
+void UISetting::minochaZhiy() {
+    hidePanel(zhiyuan);
+    playSound(26);
+}
+
+void UISetting::minochaTiaozhan() {
+    hidePanel(tiaozhan);
+    playSound(26);
+}
+
+void UISetting::minorChaQiyuan() {
+    hideLocal(qiyuan);
+    playSound(26);
+}
+
+void UISetting::chaGongao() {
+    chaAllUi();
+    hidePanel(gongao);
+    playSound(26);
+}
+
+void UISetting::roundBtn1() {
+    if (jiemian) jiemian->setActive(true);
+    if (jiemBack) jiemBack->setActive(true);
+    playSound(25);
+}
+
+void UISetting::chaJiemian() {
+    playSound(26);
+    if (jiemian) jiemian->setActive(false);
+    if (jiemBack) jiemBack->setActive(false);
+}
+
+void UISetting::quitGame() { engine().quit(); }
+
+void UISetting::gotoQQ() { engine::net::openLink(GameData::urlQun); }
+
+void UISetting::blankClick() { playSound(25); }
+
+void UISetting::showGetFish(int which) {
+    playSound(71);
+    if (uiFishGet) {
+        uiFishGet->setActive(true);
+        engine::Transform* t = uiFishGet->transform();
+        t->setLocalScale({1, 1, 1});
+        engine::tween::punchScale(t, {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+    }
+    if (logoFish) logoFish->setSprite(CommonSet::getFishLogo(which));
+}
+
+void UISetting::DoByReset() {
+    sington = SingtonData::getInstance();
+    if (jiemian) jiemian->setActive(false);
+    if (jiemBack) jiemBack->setActive(false);
+    upAllLogo();
+    updateTitle();
+    showUI_rd();
+}
+
+void UISetting::upHondHero() {
+    sington = SingtonData::getInstance();
+    const int ht = static_cast<int>(selheroType);
+    if (HondMgr* hd = badges()) {
+        hd->setLanHd(ht);
+        hd->upLanSkStat(ht);
+    }
+    upHdEqLan();
+    upHdSkLan();
+    upHdUpLock();
+    upAllLogoHd();
+}
+
+void UISetting::upHdEqLan() {
+    if (HondMgr* hd = badges()) hd->setLanEqHd(static_cast<int>(selheroType));
+}
+
+void UISetting::upHdSkLan() {
+    if (HondMgr* hd = badges()) hd->setLanSkHd(static_cast<int>(selheroType));
+}
+
+void UISetting::upHdUpLock() {
+    if (HondMgr* hd = badges()) hd->setUpHd(static_cast<int>(selheroType));
+}
+
+void UISetting::upAllLogoHd() {
+    if (HondMgr* hd = badges()) hd->upAllHerLogo();
+}
+
+void UISetting::clShowNe3_1() {
+    if (tchNe3_1) tchNe3_1->setActive(false);
+    mainHeroClick();
+}
+
+void UISetting::doInitHero() {
+    if (tchNe3_2) tchNe3_2->setActive(SingtonData::getInstance()->mysaveData.ifTchNe3);
+}
+
+// The lobby holds no background load of its own (it clears `iffish` at start),
+// so there is nothing to let through.
+void UISetting::gotoScene() {}

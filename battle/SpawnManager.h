@@ -202,7 +202,6 @@ private:
     bool heroLifeRatio(engine::GameObject* go, double& ratio) const;
     void setJianqi(engine::GameObject* go, float speed, const std::shared_ptr<AttackEventArgs>& e);
     void setQiZj(engine::GameObject* go, engine::Vec2 dir, const std::shared_ptr<AttackEventArgs>& e);
-    void setXiaolong(engine::GameObject* go, int lv);
     void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& record);
 
     engine::Ref<engine::GameObject> btnNX_;

@@ -304,10 +304,11 @@ void SpawnManager::launchLongjuan(const Args& e) {
     w->setName("longjuan");
 }
 
-void SpawnManager::summonXiaolong(Vec3 at, int lv) {
+// The little dragon's own component is not built: its object is placed and
+// listed off the field, and its life time and skill level are left to its template.
+void SpawnManager::summonXiaolong(Vec3 at, int /*lv*/) {
     engine::GameObject* d = skillObject(xiaolong, at);
     if (!d) return;
-    setXiaolong(d, lv);
     heroStru.setValue(d, static_cast<int>(HT::Xiaolong));
     heroListOffline.push_back(heroStru);
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "heroes/HeroTemplates.h"
+#include "lobby/LobbyScene.h"
 
 // Every scene and object template of the game; the loading scene opens first.
 std::string registerGameScenes(engine::Engine& engine) {
@@ -19,5 +20,6 @@ std::string registerGameScenes(engine::Engine& engine) {
 
     registerLoadingScene(engine);
     registerBattleScene(engine);
+    registerLobbyScene(engine);
     return std::string(kLoadingSceneName);
 }

@@ -1,0 +1,33 @@
+#include "lobby/BuidSHBean.h"
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+#include "lobby/SelBuidMgr.h"
+#include "lobby/WarConfigKit.h"
+
+void BuidSHBean::awake() {
+    sington = SingtonData::getInstance();
+    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+}
+
+void BuidSHBean::initById(int cardId) {
+    if (!sington) sington = SingtonData::getInstance();
+    id = cardId;
+    const SavedCardMsg* card = sington->mysaveData.cardMsg(cardId);
+    if (auto* im = getComponent<engine::Image>()) im->setSprite(CommonSet::getCardLogo(cardId));
+    wcText(lvel, std::to_string(card ? card->lv : 0));
+    wcText(buidNum, "x" + std::to_string(card ? card->yesBuid : 0));
+}
+
+void BuidSHBean::clSel() {
+    if (!sbMgr.get() && selBuid.get()) sbMgr = selBuid->getComponent<SelBuidMgr>();
+    if (auto* mgr = sbMgr.get()) mgr->setBySel(id);
+    // The list is the entry's parent.
+    if (auto* parent = transform()->parent()) parent->gameObject()->setActive(false);
+}

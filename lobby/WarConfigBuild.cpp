@@ -1,0 +1,358 @@
+// The pre-battle panel of the lobby, laid out for 1280 x 720.
+#include "lobby/WarConfigBuild.h"
+
+#include <functional>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/UiTools.h"
+#include "core/ZarvoScript.h"
+#include "core/gomore.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "lobby/BuidSHBean.h"
+#include "lobby/SelBuidMgr.h"
+#include "lobby/ShowBdMgr.h"
+#include "lobby/WarConfig.h"
+#include "lobby/selBuidBtn.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using Ref = engine::Ref<GameObject>;
+
+const Color kPanel{0.1f, 0.12f, 0.2f, 0.95f};
+const Color kButton{0.22f, 0.36f, 0.62f, 0.95f};
+const Color kSelected{0.85f, 0.6f, 0.2f, 1};
+const Color kCover{0.05f, 0.05f, 0.05f, 0.8f};
+const Color kSlot{0.3f, 0.3f, 0.35f, 1};
+
+struct Builder {
+    engine::Engine& e;
+
+    GameObject* node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+        GameObject* go = e.createObject(name, parent->transform());
+        auto* rt = engine::RectTransform::of(go);
+        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->setSizeDelta(size);
+        rt->setAnchoredPosition(pos);
+        return go;
+    }
+    GameObject* image(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color c) {
+        GameObject* go = node(parent, name, pos, size);
+        go->addComponent<engine::Image>()->setColor(c);
+        return go;
+    }
+    GameObject* text(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& t,
+                     int fontSize = 22) {
+        GameObject* go = node(parent, name, pos, size);
+        auto* label = go->addComponent<engine::Text>();
+        label->setText(t);
+        label->setFontSize(fontSize);
+        label->setColor(Color::white());
+        label->setAlignment(engine::TextAlign::Center);
+        label->setRaycastTarget(false);
+        return go;
+    }
+    // A label filling its parent.
+    GameObject* caption(GameObject* parent, const std::string& t, int fontSize = 22) {
+        GameObject* go = text(parent, "Text", {0, 0}, {0, 0}, t, fontSize);
+        auto* rt = engine::RectTransform::of(go);
+        rt->setAnchors({0, 0}, {1, 1});
+        rt->setSizeDelta({0, 0});
+        return go;
+    }
+    GameObject* button(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& t,
+                       std::function<void()> onClick, Color c = kButton) {
+        GameObject* go = image(parent, name, pos, size, c);
+        go->addComponent<engine::Button>()->onClick.addListener(std::move(onClick));
+        if (!t.empty()) caption(go, t);
+        return go;
+    }
+    // A cover that takes the taps over what lies below it.
+    GameObject* cover(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+        return image(parent, name, pos, size, kCover);
+    }
+    GameObject* hidden(GameObject* parent, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {400, 120}) {
+        GameObject* go = node(parent, name, pos, size);
+        go->setActive(false);
+        return go;
+    }
+};
+
+GameObject* findByName(engine::Transform* root, std::string_view name) {
+    if (root == nullptr) return nullptr;
+    for (engine::Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) return child->gameObject();
+        if (GameObject* found = findByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
+constexpr int kPoolHeroIds[8] = {1, 4, 5, 6, 7, 10, 8, 9};  // hero index of each pool position
+
+}  // namespace
+
+GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
+    engine::Engine::BuildScope scope(e);
+    Builder b{e};
+    GameObject* panel = e.createObject("warCfg", canvas);
+    {
+        auto* rt = engine::RectTransform::of(panel);
+        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->setSizeDelta({1280, 720});
+    }
+    panel->addComponent<engine::Image>()->setColor(kPanel);
+    WarConfig* wc = panel->addComponent<WarConfig>();
+    engine::Ref<WarConfig> w(wc);
+    auto call = [w](void (WarConfig::*fn)()) {
+        return [w, fn] {
+            if (auto* p = w.get()) (p->*fn)();
+        };
+    };
+    auto callInt = [w](void (WarConfig::*fn)(int), int arg) {
+        return [w, fn, arg] {
+            if (auto* p = w.get()) (p->*fn)(arg);
+        };
+    };
+
+    // Title, level and close.
+    wc->guoguanTitle = b.text(panel, "guoguanTitle", {0, 320}, {500, 50}, "", 30);
+    wc->dayRd = b.text(panel, "dayRd", {-420, 320}, {400, 40}, "", 24);
+    b.button(panel, "btnClose", {600, 320}, {70, 70}, "X", call(&WarConfig::chaWc));
+
+    // Page tabs and pages.
+    wc->btnMod = b.button(panel, "btnMod", {-520, 240}, {160, 56}, "模式", call(&WarConfig::clBtnMod));
+    wc->btnMods = b.button(panel, "btnMods", {-520, 240}, {160, 56}, "模式", call(&WarConfig::palyAu), kSelected);
+    wc->btnRewd = b.button(panel, "btnRewd", {-340, 240}, {160, 56}, "掉落", call(&WarConfig::clBtnRewd));
+    wc->btnRewds = b.button(panel, "btnRewds", {-340, 240}, {160, 56}, "掉落", call(&WarConfig::palyAu), kSelected);
+    GameObject* upMod = b.image(panel, "upMod", {-430, 60}, {380, 280}, kSlot);
+    wc->upMod = upMod;
+    wc->guoguanText = b.text(upMod, "guoguanText", {0, 0}, {360, 260}, "", 20);
+    GameObject* upRewad = b.image(panel, "upRewad", {-430, 60}, {380, 280}, kSlot);
+    wc->upRewad = upRewad;
+    GameObject* dropFirst = b.image(upRewad, "dropFirst", {-120, 40}, {100, 100}, Color::white());
+    wc->dropFirst = dropFirst;
+    wc->txtPer = b.text(dropFirst, "txtPer", {0, 65}, {140, 30}, "", 18);
+    wc->txtNum = b.text(dropFirst, "txtNum", {0, -65}, {140, 30}, "", 18);
+    GameObject* dropGold = b.image(upRewad, "dropGold", {0, 40}, {100, 100}, Color::white());
+    dropGold->getComponent<engine::Image>()->setSprite(GameData::uiPos_coin_gold);
+    b.text(dropGold, "Text", {0, -65}, {140, 30}, "", 18);
+    wc->dropGold = dropGold;
+    GameObject* dropZuan = b.image(upRewad, "dropZuan", {120, 40}, {100, 100}, Color::white());
+    dropZuan->getComponent<engine::Image>()->setSprite(GameData::uiPos_coin_zuan);
+    b.text(dropZuan, "Text", {0, -65}, {140, 30}, "", 18);
+    wc->dropZuan = dropZuan;
+    upRewad->setActive(false);
+
+    // Difficulty tabs and their covers.
+    const float degY = -130;
+    wc->btnCom = b.button(panel, "btnCom", {-560, degY}, {110, 56}, "普通", call(&WarConfig::clDegCom));
+    wc->btnComs = b.button(panel, "btnComs", {-560, degY}, {110, 56}, "普通", call(&WarConfig::clDegCom), kSelected);
+    wc->btnNan = b.button(panel, "btnNan", {-430, degY}, {110, 56}, "困难", call(&WarConfig::clDegNan));
+    wc->btnNans = b.button(panel, "btnNans", {-430, degY}, {110, 56}, "困难", call(&WarConfig::clDegNan), kSelected);
+    wc->btnDiyu = b.button(panel, "btnDiyu", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu));
+    wc->btnDiyus = b.button(panel, "btnDiyus", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu), kSelected);
+    wc->lockNan = b.cover(panel, "lockNan", {-430, degY}, {110, 56});
+    wc->lockDiyu = b.cover(panel, "lockDiyu", {-300, degY}, {110, 56});
+
+    // Hero slots.
+    auto heroSlot = [&](int i, void (WarConfig::*fn)()) {
+        GameObject* slot = b.button(panel, "wtHero" + std::to_string(i), {-120.0f + 150.0f * float(i - 1), 200},
+                                    {120, 120}, "", call(fn), Color::white());
+        slot->getComponent<engine::Image>()->setSprite(GameData::logoPosAdd);
+        return slot;
+    };
+    wc->wtHero1 = heroSlot(1, &WarConfig::cl_pos_hero_1);
+    wc->wtHero2 = heroSlot(2, &WarConfig::cl_pos_hero_2);
+    wc->wtHero3 = heroSlot(3, &WarConfig::cl_pos_hero_3);
+    wc->wtHero4 = heroSlot(4, &WarConfig::cl_pos_hero_4);
+    wc->wtHero4->setActive(false);
+    for (GameObject* slot : {wc->wtHero1.get(), wc->wtHero2.get(), wc->wtHero3.get()})
+        wc->lsHerWtonLv.emplace_back(b.text(slot, "lv", {0, -75}, {120, 28}, "", 18));
+    wc->lockHero1 = b.cover(panel, "lockHero1", {-120, 200}, {120, 120});
+    wc->lockHero2 = b.cover(panel, "lockHero2", {30, 200}, {120, 120});
+    wc->lockHero3 = b.cover(panel, "lockHero3", {180, 200}, {120, 120});
+
+    // Card slots.
+    GameObject* selCard = b.node(panel, "selCard", {100, 20}, {800, 120});
+    wc->selCard = selCard;
+    Ref* cardSlots[8] = {&wc->wtCard1, &wc->wtCard2, &wc->wtCard3, &wc->wtCard4,
+                         &wc->wtCard5, &wc->wtCard6, &wc->wtCard7, &wc->wtCard8};
+    for (int i = 1; i <= 8; ++i) {
+        GameObject* slot = b.button(selCard, "wtCard" + std::to_string(i), {-350.0f + 100.0f * float(i - 1), 0},
+                                    {90, 110}, "", callInt(&WarConfig::cl_pos_Card, i), Color::white());
+        slot->getComponent<engine::Image>()->setSprite(GameData::logoPosAdd);
+        *cardSlots[i - 1] = slot;
+        wc->lsCardWton.emplace_back(slot);
+    }
+    for (int i = 2; i <= 8; ++i) {
+        const Vec2 pos{-350.0f + 100.0f * float(i - 1), 0};
+        GameObject* lock = i >= 3 ? b.button(selCard, "lockCard" + std::to_string(i), pos, {90, 110}, "",
+                                             callInt(&WarConfig::clLockCard, i), kCover)
+                                  : b.cover(selCard, "lockCard" + std::to_string(i), pos, {90, 110});
+        wc->lsLockCardImg.emplace_back(lock);
+    }
+
+    // Building slots and their list.
+    GameObject* selBuid = b.node(panel, "selBuid", {100, 20}, {800, 120});
+    selBuid->setActive(false);
+    wc->selBuid = selBuid;
+    SelBuidMgr* sbm = selBuid->addComponent<SelBuidMgr>();
+    engine::Ref<SelBuidMgr> sb(sbm);
+    for (int i = 1; i <= 5; ++i) {
+        GameObject* slot = b.button(selBuid, "buid" + std::to_string(i), {-300.0f + 150.0f * float(i - 1), 0},
+                                    {110, 110}, "",
+                                    [sb, i] {
+                                        if (auto* p = sb.get()) p->clPosBuid(i);
+                                    },
+                                    Color::white());
+        slot->getComponent<engine::Image>()->setSprite(GameData::logoPosAdd);
+        auto* btn = slot->addComponent<selBuidBtn>();
+        GameObject* lv = b.text(slot, "lv", {0, 70}, {110, 26}, "", 18);
+        GameObject* num = b.text(slot, "num", {0, -70}, {110, 26}, "", 18);
+        lv->setActive(false);
+        num->setActive(false);
+        btn->lvel = lv;
+        btn->buidNum = num;
+        sbm->lsBtnBuid.emplace_back(slot);
+    }
+    auto lockBtn = [&](int i, void (SelBuidMgr::*fn)()) {
+        return b.button(selBuid, "btnLock" + std::to_string(i), {-300.0f + 150.0f * float(i - 1), 0}, {110, 110},
+                        "",
+                        [sb, fn] {
+                            if (auto* p = sb.get()) (p->*fn)();
+                        },
+                        kCover);
+    };
+    sbm->btnLock3 = lockBtn(3, &SelBuidMgr::clLockbtn3);
+    sbm->btnLock4 = lockBtn(4, &SelBuidMgr::clLockbtn4);
+    sbm->btnLock5 = lockBtn(5, &SelBuidMgr::clLockbtn5);
+    b.caption(sbm->btnLock3.get(), std::to_string(SelBuidMgr::kPrice3));
+    sbm->lockZuan4 = b.text(sbm->btnLock4.get(), "lockZuan4", {0, 0}, {110, 30}, std::to_string(SelBuidMgr::kPrice4));
+    sbm->lockZuan5 = b.text(sbm->btnLock5.get(), "lockZuan5", {0, 0}, {110, 30}, std::to_string(SelBuidMgr::kPrice5));
+
+    GameObject* showBuid = b.image(panel, "showBuid", {100, -80}, {1000, 400}, kPanel);
+    showBuid->setActive(false);
+    wc->showBuid = showBuid;
+    sbm->showBuid = showBuid;
+    auto* sbList = showBuid->addComponent<ShowBdMgr>();
+    for (int i = 1; i <= 19; ++i) {
+        const int row = (i - 1) / 10, col = (i - 1) % 10;
+        GameObject* entry = b.image(showBuid, "entry" + std::to_string(i),
+                                    {-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)}, {90, 110},
+                                    Color::white());
+        auto* bean = entry->addComponent<BuidSHBean>();
+        engine::Ref<BuidSHBean> beanRef(bean);
+        entry->addComponent<engine::Button>()->onClick.addListener([beanRef] {
+            if (auto* p = beanRef.get()) p->clSel();
+        });
+        bean->lvel = b.text(entry, "lv", {0, 70}, {90, 26}, "", 18);
+        bean->buidNum = b.text(entry, "num", {0, -70}, {90, 26}, "", 18);
+        bean->selBuid = selBuid;
+        bean->sbMgr = sb;
+        entry->setActive(false);
+        sbList->lsBuids.emplace_back(entry);
+    }
+
+    // Hero pool.
+    GameObject* showHero = b.image(panel, "showHero", {100, -80}, {1000, 400}, kPanel);
+    wc->showHero = showHero;
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 pos{-420.0f + 120.0f * float(i), 40};
+        GameObject* hb = b.button(showHero, "hero" + std::to_string(i + 1), pos, {110, 130}, "",
+                                  callInt(&WarConfig::cl_poolHero, kPoolHeroIds[i]), Color::white());
+        wc->lsHerShowLv.emplace_back(b.text(hb, "lv", {0, -80}, {110, 26}, "", 18));
+        wc->lsLockHeroPool.emplace_back(b.cover(showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
+    }
+    b.button(showHero, "btnClose", {450, 160}, {60, 60}, "X", call(&WarConfig::chaHeroPanel));
+    showHero->setActive(false);
+    wc->showHero_m3 = b.hidden(panel, "showHero_m3");
+
+    // Card pool.
+    GameObject* showBing = b.image(panel, "showBing", {100, -80}, {1000, 400}, kPanel);
+    wc->showBing = showBing;
+    for (int id = 1; id <= 19; ++id) {
+        const int row = (id - 1) / 10, col = (id - 1) % 10;
+        const Vec2 pos{-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)};
+        GameObject* cb = b.button(showBing, "card" + std::to_string(id), pos, {90, 110}, "",
+                                  callInt(&WarConfig::cl_poolCard, id), Color::white());
+        wc->lsCardShowLv.emplace_back(b.text(cb, "lv", {0, -70}, {90, 26}, "", 18));
+        wc->lsCardShowLock.emplace_back(b.cover(showBing, "cardLock" + std::to_string(id), pos, {90, 110}));
+    }
+    b.button(showBing, "btnClose", {450, 160}, {60, 60}, "X", call(&WarConfig::chaCardPanel));
+    showBing->setActive(false);
+
+    // Slot-unlock dialog.
+    GameObject* sure = b.image(panel, "sureUnlock", {0, 0}, {500, 260}, kPanel);
+    wc->sureUnlock = sure;
+    b.text(sure, "title", {0, 80}, {460, 40}, "解锁卡槽", 26);
+    wc->txtZuan = b.text(sure, "txtZuan", {0, 20}, {300, 40}, "", 26);
+    b.button(sure, "btnYes", {-110, -80}, {160, 60}, "确定", call(&WarConfig::clSureYes));
+    b.button(sure, "btnNo", {110, -80}, {160, 60}, "取消", call(&WarConfig::clSureNo));
+    sure->setActive(false);
+
+    // Tips.
+    auto tip = [&](const std::string& name, const std::string& t, void (WarConfig::*fn)()) {
+        GameObject* go = b.button(panel, name, {0, 0}, {560, 160}, t, call(fn), kPanel);
+        go->setActive(false);
+        return go;
+    };
+    wc->tipKapai = tip("tipKapai", "卡牌模式使用固定手牌", &WarConfig::chaTipsKapai);
+    wc->tipCfgHero = tip("tipCfgHero", "请先配置出战英雄", &WarConfig::chaTipsCfgHero);
+    wc->tipCfgCard = tip("tipCfgCard", "请先配置出战卡牌", &WarConfig::chaTipsCfgCard);
+
+    // Tutorial pointers and overlays; the lobby menu's card button when it exists.
+    wc->tchNe41 = b.hidden(panel, "tchNe41", {0, 0}, {80, 80});
+    wc->tchNe51 = b.hidden(panel, "tchNe51", {0, 0}, {80, 80});
+    wc->teachCfgHero = b.hidden(panel, "teachCfgHero");
+    wc->teachCfgCard = b.hidden(panel, "teachCfgCard");
+    if (GameObject* kp = findByName(canvas, "btnKp")) wc->btnKp = kp;
+    if (GameObject* tz = findByName(canvas, "tiaozhan")) wc->uiTiaozh = tz;
+
+    // Start button, sweep captions and the ticket video.
+    GameObject* start = b.button(panel, "btnStart", {480, -280}, {220, 80}, "", call(&WarConfig::mainBattleClick));
+    wc->txtStart = b.text(start, "txtStart", {0, 0}, {220, 40}, "开 始", 28);
+    wc->txtSaod = b.text(start, "txtSaod", {0, 0}, {220, 40}, "扫 荡", 28);
+    wc->txtSaod->setActive(false);
+    wc->txtSaoNum = b.text(start, "txtSaoNum", {0, -55}, {220, 28}, "", 18);
+    wc->btnSaoVedio = b.button(panel, "btnSaoVedio", {260, -280}, {160, 70}, "+5", [] {
+        auto* g = gomore::Instance.get();
+        if (g == nullptr || g->topen.get() == nullptr || !g->topen->rewardVideoAdLoadSuccess) return;
+        g->showExVedio(1);
+    });
+    wc->btnSaoVedio->setActive(false);
+
+    // Sweep result pop-up.
+    GameObject* showGet = b.image(panel, "showGet", {0, 0}, {700, 360}, kPanel);
+    wc->showGet = showGet;
+    Ref* entries[3] = {&wc->drop1, &wc->drop2, &wc->drop3};
+    const std::string icons[3] = {"", GameData::uiPos_coin_gold, GameData::uiPos_coin_zuan};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* d = b.node(showGet, "drop" + std::to_string(i + 1), {-200.0f + 200.0f * float(i), 30}, {120, 120});
+        GameObject* icon = b.image(d, "icon", {0, 0}, {110, 110}, Color::white());
+        icon->getComponent<engine::Image>()->setSprite(icons[i]);
+        b.text(d, "Text", {0, -80}, {160, 30}, "", 22);
+        *entries[i] = d;
+    }
+    b.button(showGet, "btnClose", {0, -130}, {200, 60}, "确定", [sg = Ref(showGet)] {
+        if (auto* g = sg.get()) g->setActive(false);
+    });
+    showGet->setActive(false);
+
+    panel->transform()->setPosition(WarConfig::kParkedPos);
+
+    UiTools::setRewardHandler(1, [](GameObject& owner) {
+        if (auto* p = owner.getComponent<WarConfig>()) p->rewardSaoVedio();
+    });
+    if (GameObject* tools = e.find("uiTools"))
+        if (auto* ut = tools->getComponent<UiTools>()) ut->wcf = panel;
+    return panel;
+}

@@ -1,0 +1,136 @@
+// Pre-battle panel: the hand-card slots, the card pool and the slot unlock.
+#include <algorithm>
+#include <string>
+
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "lobby/WarConfig.h"
+#include "lobby/WarConfigKit.h"
+
+const std::vector<int>& WarConfig::fixedHand(int chapter, int level) {
+    static const std::vector<int> none;
+    static const std::vector<int> c1l9{1, 2, 4, 11, 12, 14};
+    static const std::vector<int> c1l15{1, 2, 4, 12, 13, 18};
+    static const std::vector<int> c2l5{1, 2, 4, 7, 11, 12, 13, 16};
+    static const std::vector<int> c2l12{2, 3, 5, 6, 8, 11, 13, 19};
+    static const std::vector<int> c2l20{1, 3, 8, 11, 12, 13, 18, 19};
+    static const std::vector<int> c2l27{1, 4, 12, 13, 11, 10, 18, 19};
+    if (chapter == 1) {
+        if (level == 9) return c1l9;
+        if (level == 15 || level == 22) return c1l15;
+    } else if (chapter == 2) {
+        if (level == 5) return c2l5;
+        if (level == 12) return c2l12;
+        if (level == 20) return c2l20;
+        if (level == 27) return c2l27;
+    }
+    return none;
+}
+
+int WarConfig::slotPrice(int rank) { return rank >= 3 && rank <= 8 ? 100 * (rank - 1) : 0; }
+
+void WarConfig::upCardState() {
+    for (std::size_t i = 0; i < lsCardShowLock.size(); ++i) {
+        const SavedCardMsg* card = sington->mysaveData.cardMsg(static_cast<int>(i) + 1);
+        const int lv = card ? card->lv : 0;
+        if (lv == 0) {
+            wcShow(lsCardShowLock[i], true);
+        } else {
+            wcShow(lsCardShowLock[i], false);
+            if (i < lsCardShowLv.size()) wcText(lsCardShowLv[i], std::to_string(lv));
+        }
+    }
+}
+
+void WarConfig::setCardByCfg() {
+    const std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
+    const std::size_t n = std::min<std::size_t>({8, hand.size(), lsCardWton.size()});
+    for (std::size_t i = 0; i < n; ++i) wcImage(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
+}
+
+void WarConfig::setLkZuan() { unlockCdImg(static_cast<int>(sington->mysaveData.lsHandCardCfg.size()) - 1); }
+
+void WarConfig::unlockCdImg(int num) {
+    for (std::size_t i = 0; i < lsLockCardImg.size(); ++i)
+        wcShow(lsLockCardImg[i], num <= 0 || static_cast<int>(i) >= num);
+}
+
+void WarConfig::cl_pos_Card(int which) {
+    playSound(25);
+    if (isCardMode()) {
+        wcShow(tipKapai, true);
+        return;
+    }
+    wcShow(tipKapai, false);
+    const std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
+    // Slots past the hand sit behind their covers.
+    if (which < 1 || which > static_cast<int>(hand.size())) return;
+    whichCardBtn = which;
+    beforCdID = hand[static_cast<std::size_t>(which - 1)];
+    wcShow(showBing, true);
+    wcShow(showHero, false);
+}
+
+void WarConfig::cl_poolCard(int cdid) {
+    selCdID = cdid;
+    playSound(26);
+    wcShow(showHero_m3, false);
+    wcShow(showHero, false);
+    wcShow(showBing, false);
+    if (beforCdID == selCdID) return;
+    std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
+    if (std::find(hand.begin(), hand.end(), selCdID) != hand.end()) {
+        sington->huanCfgCd(beforCdID, selCdID);
+    } else if (whichCardBtn >= 1 && whichCardBtn <= static_cast<int>(hand.size())) {
+        // A card from outside the hand takes the slot; the replaced card leaves the hand.
+        hand[static_cast<std::size_t>(whichCardBtn - 1)] = selCdID;
+        sington->SaveMyData();
+    }
+    setCardByCfg();
+}
+
+void WarConfig::clLockCard(int rank) {
+    playSound(26);
+    const int price = slotPrice(rank);
+    if (price == 0) return;
+    const int handCount = static_cast<int>(sington->mysaveData.lsHandCardCfg.size());
+    const bool offer = rank == 5 ? handCount == 4
+                                 : handCount == rank - 1 && sington->getCardUnlockNum() >= handCount;
+    if (!offer) return;
+    priceZ = price;
+    wcText(txtZuan, std::to_string(price));
+    wcShow(sureUnlock, true);
+}
+
+void WarConfig::clSureYes() {
+    playSound(26);
+    wcShow(sureUnlock, false);
+    // The purchase opens the next slot with the first unlocked card not yet in
+    // the hand; without such a card, or without the diamonds, nothing is taken.
+    SaveData& sv = sington->mysaveData;
+    std::vector<int>& hand = sv.lsHandCardCfg;
+    int extra = 0;
+    for (int id = 1; id <= 19 && extra == 0; ++id) {
+        const SavedCardMsg* card = sv.cardMsg(id);
+        if (card && card->lv > 0 && std::find(hand.begin(), hand.end(), id) == hand.end()) extra = id;
+    }
+    if (priceZ > 0 && extra != 0 && hand.size() < 8 && sv.getZuan() >= priceZ) {
+        sv.setZuan(-priceZ);
+        hand.push_back(extra);
+        sington->SaveMyData();
+        setCardByCfg();
+    }
+    priceZ = 0;
+    setLkZuan();
+}
+
+void WarConfig::clSureNo() {
+    playSound(26);
+    wcShow(sureUnlock, false);
+}
+
+void WarConfig::chaCardPanel() {
+    wcShow(showBing, false);
+    playSound(26);
+}

@@ -1,0 +1,244 @@
+// Pre-battle panel: opening for a level, page and difficulty tabs, the
+// difficulty covers, tips and closing.
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+#include "lobby/SelBuidMgr.h"
+#include "lobby/WarConfig.h"
+#include "lobby/WarConfigKit.h"
+
+namespace {
+
+// Entry r - 1 of a per-level list; levels outside the list read as locked.
+int levelEntry(const std::vector<int>& list, int r) {
+    if (r < 1 || r > static_cast<int>(list.size())) return 0;
+    return list[static_cast<std::size_t>(r - 1)];
+}
+
+}  // namespace
+
+void WarConfig::awake() {
+    sington = SingtonData::getInstance();
+    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+}
+
+void WarConfig::start() {
+    if (!sington) sington = SingtonData::getInstance();
+    if (!audio_m.get())
+        if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    const QiyData& q = sington->mysaveData.qySaoVd;
+    wcShow(btnSaoVedio, q.numOpen < q.numMax);
+}
+
+void WarConfig::playSound(int number) {
+    if (auto* a = audio_m.get()) a->playEffct(number);
+}
+
+void WarConfig::palyAu() { playSound(26); }
+
+bool WarConfig::isCardMode() const { return sington->roundMod == GameData::RoundMod::kapai; }
+
+void WarConfig::showCardRow() {
+    wcShow(selCard, true);
+    wcShow(selBuid, false);
+    wcShow(showBuid, false);
+    upCardState();
+    setLkZuan();
+    setCardByCfg();
+}
+
+void WarConfig::showBuidRow() {
+    wcShow(selCard, false);
+    wcShow(showBuid, false);
+    wcShow(selBuid, true);
+}
+
+void WarConfig::showFixedHand() {
+    const std::vector<int>& hand = fixedHand(sington->sceneNum, sington->roundNum);
+    for (std::size_t i = 0; i < hand.size() && i < lsCardWton.size(); ++i)
+        wcImage(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
+}
+
+void WarConfig::comBtnRd() {
+    using M = GameData::RoundMod;
+    if (sington == nullptr) sington = SingtonData::getInstance();
+    SingtonData& s = *sington;
+    transform()->setLocalPosition({0, 0, 0});
+    s.reInitGameData(s.sceneNum, s.roundNum, s.roundMod);
+    wcText(guoguanText, CommonSet::getTxtMod(s.roundMod));
+    wcText(guoguanTitle, CommonSet::getTitleMod(s.roundMod));
+
+    const int r = s.roundNum;
+    if (s.sceneNum == 9) {
+        std::string name;
+        if (r >= 1 && r <= static_cast<int>(GameData::tzNames.size()))
+            name = GameData::tzNames[static_cast<std::size_t>(r - 1)];
+        wcText(dayRd, "挑战：" + name);
+        initWCByRd();
+        upHerShowLv();
+        if (s.roundMod == M::fangxian) showBuidRow();
+        else showCardRow();
+        tabReset();
+        s.degree = GameData::EasyLv::com;
+        upSao(s.ifGameNew);
+    } else if (s.sceneNum == 2 || s.sceneNum == 1) {
+        const bool ch1 = s.sceneNum == 1;
+        wcText(dayRd, std::string(ch1 ? "远古神殿   第" : "熔岩神殿   第") + std::to_string(r) + "天");
+        initWCByRd();
+        upHerShowLv();
+        if (s.roundMod == M::fangxian) {
+            showBuidRow();
+            if (ch1) {
+                if (auto* go = selBuid.get())
+                    if (auto* mgr = go->getComponent<SelBuidMgr>()) mgr->doInit();
+                const bool ne4 = s.mysaveData.ifTchNe4 && r == 4;
+                wcShow(tchNe41, ne4);
+                if (ne4)
+                    if (tchNe41.get() && btnKp.get())
+                        tchNe41->transform()->setPosition(btnKp->transform()->position());
+                wcShow(tchNe51, !s.mysaveData.ifTchNe4 && s.mysaveData.ifTchNe5);
+            }
+        } else {
+            showCardRow();
+            if (s.roundMod == M::kapai) {
+                unlockCdImg(ch1 ? 5 : 7);
+                showFixedHand();
+            }
+        }
+        tabReset();
+        s.degree = GameData::EasyLv::com;
+        upDropBylv();
+        if (ch1 && s.mysaveData.ifTchCfgHer3 && s.getUnlockHeroNum() > 2) {
+            s.mysaveData.ifTchCfgHer3 = false;
+            s.SaveMyData();
+        }
+    }
+    wcShow(showGet, false);
+}
+
+void WarConfig::tabReset() {
+    sington->degree = GameData::EasyLv::com;
+    upDropBylv();
+    upLockDegre();
+    wcShow(upMod, true);
+    wcShow(upRewad, false);
+    wcShow(btnMod, false);
+    wcShow(btnMods, true);
+    wcShow(btnRewd, true);
+    wcShow(btnRewds, false);
+    wcShow(btnCom, false);
+    wcShow(btnComs, true);
+    wcShow(btnNan, true);
+    wcShow(btnNans, false);
+    wcShow(btnDiyu, true);
+    wcShow(btnDiyus, false);
+}
+
+void WarConfig::clBtnMod() {
+    wcShow(upMod, true);
+    wcShow(upRewad, false);
+    wcShow(btnMod, false);
+    wcShow(btnMods, true);
+    wcShow(btnRewd, true);
+    wcShow(btnRewds, false);
+}
+
+void WarConfig::clBtnRewd() {
+    wcShow(upMod, false);
+    wcShow(upRewad, true);
+    wcShow(btnMod, true);
+    wcShow(btnMods, false);
+    wcShow(btnRewd, false);
+    wcShow(btnRewds, true);
+    playSound(26);
+}
+
+void WarConfig::clDegCom() {
+    wcShow(btnCom, false);
+    wcShow(btnComs, true);
+    wcShow(btnNan, true);
+    wcShow(btnNans, false);
+    wcShow(btnDiyu, true);
+    wcShow(btnDiyus, false);
+    sington->degree = GameData::EasyLv::com;
+    upDropBylv();
+}
+
+void WarConfig::clDegNan() {
+    wcShow(btnCom, true);
+    wcShow(btnComs, false);
+    wcShow(btnNan, false);
+    wcShow(btnNans, true);
+    wcShow(btnDiyu, true);
+    wcShow(btnDiyus, false);
+    sington->degree = GameData::EasyLv::hard;
+    upDropBylv();
+    playSound(26);
+}
+
+void WarConfig::clDegDiyu() {
+    wcShow(btnCom, true);
+    wcShow(btnComs, false);
+    wcShow(btnNan, true);
+    wcShow(btnNans, false);
+    wcShow(btnDiyu, false);
+    wcShow(btnDiyus, true);
+    sington->degree = GameData::EasyLv::diyu;
+    upDropBylv();
+    playSound(26);
+}
+
+void WarConfig::setLockDegre(bool nanLocked, bool diyuLocked) {
+    wcShow(lockNan, nanLocked);
+    wcShow(lockDiyu, diyuLocked);
+}
+
+void WarConfig::upLockDegre() {
+    const SaveData& sv = sington->mysaveData;
+    const int r = sington->roundNum;
+    if (sington->sceneNum == 1 || sington->sceneNum == 2) {
+        const bool ch1 = sington->sceneNum == 1;
+        const bool passed = ch1 ? sv.ifPassCom_1 : sv.ifPassCom_2;
+        const int lv1 = ch1 ? sv.unlock_sc1_lv1 : sv.unlock_sc2_lv1;
+        const std::vector<int>& hard = ch1 ? sv.unlock_sc1_lv2 : sv.unlock_sc2_lv2;
+        const std::vector<int>& hell = ch1 ? sv.unlock_sc1_lv3 : sv.unlock_sc2_lv3;
+        if (passed) {
+            wcShow(lockNan, false);
+        } else if (lv1 == 0) {
+            setLockDegre(true, true);
+            return;
+        } else {
+            wcShow(lockNan, levelEntry(hard, r) <= 0);
+        }
+        wcShow(lockDiyu, levelEntry(hell, r) <= 0);
+        return;
+    }
+    if (r < 1 || r > 4) return;
+    const int degrees[4] = {sv.degreeTz1, sv.degreeTz2, sv.degreeTz3, sv.degreeTz4};
+    const int d = degrees[r - 1];
+    if (d <= 0) setLockDegre(true, true);
+    else if (d == 1) setLockDegre(false, true);
+    else setLockDegre(false, false);
+}
+
+void WarConfig::chaTipsKapai() { wcShow(tipKapai, false); }
+void WarConfig::chaTipsCfgHero() { wcShow(tipCfgHero, false); }
+void WarConfig::chaTipsCfgCard() { wcShow(tipCfgCard, false); }
+
+void WarConfig::chaWc() {
+    wcShow(showBing, false);
+    wcShow(showHero_m3, false);
+    wcShow(showHero, false);
+    wcShow(tipKapai, false);
+    wcShow(tipCfgCard, false);
+    wcShow(tipCfgHero, false);
+    playSound(26);
+    transform()->setPosition(kParkedPos);
+    // The challenge list refreshes itself through its own screen when it exists.
+    sington->SaveMyData();
+}

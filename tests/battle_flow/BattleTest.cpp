@@ -251,4 +251,24 @@ TEST_F(BattleTest, UndefendedCrystalFallsAndTheBattleIsLostOnce) {
     EXPECT_EQ(sv.getGold(), paid);
 }
 
+TEST_F(BattleTest, DefeatInALaterWavePaysTheShareOfTheWavesDone) {
+    sd->lsDrop = {CommonSet::getGood(3, 0, 2), CommonSet::getGood(1, 0, 1000), CommonSet::getGood(2, 0, 50)};
+    SaveData& sv = sd->mysaveData;
+    const int gold0 = sv.getGold();
+    const int zuan0 = sv.getZuan();
+    const int sk0 = sv.getSkup();
+    commonPerks = true;
+    enter(Mod::basic, 1, 2);
+    crystal()->gongRange = 0;
+    // Defend the first two waves, then stop.
+    for (int i = 0; i < 600 && sd->nowWave < 3; ++i) play(true, 0.5);
+    ASSERT_EQ(sd->nowWave, 3);
+    ASSERT_EQ(play(false, 900), Result::defeat);
+    const float share = static_cast<float>(sd->nowWave - 1) / static_cast<float>(sd->allWave);
+    EXPECT_FLOAT_EQ(ui()->uiSuccess->getComponent<SuccedMgr>()->rewardPer, share);
+    EXPECT_EQ(sv.getGold() - gold0, static_cast<int>(share * 1000));
+    EXPECT_EQ(sv.getZuan() - zuan0, static_cast<int>(share * 50));
+    EXPECT_EQ(sv.getSkup() - sk0, 2);  // the special item in full
+}
+
 }  // namespace

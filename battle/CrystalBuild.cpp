@@ -15,7 +15,6 @@
 #include "combat/EffectTemplates.h"
 #include "combat/UseOnceNew.h"
 #include "core/GameData.h"
-#include "heroes/HeroHandlMSG.h"
 #include "core/SingtonData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
@@ -26,6 +25,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "heroes/HeroHandlMSG.h"
 
 namespace {
 

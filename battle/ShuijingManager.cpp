@@ -79,8 +79,7 @@ void ShuijingManager::start() {
             sj_life_begin = sj_life_now = 5;
             initHpImg(5);
             break;
-        default:
-            break;
+        default: break;
     }
 
     upShowCry();
@@ -123,7 +122,7 @@ void ShuijingManager::update() {
 GameData::HeroType ShuijingManager::teamSlot(int i) const {
     const auto& slots = singlData->ls_hero_WtOn;
     return i >= 0 && i < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(i)]
-                                                       : GameData::HeroType::Nobody;
+                                                        : GameData::HeroType::Nobody;
 }
 
 bool ShuijingManager::chapter2() const { return singlData->sceneNum == 2; }

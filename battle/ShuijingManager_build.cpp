@@ -207,8 +207,10 @@ engine::Routine ShuijingManager::delayShowTa(int which, int magic, engine::Vec3 
     if (tmpl.empty()) co_return;
     engine::GameObject* ta = engine().templates().instantiate(tmpl, pos);
     if (auto* fc = ta->getComponent<fu_crystle>()) fc->isMagic = magic == 1;
-    if (which == 1) singlData->ta1 = ta;
-    else singlData->ta2 = ta;
+    if (which == 1)
+        singlData->ta1 = ta;
+    else
+        singlData->ta2 = ta;
 }
 
 void ShuijingManager::synBingCardData() { cardIdsFromScreen(); }

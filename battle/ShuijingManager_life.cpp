@@ -172,8 +172,8 @@ void ShuijingManager::upHpByLife(int now, int all) {
         if (auto* go = pip.get()) engine().destroy(go);
     hpList.clear();
     const engine::Vec3 p = transform()->position();
-    hpMidPos = p + engine::Vec3(0, rowHeight(cry_lv), 0) + engine::Vec3(-(deltLenth * static_cast<float>(all) / 2), 0, 0) +
-               engine::Vec3(0, 0, -1);
+    hpMidPos = p + engine::Vec3(0, rowHeight(cry_lv), 0) +
+               engine::Vec3(-(deltLenth * static_cast<float>(all) / 2), 0, 0) + engine::Vec3(0, 0, -1);
     if (hpImg.empty()) return;
     for (int i = 0; i < now; ++i) {
         auto* pip = engine().templates().instantiate(

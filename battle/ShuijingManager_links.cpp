@@ -3,22 +3,22 @@
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
-#include "combat/EffectManager.h"
-#include "combat/UseOnceNew.h"
 #include "combat/DiboCtrl.h"
+#include "combat/EffectManager.h"
 #include "combat/EneBeDam.h"
 #include "combat/GuaiBase.h"
+#include "combat/UseOnceNew.h"
 #include "combat/ZhuiZong.h"
 #include "combat/zidan_crystl.h"
 #include "core/AudioManager.h"
-#include "heroes/HeroBase.h"
-#include "heroes/zhaohuan.h"
 #include "core/CommonSet.h"
-#include "core/cam_shake.h"
 #include "core/SingtonData.h"
+#include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Transform.h"
+#include "heroes/HeroBase.h"
+#include "heroes/zhaohuan.h"
 
 void ShuijingManager::findManagers() {
     singlData = SingtonData::getInstance();
@@ -90,9 +90,12 @@ void ShuijingManager::cardIdsFromScreen() {
 void ShuijingManager::heroSkill(int which) {
     auto* ui = ui_game.get();
     if (!ui) return;
-    if (which == 1) ui->onHero1_skill();
-    else if (which == 2) ui->onHero2_skill();
-    else if (which == 3) ui->onHero3_skill();
+    if (which == 1)
+        ui->onHero1_skill();
+    else if (which == 2)
+        ui->onHero2_skill();
+    else if (which == 3)
+        ui->onHero3_skill();
 }
 void ShuijingManager::heroPerk(engine::GameObject* hero, int id) {
     auto* hb = hero->getComponent<HeroBase>();
@@ -169,6 +172,8 @@ void ShuijingManager::replayFeng() {
     auto* go = effFeng.get();
     if (!go) return;
     go->setActive(true);
-    if (auto* once = go->getComponent<UseOnceNew>()) once->reinit();
-    else if (auto* anim = go->getComponent<engine::SkeletonAnimation>()) anim->play("Sprite", false);
+    if (auto* once = go->getComponent<UseOnceNew>())
+        once->reinit();
+    else if (auto* anim = go->getComponent<engine::SkeletonAnimation>())
+        anim->play("Sprite", false);
 }

@@ -35,8 +35,7 @@ void ShuijingManager::doBySanone(int id) {
                 fenglv = lv;
                 if (lv >= 4) fengCd = 7;
                 break;
-            default:
-                break;
+            default: break;
         }
         return;
     }

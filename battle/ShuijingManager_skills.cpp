@@ -1,7 +1,6 @@
 // The crystal's attacks: auto-attack at level 4 and the perk-unlocked skills
 // (fire, ground wave, bullets, lightning, fire lightning, wind), the shield
 // refill, the slow aura and the kill shot.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,9 +101,12 @@ engine::Routine ShuijingManager::dlGong(engine::Ref<engine::GameObject> target) 
 void ShuijingManager::castHuo() {
     if (!findTarget()) return;
     std::vector<float> angles;
-    if (huoLv <= 1) angles = {10, 0, 350};
-    else if (huoLv == 2) angles = {15, 5, 355, 345};
-    else angles = {21, 10, 0, 350, 339};
+    if (huoLv <= 1)
+        angles = {10, 0, 350};
+    else if (huoLv == 2)
+        angles = {15, 5, 355, 345};
+    else
+        angles = {21, 10, 0, 350, 339};
     const engine::Vec3 muzzle = shotDian.get() ? shotDian.get()->transform()->position() : transform()->position();
     for (float a : angles) {
         auto* ball = effect2(30, muzzle + kDown * 0.6f + kRight * 0.4f);
@@ -159,7 +161,8 @@ engine::Routine ShuijingManager::dlDan(engine::Ref<engine::GameObject> target, f
 void ShuijingManager::castDian() {
     if (dianMgr.empty()) return;
     auto* go = engine().templates().instantiate(dianMgr, transform()->position());
-    if (auto* d = go->getComponent<dianBean>()) d->doInit(gongRange, laserLv, shotDian.get(), makeArgs(4, gong, false, nullptr, laserLv));
+    if (auto* d = go->getComponent<dianBean>())
+        d->doInit(gongRange, laserLv, shotDian.get(), makeArgs(4, gong, false, nullptr, laserLv));
 }
 
 void ShuijingManager::castHdian() {
@@ -192,9 +195,12 @@ engine::Routine ShuijingManager::dlFeng() {
 
 void ShuijingManager::fengPulse() {
     float factor = 1.5f, radius = 6;
-    if (fenglv <= 1) radius = 4;
-    else if (fenglv >= 3 && fenglv <= 4) factor = 1.8f;
-    else if (fenglv >= 5) factor = 2.1f;
+    if (fenglv <= 1)
+        radius = 4;
+    else if (fenglv >= 3 && fenglv <= 4)
+        factor = 1.8f;
+    else if (fenglv >= 5)
+        factor = 2.1f;
     auto* s = spm.get();
     if (!s) return;
     const auto record = makeArgs(7, static_cast<int>(factor * static_cast<float>(gong)), false, nullptr, fenglv);

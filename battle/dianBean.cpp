@@ -52,7 +52,8 @@ void dianBean::fireFrom(engine::Vec3 s) {
         if (!go) continue;
         auto* gb = go->getComponent<GuaiBase>();
         const engine::Vec3 p = go->transform()->position();
-        if (gb && gb->_life_now > 0 && !gb->ifDown && CommonSet::inScene(p) && CommonSet::GetDistance(p, me) < gongRange)
+        if (gb && gb->_life_now > 0 && !gb->ifDown && CommonSet::inScene(p) &&
+            CommonSet::GetDistance(p, me) < gongRange)
             lsDianTars.emplace_back(go);
     }
     if (lsDianTars.empty()) return;

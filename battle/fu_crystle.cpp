@@ -48,8 +48,7 @@ void fu_crystle::update() {
                 shoot();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -70,8 +69,10 @@ void fu_crystle::shoot() {
         if (lsInEye.empty()) return;
         for (const auto& r : lsInEye) {
             auto* gb = r.get()->getComponent<GuaiBase>();
-            if (gb && gb->ifBeLock) lslock.push_back(r);
-            else lsnoLk.push_back(r);
+            if (gb && gb->ifBeLock)
+                lslock.push_back(r);
+            else
+                lsnoLk.push_back(r);
         }
         const auto& pool = lsnoLk.empty() ? lslock : lsnoLk;
         engine::GameObject* best = nullptr;
@@ -91,7 +92,8 @@ void fu_crystle::shoot() {
     if (!target) return;
     auto* shot = makeShot(me + engine::Vec3(0, 0, 0.1f));
     if (!shot) return;
-    auto record = std::make_shared<AttackEventArgs>(1, ht, nullptr, 0.0f, 10, me, true, "FuShui英雄施放了技能1", target);
+    auto record =
+        std::make_shared<AttackEventArgs>(1, ht, nullptr, 0.0f, 10, me, true, "FuShui英雄施放了技能1", target);
     record->isMagic = isMagic;
     aimShot(shot, target, record);
 }

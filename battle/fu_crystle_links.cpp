@@ -4,8 +4,8 @@
 #include "combat/EffectManager.h"
 #include "combat/zidan_crystl.h"
 #include "core/AudioManager.h"
-#include "core/cam_shake.h"
 #include "core/GameData.h"
+#include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 
@@ -36,8 +36,10 @@ void fu_crystle::shake(bool strong) {
     auto* cam = engine().findWithTag(GameData::tagMainCamera);
     auto* s = cam ? cam->getComponent<cam_shake>() : nullptr;
     if (!s) return;
-    if (strong) s->shake();
-    else s->shake_xiao();
+    if (strong)
+        s->shake();
+    else
+        s->shake_xiao();
 }
 
 void fu_crystle::sound(int n) {

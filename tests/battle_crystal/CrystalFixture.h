@@ -13,13 +13,13 @@
 #include "combat/GuaiCtrl.h"
 #include "core/AudioManager.h"
 #include "core/GameData.h"
-#include "core/cam_shake.h"
 #include "core/SingtonData.h"
+#include "core/cam_shake.h"
 #include "engine/Camera.h"
-#include "heroes/HeroTemplates.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "heroes/HeroTemplates.h"
 #include "tests/support/TestEngine.h"
 
 class CrystalTest : public TestEngine {
@@ -91,9 +91,14 @@ protected:
         tapAt({s.x, s.y});
     }
     // Taps a child control by its path under the crystal.
-    void tapPath(const std::string& path) { tapWorld(crystal->transform()->find(path)->gameObject()->transform()->position()); }
+    void tapPath(const std::string& path) {
+        tapWorld(crystal->transform()->find(path)->gameObject()->transform()->position());
+    }
 
-    template <class T> int count() { return static_cast<int>(engine().findObjectsOfType<T>().size()); }
+    template <class T>
+    int count() {
+        return static_cast<int>(engine().findObjectsOfType<T>().size());
+    }
 
     // One-shots asked of the sound device so far, by clip.
     int played(const std::string& clip) {

@@ -56,10 +56,10 @@ TEST_F(Skills, FlagPerksAndLifeGain) {
         int id;
         bool SingtonData::*flag;
     };
-    for (const C& c : {C{104, &SingtonData::soGDieG20}, C{201, &SingtonData::soUpFang22},
-                       C{204, &SingtonData::soFKilGod102}, C{206, &SingtonData::soFJiansu},
-                       C{302, &SingtonData::soAddhp50}, C{303, &SingtonData::sohpPer105},
-                       C{304, &SingtonData::soDamHp105}, C{305, &SingtonData::soSjKill}}) {
+    for (const C& c :
+         {C{104, &SingtonData::soGDieG20}, C{201, &SingtonData::soUpFang22}, C{204, &SingtonData::soFKilGod102},
+          C{206, &SingtonData::soFJiansu}, C{302, &SingtonData::soAddhp50}, C{303, &SingtonData::sohpPer105},
+          C{304, &SingtonData::soDamHp105}, C{305, &SingtonData::soSjKill}}) {
         SCOPED_TRACE(c.id);
         EXPECT_FALSE(sd->*c.flag);
         sj->doBySanone(c.id);

@@ -211,8 +211,8 @@ TEST_F(Shots, FireballHitsOnlyTheFirstListedMonsterNearIt) {
     engine::GameObject* go = engine().templates().instantiate("eff2_30", {0, 0, 0});
     auto* h = go->getComponent<sjHuodan>();
     h->_dir = {1, 0};
-    h->args = std::make_shared<AttackEventArgs>(5, GameData::HeroType::ZhuShui, nullptr, 0, 40, engine::Vec3{},
-                                                false, "x", nullptr);
+    h->args = std::make_shared<AttackEventArgs>(5, GameData::HeroType::ZhuShui, nullptr, 0, 40, engine::Vec3{}, false,
+                                                "x", nullptr);
     stepSeconds(0.5);
     EXPECT_LT(life(a), 1000);
     EXPECT_EQ(life(b), 1000);
@@ -225,8 +225,8 @@ TEST_F(Shots, KillShotHitsItsTargetOnce) {
     auto* k = go->getComponent<soKillDan>();
     ASSERT_NE(k, nullptr);
     k->targetObj = g;
-    k->args = std::make_shared<AttackEventArgs>(11, GameData::HeroType::ZhuShui, nullptr, 0, 30, engine::Vec3{},
-                                                true, "x", g);
+    k->args = std::make_shared<AttackEventArgs>(11, GameData::HeroType::ZhuShui, nullptr, 0, 30, engine::Vec3{}, true,
+                                                "x", g);
     stepSeconds(0.5);
     EXPECT_DOUBLE_EQ(life(g), 200000 - 99999) << "one kill-shot hit";
     EXPECT_EQ(count<soKillDan>(), 0);

@@ -10,6 +10,8 @@
 #include "core/GameScenes.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
+#include "core/loadBg.h"
+#include "engine/SkeletonAnimation.h"
 #include "core/SingtonData.h"
 #include "core/gomore.h"
 #include "engine/Engine.h"
@@ -281,4 +283,35 @@ TEST_F(LoadingTest, TheLineUpIsCompletedAndFilled) {
         engine().destroy(go);
         stepFrames(1);
     }
+}
+
+TEST_F(LoadingTest, TheCoverPlaysOnceThenTheTitleFlickers) {
+    open();
+    engine::GameObject* cover = engine().find("Canvas/cover");
+    ASSERT_NE(cover, nullptr);
+    auto* anim = cover->getComponent<engine::SkeletonAnimation>();
+    stepFrames(1);
+    EXPECT_EQ(anim->currentClip(), "封面特效");
+    stepSeconds(anim->durationOf("封面特效") + 0.1);
+    EXPECT_EQ(anim->currentClip(), "标题闪烁");
+    EXPECT_FALSE(cover->getComponent<loadBg>()->ifshow);
+    stepSeconds(5);
+    EXPECT_EQ(anim->currentClip(), "标题闪烁");  // looped
+    EXPECT_FALSE(ls->loadBegun());              // the cover does not pass the agreement
+}
+
+TEST_F(LoadingTest, ACoverOfTheTimedKindBeginsTheLoadOnce) {
+    save().agreeRulse = true;
+    open();
+    auto* bg = engine().find("Canvas/cover")->getComponent<loadBg>();
+    bg->endType = 1;
+    stepSeconds(0.5);
+    EXPECT_FALSE(ls->loadBegun());
+    stepSeconds(1.1);  // 1.5 s of cover; the 1 s agreement check began the load already
+    EXPECT_TRUE(ls->loadBegun());
+    EXPECT_FALSE(bg->ifshow);
+    EXPECT_FALSE(bg->getComponent<engine::SkeletonAnimation>()->isPlaying());
+    ls->starLoad();
+    stepFrames(5);
+    EXPECT_EQ(ls->async.use_count(), 2);  // one load only: ours and the scene manager's
 }

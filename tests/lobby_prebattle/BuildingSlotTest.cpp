@@ -1,0 +1,145 @@
+// The building slots of defence levels: purchases in order, the list of
+// cards with built units, moving a card and the hand-over to the battle.
+#include <gtest/gtest.h>
+
+#include "core/CommonSet.h"
+#include "lobby/BuidSHBean.h"
+#include "lobby/ShowBdMgr.h"
+#include "lobby/selBuidBtn.h"
+#include "tests/lobby_prebattle/PrebattleFixture.h"
+
+namespace {
+
+class BuildingSlots : public PrebattleTest {
+protected:
+    void SetUp() override {
+        PrebattleTest::SetUp();
+        unlockHeroes({HT::Qishi}, {HT::Qishi, HT::Nobody, HT::Nobody});
+        sd->mysaveData.unlock_sc1_lv1 = 8;
+    }
+    selBuidBtn* slot(int rank) { return sbm->lsBtnBuid[static_cast<std::size_t>(rank - 1)]->getComponent<selBuidBtn>(); }
+    void setDiamonds(int n) { sd->mysaveData.setZuan(n - sd->mysaveData.getZuan()); }
+    void built(int id, int n) {
+        sd->mysaveData.cardMsg(id)->lv = 2;
+        sd->mysaveData.cardMsg(id)->yesBuid = n;
+    }
+};
+
+TEST_F(BuildingSlots, DefenceLevelShowsTheBuildingRowInsteadOfTheCards) {
+    open(1, 4, Mod::fangxian, true);
+    EXPECT_TRUE(wcShown(wc->selBuid));
+    EXPECT_FALSE(wcShown(wc->selCard));
+    EXPECT_FALSE(wcShown(wc->showBuid));
+    open(1, 3, Mod::basic, true);
+    EXPECT_FALSE(wcShown(wc->selBuid));
+    EXPECT_TRUE(wcShown(wc->selCard));
+}
+
+TEST_F(BuildingSlots, SlotsAreBoughtInOrderWithEnoughDiamonds) {
+    SaveData& sv = sd->mysaveData;
+    open(1, 4, Mod::fangxian, true);
+    EXPECT_TRUE(wcShown(sbm->btnLock3));
+    EXPECT_TRUE(wcShown(sbm->btnLock4));
+    EXPECT_TRUE(wcShown(sbm->btnLock5));
+
+    setDiamonds(1500);
+    sbm->clLockbtn4();  // slot 3 first
+    sbm->clLockbtn5();
+    EXPECT_FALSE(sv.lockPosBd4);
+    EXPECT_FALSE(sv.lockPosBd5);
+    EXPECT_EQ(sv.getZuan(), 1500);
+
+    sbm->clLockbtn3();
+    EXPECT_TRUE(sv.lockPosBd3);
+    EXPECT_FALSE(wcShown(sbm->btnLock3));
+    EXPECT_EQ(sv.getZuan(), 1300);
+    EXPECT_TRUE(sd->savePending());
+    sbm->clLockbtn3();  // bought once only
+    EXPECT_EQ(sv.getZuan(), 1300);
+
+    sbm->clLockbtn4();
+    EXPECT_TRUE(sv.lockPosBd4);
+    EXPECT_EQ(sv.getZuan(), 900);
+
+    setDiamonds(599);
+    sbm->clLockbtn5();
+    EXPECT_FALSE(sv.lockPosBd5);
+    EXPECT_TRUE(wcShown(sbm->btnLock5));
+    EXPECT_EQ(sv.getZuan(), 599);
+    setDiamonds(600);
+    sbm->clLockbtn5();
+    EXPECT_TRUE(sv.lockPosBd5);
+    EXPECT_EQ(sv.getZuan(), 0);
+    EXPECT_FALSE(wcShown(sbm->btnLock5));
+}
+
+TEST_F(BuildingSlots, ListShowsOnlyCardsWithBuiltUnits) {
+    open(1, 4, Mod::fangxian, true);
+    sbm->clPosBuid(1);
+    auto* list = wc->showBuid->getComponent<ShowBdMgr>();
+    EXPECT_TRUE(wcShown(wc->showBuid));
+    EXPECT_TRUE(list->lsBuidIds.empty());
+    for (const auto& entry : list->lsBuids) EXPECT_FALSE(wcShown(entry));
+
+    built(9, 3);
+    built(2, 1);
+    sbm->clPosBuid(2);
+    EXPECT_EQ(list->lsBuidIds, (std::vector<int>{2, 9}));
+    EXPECT_TRUE(wcShown(list->lsBuids[0]));
+    EXPECT_TRUE(wcShown(list->lsBuids[1]));
+    EXPECT_FALSE(wcShown(list->lsBuids[2]));
+    auto* second = list->lsBuids[1]->getComponent<BuidSHBean>();
+    EXPECT_EQ(second->id, 9);
+    EXPECT_EQ(wcTextOf(second->buidNum), "x3");
+
+    second->clSel();
+    EXPECT_FALSE(wcShown(wc->showBuid));
+    EXPECT_EQ(slot(2)->id, 9);
+    EXPECT_EQ(wcTextOf(slot(2)->buidNum), "x3");
+    EXPECT_EQ(slot(2)->getComponent<engine::Image>()->sprite(), CommonSet::getCardLogo(9));
+}
+
+TEST_F(BuildingSlots, ChoosingACardForAnotherSlotMovesIt) {
+    built(7, 2);
+    open(1, 4, Mod::fangxian, true);
+    sbm->clPosBuid(1);
+    sbm->setBySel(7);
+    EXPECT_EQ(slot(1)->id, 7);
+    sbm->clPosBuid(2);
+    sbm->setBySel(7);
+    EXPECT_EQ(slot(2)->id, 7);
+    EXPECT_EQ(slot(1)->id, 0);
+    EXPECT_EQ(slot(1)->getComponent<engine::Image>()->sprite(), GameData::logoPosAdd);
+    EXPECT_FALSE(wcShown(slot(1)->lvel));
+}
+
+TEST_F(BuildingSlots, TutorialPickNeedsBuiltUnits) {
+    built(5, 0);
+    sd->mysaveData.cardMsg(5)->yesBuid = 0;
+    open(1, 4, Mod::fangxian, true);
+    sbm->clPosBuid(1);
+    sbm->setBySelTch(5);
+    EXPECT_EQ(slot(1)->id, 0);
+    built(5, 1);
+    sbm->setBySelTch(5);
+    EXPECT_EQ(slot(1)->id, 5);
+}
+
+TEST_F(BuildingSlots, BattleReceivesTheSlotCardsInSlotOrder) {
+    SaveData& sv = sd->mysaveData;
+    sv.lockPosBd3 = sv.lockPosBd4 = sv.lockPosBd5 = true;
+    for (int id : {1, 9, 4}) built(id, 2);
+    open(1, 4, Mod::fangxian, true);
+    const std::pair<int, int> picks[] = {{5, 4}, {1, 1}, {3, 9}};
+    for (auto [rank, id] : picks) {
+        sbm->clPosBuid(rank);
+        sbm->setBySel(id);
+    }
+    sd->lsBdCfg = {99};  // left over from an earlier battle
+    wc->mainBattleClick();
+    EXPECT_EQ(sd->lsBdCfg, (std::vector<int>{1, 9, 4}));
+    stepFrames(1);
+    EXPECT_EQ(activeScene(), "Battle2");
+}
+
+}  // namespace

@@ -23,12 +23,9 @@
 #include "engine/Transform.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
+#include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
 
-#if __has_include("lobby/WarConfigBuild.h")
-#include "lobby/WarConfigBuild.h"
-#define LOBBY_HAS_WARCONFIG_BUILD 1
-#endif
 
 namespace {
 
@@ -348,11 +345,8 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildMap(e, canvas, ui);
 
-#ifdef LOBBY_HAS_WARCONFIG_BUILD
-        if (GameObject* wc = buildWarConfigPanel(e, canvas->transform())) ui->warCfg = wc;
-#endif
+        ui->warCfg = buildWarConfigPanel(e, canvas->transform());
         uit->uiset = canvas;
-        if (ui->warCfg) uit->wcf = ui->warCfg;
         uit->kapai = ui->kapai;
         uit->shop = ui->shop;
         uit->xuyuan = ui->qiyuan;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommonSet.h"
+#include "lobby/WarConfig.h"
 #include "lobby/xianEff.h"
 #include "tests/lobby_shell/LobbyFixture.h"
 
@@ -306,6 +307,11 @@ TEST_F(MapTest, TappingANodeOnTheStripChoosesItsRound) {
     stepFrames(1);
     EXPECT_EQ(sd->roundNum, 2);
     EXPECT_TRUE(sd->ifBackRd);
+    // The pre-battle panel opened over the map.
+    ASSERT_TRUE(ui()->warCfg);
+    EXPECT_EQ(ui()->warCfg->transform()->localPosition(), engine::Vec3(0, 0, 0));
+    ui()->warCfg->getComponent<WarConfig>()->chaWc();
+    stepFrames(1);
     tapUi("Canvas/jiemian/btnBack");
     stepFrames(1);
     EXPECT_FALSE(ui()->jiemian->activeSelf());

@@ -1,0 +1,151 @@
+// The whole loop: the lobby map chooses chapter 1 round 2, the pre-battle
+// panel starts it, the battle is won, the home button returns to the lobby,
+// which reopens the map on chapter 1 with round 3 open and the progress saved.
+#include <string>
+
+#include "battle/BattleScene.h"
+#include "battle/CrystalBuild.h"
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "battle/sanOneMgr.h"
+#include "combat/EffectTemplates.h"
+#include "combat/EneBeDam.h"
+#include "combat/MonsterTemplates.h"
+#include "core/AttackEventArgs.h"
+#include "core/CommonSet.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "heroes/HeroTemplates.h"
+#include "lobby/WarConfig.h"
+#include "tests/lobby_shell/LobbyFixture.h"
+
+namespace {
+
+class RoundTripTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        SaveData& sv = sd->mysaveData;
+        // No tutorial chain in the way.
+        for (bool* f : {&sv.ifTchNe1, &sv.ifTchNe2, &sv.ifTchNe3, &sv.ifTchNe4, &sv.ifTchNe5, &sv.ifTchNe6,
+                        &sv.ifTchNe7, &sv.ifTchNe8, &sv.ifTeach3, &sv.ifTeach7, &sv.ifTeach8, &sv.ifTeach9,
+                        &sv.ifTeach10, &sv.ifTeach11, &sv.ifTeach12, &sv.ifTchPao, &sv.ifTeachBatl,
+                        &sv.ifTeachCfgHero, &sv.ifTeachCard1, &sv.ifTchCfgHer3})
+            *f = false;
+        sv.ifHaveFail = true;
+        sv.unlock_sc1_lv1 = 1;
+        sv.LaseRoundNum = 1;
+        registerMonsterTemplates(engine());
+        registerEffectTemplates(engine());
+        registerCrystalTemplates(engine());
+        registerHeroTemplates(engine());
+        registerBattleTemplates(engine());
+        registerBattleScene(engine());
+    }
+
+    SpawnManager* spm() {
+        engine::GameObject* go = engine().findWithTag(GameData::tagSpwan);
+        return go ? go->getComponent<SpawnManager>() : nullptr;
+    }
+    UIManager* battleUi() {
+        engine::GameObject* go = engine().findWithTag(GameData::tagUi);
+        return go ? go->getComponent<UIManager>() : nullptr;
+    }
+    bool won() {
+        UIManager* u = battleUi();
+        return u && u->uiSuccess && u->uiSuccess->transform()->localPosition().y == 0 && !u->fail_show->activeSelf();
+    }
+
+    // Kills the monsters on the field with the crystal's kill shot.
+    void killAll() {
+        SpawnManager* s = spm();
+        for (int guard = 0; guard < 200; ++guard) {
+            engine::GameObject* g = nullptr;
+            for (const auto& entry : s->guaiStructList)
+                if (entry.obj && entry.obj->transform()->position().x < 9) {
+                    g = entry.obj.get();
+                    break;
+                }
+            if (!g) return;
+            AttackEventArgs shot;
+            shot.hType = GameData::HeroType::ZhuShui;
+            shot.skill_ID = 11;
+            shot.skill_damage = 1;
+            shot.skill_pos = g->transform()->position();
+            if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
+            stepFrames(1);
+            if (s->ifInGuaiLs(g->instanceId())) return;
+        }
+    }
+
+    // Plays the battle: perks are taken as dealt, monsters killed every 2 s.
+    bool playToVictory(double limit) {
+        double t = 0, nextKill = 0;
+        while (t < limit && !won()) {
+            UIManager* u = battleUi();
+            sanOneMgr* p = u ? u->sanOneUI->getComponent<sanOneMgr>() : nullptr;
+            if (p && p->waitingChoice() && engine().time().timeScale() == 0) {
+                p->handClick(p->lsThisSan[0]);
+                stepFrames(15);
+                continue;
+            }
+            if (engine().time().timeScale() == 0) return false;
+            if (t >= nextKill) {
+                killAll();
+                nextKill = t + 2;
+            }
+            for (int f = 0; f < 30 && engine().time().timeScale() > 0; ++f) stepFrames(1);
+            t += 0.5;
+        }
+        return won();
+    }
+};
+
+TEST_F(RoundTripTest, MapToBattleToVictoryAndBackOpensTheNextRound) {
+    openLobby();
+    tapUi("Canvas/btnRound");
+    tapUi("Canvas/jiemian/btnSc1");
+    tapUi("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2");
+    stepFrames(1);
+    ASSERT_EQ(sd->sceneNum, 1);
+    ASSERT_EQ(sd->roundNum, 2);
+    ASSERT_TRUE(sd->ifGameNew);
+    ASSERT_TRUE(sd->ifBackRd);
+
+    WarConfig* wc = ui()->warCfg->getComponent<WarConfig>();
+    ASSERT_NE(wc, nullptr);
+    wc->mainBattleClick();
+    for (int i = 0; i < 10 && engine().scenes().activeSceneName() != "Battle2"; ++i) stepFrames(1);
+    ASSERT_EQ(engine().scenes().activeSceneName(), "Battle2");
+    EXPECT_EQ(sd->mysaveData.LaseRoundNum, 2);
+    stepFrames(2);
+
+    ASSERT_TRUE(playToVictory(900));
+    EXPECT_EQ(sd->mysaveData.unlock_sc1_lv1, 2);
+    battleUi()->backMainScene();
+    for (int i = 0; i < 10 && engine().scenes().activeSceneName() != kLobbySceneName; ++i) stepFrames(1);
+    ASSERT_EQ(engine().scenes().activeSceneName(), kLobbySceneName);
+    stepFrames(3);
+
+    // The map is open on chapter 1; the line to round 3 pulses, then its ring shows.
+    UISetting* u = ui();
+    EXPECT_TRUE(u->jiemian->activeSelf());
+    EXPECT_TRUE(u->scrol_sc1->activeSelf());
+    EXPECT_FALSE(u->scrol_sc2->activeSelf());
+    stepSeconds(3);
+    EXPECT_TRUE(u->lsQuan_sc1[2]->activeSelf());
+    EXPECT_EQ(u->lsCry_sc1[1]->sprite(), CommonSet::cryLogo_on(UISetting::modList(1)[1]));
+    EXPECT_EQ(u->jindu1->text(), "3");
+
+    // The progress is on disk, and round 3 opens.
+    stepFrames(1);
+    const auto file = dataFile("saveDat1020.json");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_NE(file->find("\"unlock_sc1_lv1\":2"), std::string::npos);
+    sd->ifBackRd = false;
+    u->ACl_Sc1_Rd(3);
+    EXPECT_TRUE(sd->ifBackRd);
+    EXPECT_EQ(sd->roundNum, 3);
+}
+
+}  // namespace

@@ -161,22 +161,25 @@ TEST_F(BladeTest, WaveLeavesTheWidenedPlayArea) {
     const Case cases[] = {{sd->sceneRect_x2() + 0.9f, true}, {sd->sceneRect_x2() + 1.1f, false},
                           {sd->sceneRect_x1() - 4.9f, true}, {sd->sceneRect_x1() - 5.1f, false}};
     for (const Case& c : cases) {
-        engine::GameObject* go = engine().templates().instantiate("jianqi", {c.x, 0, 0});
+        engine::Ref<engine::GameObject> go(engine().templates().instantiate("jianqi", {c.x, 0, 0}));
         stepFrames(1);
-        EXPECT_EQ(go->destroyRequested(), !c.kept) << c.x;
+        EXPECT_EQ(static_cast<bool>(go), c.kept) << c.x;
+        if (go) engine().destroy(go.get());
         stepFrames(1);
     }
 }
 
 TEST_F(BladeTest, ShardTurnsToItsDirectionAndLeavesTheScene) {
     engine::GameObject* go = EffectManager::Instance->getEff2(12);
-    go->transform()->setPosition({0, sd->sceneRect_y2() - 0.05f, 0});
+    go->transform()->setPosition({0, sd->sceneRect_y2() - 0.3f, 0});  // 0.11 a frame
     auto* s = go->getComponent<qiZjAtk>();
     ASSERT_NE(s, nullptr);
     s->_dir = {0, 1};
     engine::Ref<engine::GameObject> ref(go);
     stepFrames(1);
+    ASSERT_TRUE(ref);
     EXPECT_NEAR(s->xuanzh, 90, 1e-3);
+    EXPECT_NEAR(go->transform()->position().y, sd->sceneRect_y2() - 0.3f + 0.11f, 1e-3);
     stepFrames(10);
     EXPECT_FALSE(ref.get());
 }

@@ -133,10 +133,11 @@ TEST_F(SoldierTest, BarbarianLeavesABlastThatStrikesWhenItsClipEnds) {
     GuaiCtrl* outside = guai({6, 0, 0}, 1000);
     cry_bing* b = soldier(HT::Bing_yeman, {0, 0, 0});
     stepFrames(1);
+    engine::Ref<engine::GameObject> body(b->gameObject());
     b->handle_damage(100000);
     EXPECT_TRUE(b->dead);
-    stepFrames(1);
-    EXPECT_TRUE(b->destroyRequested());
+    stepFrames(1);  // gone at the end of the frame in which the blast is made
+    EXPECT_FALSE(body);
     const auto blasts = engine().findObjectsOfType<Zibao>();
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ(blasts[0]->args->skill_ID, 4);
@@ -152,9 +153,10 @@ TEST_F(SoldierTest, BarbarianLeavesABlastThatStrikesWhenItsClipEnds) {
 TEST_F(SoldierTest, OtherSoldiersPlayTheirDeathThenGo) {
     cry_bing* b = soldier(HT::Bing_juren, {0, 0, 0});
     stepFrames(1);
+    engine::Ref<engine::GameObject> body(b->gameObject());
     b->handle_damage(100000);
     stepFrames(2);
-    EXPECT_FALSE(b->destroyRequested());
+    ASSERT_TRUE(body);
     EXPECT_EQ(b->deadStep, 2);
     stepSeconds(1);
     EXPECT_EQ(engine().findObjectsOfType<cry_bing>().size(), 0u);

@@ -65,7 +65,7 @@ void BM_SaveFromJson(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFromJson);
 
-void BM_SaveOneWrite(benchmark::State& state) {
+void BM_SaveWrite(benchmark::State& state) {
     Scratch scratch;
     SingtonData* s = SingtonData::getInstance();
     for (auto _ : state) {
@@ -74,7 +74,7 @@ void BM_SaveOneWrite(benchmark::State& state) {
         if (!s->flushSave()) state.SkipWithError("write failed");
     }
 }
-BENCHMARK(BM_SaveOneWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "lobby/BuidSHBean.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/ShowBdMgr.h"
+#include "lobby/UISetting.h"
 #include "lobby/WarConfig.h"
 #include "lobby/selBuidBtn.h"
 
@@ -314,7 +315,8 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->tchNe51 = b.hidden(panel, "tchNe51", {0, 0}, {80, 80});
     wc->teachCfgHero = b.hidden(panel, "teachCfgHero");
     wc->teachCfgCard = b.hidden(panel, "teachCfgCard");
-    if (GameObject* kp = findByName(canvas, "btnKp")) wc->btnKp = kp;
+    if (auto* ui = canvas->gameObject()->getComponent<UISetting>(); ui && ui->btnKp.get()) wc->btnKp = ui->btnKp;
+    else if (GameObject* kp = findByName(canvas, "btnKp")) wc->btnKp = kp;
     if (GameObject* tz = findByName(canvas, "tiaozhan")) wc->uiTiaozh = tz;
 
     // Start button, sweep captions and the ticket video.

@@ -181,6 +181,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->lockHero1 = b.cover(panel, "lockHero1", {-120, 200}, {120, 120});
     wc->lockHero2 = b.cover(panel, "lockHero2", {30, 200}, {120, 120});
     wc->lockHero3 = b.cover(panel, "lockHero3", {180, 200}, {120, 120});
+    wc->lockHero1->setActive(false);  // the first slot is always open
 
     // Card slots.
     GameObject* selCard = b.node(panel, "selCard", {100, 20}, {800, 120});

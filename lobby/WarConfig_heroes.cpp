@@ -131,6 +131,8 @@ void WarConfig::setHeroCfg() {
     const int n = s.getUnlockHeroNum();
     if (n == 1) {
         wtHero1_type = c[0];
+        // The slot shows the hero it holds.
+        wcImage(wtHero1, c[0] != HeroType::Nobody ? CommonSet::getChHeroLogo(c[0]) : GameData::logoPosAdd);
     } else if (n == 2) {
         const HeroType c0 = c[0], c1 = c[1];
         wtHero1_type = c0;

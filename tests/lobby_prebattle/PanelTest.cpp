@@ -342,3 +342,35 @@ TEST_F(PrebattleTest, OpeningWithThreeHeroesClearsTheThirdSlotHint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrebattleTest, TapsReachTheTabsUnlessACoverLiesOverThem) {
+    unlockHeroes({HT::Qishi}, {HT::Qishi, HT::Nobody, HT::Nobody});
+    SaveData& sv = sd->mysaveData;
+    sv.unlock_sc1_lv1 = 5;
+    sv.unlock_sc1_lv2[2] = 1;
+    sv.unlock_sc1_lv3[2] = 0;
+    open(1, 3, Mod::basic, true);
+    stepFrames(1);
+    ASSERT_FALSE(wcShown(wc->lockNan));
+    ASSERT_TRUE(wcShown(wc->lockDiyu));
+    tapUi("Canvas/warCfg/btnDiyu");
+    EXPECT_EQ(sd->degree, GameData::EasyLv::com);
+    tapUi("Canvas/warCfg/btnNan");
+    EXPECT_EQ(sd->degree, GameData::EasyLv::hard);
+    EXPECT_TRUE(wcShown(wc->btnNans));
+
+    tapUi("Canvas/warCfg/wtHero1");
+    EXPECT_TRUE(wcShown(wc->showHero));
+    tapUi("Canvas/warCfg/showHero/hero2");  // the mage is locked: its cover takes the tap
+    EXPECT_EQ(wc->wtHero1_type, HT::Qishi);
+    tapUi("Canvas/warCfg/showHero/hero1");
+    EXPECT_FALSE(wcShown(wc->showHero));
+
+    tapUi("Canvas/warCfg/btnStart");
+    stepFrames(1);
+    EXPECT_EQ(activeScene(), "Battle2");
+}
+
+}  // namespace

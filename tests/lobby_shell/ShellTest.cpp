@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "engine/DrawList.h"
 #include "engine/Math.h"
 #include "engine/Text.h"
 #include "tests/lobby_shell/LobbyFixture.h"
@@ -176,6 +177,31 @@ TEST_F(LobbyTest, FishPopUpShowsTheCaughtFish) {
     ui()->showGetFish(3);
     EXPECT_TRUE(ui()->uiFishGet->activeSelf());
     EXPECT_EQ(ui()->logoFish->sprite(), CommonSet::getFishLogo(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyTest, MenuIsDrawnOnScreenAndHiddenPanelsAreNot) {
+    openLobby();
+    const engine::DrawList& frame = lastFrame();
+    auto onScreen = [](const engine::DrawRequest& r) {
+        return r.center.x + r.size.x / 2 > 0 && r.center.x - r.size.x / 2 < kScreenWidth &&
+               r.center.y + r.size.y / 2 > 0 && r.center.y - r.size.y / 2 < kScreenHeight;
+    };
+    bool menu = false, shopTitle = false;
+    for (const engine::DrawRequest& r : frame.interface) {
+        if (r.text == "英雄" && r.objectName == "txt") menu = menu || onScreen(r);
+        if (r.text == "商店" && r.objectName == "title") shopTitle = shopTitle || onScreen(r);
+    }
+    EXPECT_TRUE(menu);
+    EXPECT_FALSE(shopTitle);  // off-screen
+    ui()->mainShopClick();
+    stepFrames(1);
+    for (const engine::DrawRequest& r : lastFrame().interface)
+        if (r.text == "商店" && r.objectName == "title") shopTitle = shopTitle || onScreen(r);
+    EXPECT_TRUE(shopTitle);
 }
 
 }  // namespace

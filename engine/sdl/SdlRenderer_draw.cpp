@@ -77,7 +77,8 @@ void SdlRenderer::drawPlaceholder(const TextureCache::Picture& pic, const DrawRe
     blit(cache_.white(), 4, 4, quad, fill, req.fillAmount);
     drawFrame(quad, PlaceholderArt::frameColor(fill));
     if (quad.w < 12 || quad.h < 10 || pic.label.empty()) return;
-    const int size = std::clamp(int(quad.h * 0.4f), 9, 20);
+    // Small and faint in the top-left corner, so a label drawn over the picture still reads.
+    const int size = std::clamp(int(quad.h * 0.25f), 9, 14);
     const TextureCache::TextImage* label = cache_.text(pic.label, size, 0, TextAlign::Center);
     if (!label) return;
     const float room = quad.w - 6;
@@ -87,12 +88,16 @@ void SdlRenderer::drawPlaceholder(const TextureCache::Picture& pic, const DrawRe
     lq.w = float(label->width) * scale;
     lq.h = float(label->height) * scale;
     lq.flipX = lq.flipY = false;
-    if (quad.angle == 0 && scale == 1) {  // whole pixels keep the glyphs sharp
-        lq.cx = std::round(lq.cx - lq.w * 0.5f) + lq.w * 0.5f;
-        lq.cy = std::round(lq.cy - lq.h * 0.5f) + lq.h * 0.5f;
+    if (quad.angle == 0) {
+        lq.cx = quad.cx - quad.w * 0.5f + 3 + lq.w * 0.5f;
+        lq.cy = quad.cy - quad.h * 0.5f + 2 + lq.h * 0.5f;
+        if (scale == 1) {  // whole pixels keep the glyphs sharp
+            lq.cx = std::round(lq.cx - lq.w * 0.5f) + lq.w * 0.5f;
+            lq.cy = std::round(lq.cy - lq.h * 0.5f) + lq.h * 0.5f;
+        }
     }
     Color ink = PlaceholderArt::labelColor(fill);
-    ink.a = req.color.a;
+    ink.a = req.color.a * 0.6f;
     blit(label->texture, label->width, label->height, lq, ink, 1);
 }
 

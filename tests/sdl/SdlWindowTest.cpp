@@ -1,4 +1,5 @@
 // Window size, platform events turned into input events, and start-up errors.
+#include <cstdio>
 #include <SDL2/SDL.h>
 
 #include <fstream>
@@ -21,7 +22,7 @@ TEST(SdlKeyNames, MapsTheDeveloperKeys) {
         {SDLK_a, "a"},          {SDLK_z, "z"},          {SDLK_0, "0"},           {SDLK_9, "9"},
         {SDLK_LEFT, "Left"},    {SDLK_RIGHT, "Right"},  {SDLK_SPACE, "Space"},   {SDLK_ESCAPE, "Escape"},
         {SDLK_RETURN, "Return"}, {SDLK_F1, "F1"},       {SDLK_F12, "F12"},       {SDLK_UP, ""},
-        {SDLK_LSHIFT, ""},      {SDLK_KP_1, ""},        {SDLK_BACKSPACE, ""},
+        {SDLK_LSHIFT, ""},      {SDLK_KP_1, ""},        {SDLK_BACKSPACE, "Backspace"}, {SDLK_DELETE, ""},
     };
     for (const auto& [key, name] : cases) EXPECT_EQ(SdlWindow::keyName(key), name) << "keycode " << key;
 }
@@ -151,6 +152,19 @@ TEST_F(WindowTest, KeysQuitAndResizeBecomeEvents) {
     EXPECT_EQ(out[4].type, Type::Quit);
 }
 
+TEST_F(WindowTest, TypedTextBecomesATextEvent) {
+    open();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "水晶");
+    const auto out = pollAfter({typed, key(SDL_KEYDOWN, SDLK_BACKSPACE)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].type, Type::Text);
+    EXPECT_EQ(out[0].key, "水晶");
+    EXPECT_EQ(out[1].type, Type::KeyDown);
+    EXPECT_EQ(out[1].key, "Backspace");
+}
+
 TEST_F(WindowTest, UnusableFontIsAStartUpErrorNamingTheSetting) {
     std::ofstream(dir_ / "junk.ttf") << "not a font";
     std::vector<std::string> paths = {(dir_ / "missing.ttf").string(), (dir_ / "junk.ttf").string()};
@@ -163,7 +177,7 @@ TEST_F(WindowTest, UnusableFontIsAStartUpErrorNamingTheSetting) {
             open(options);
             ADD_FAILURE() << "no error for " << path;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("fontPath"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("--font FILE"), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
     }
@@ -187,7 +201,7 @@ TEST(SdlFontLookup, FontconfigFindsAChineseFontOrNothing) {
         FontSet fonts("");
     } catch (const std::runtime_error& e) {
         threw = true;
-        EXPECT_NE(std::string(e.what()).find("fontPath"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("--font FILE"), std::string::npos) << e.what();
     }
     if (old) setenv("FONTCONFIG_FILE", saved.c_str(), 1);
     else unsetenv("FONTCONFIG_FILE");

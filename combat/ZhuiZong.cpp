@@ -32,7 +32,7 @@ void ZhuiZong::update() {
             moveSpeed += 22 * dt;
             const bool below = CommonSet::getAngle(p, destination) < startAngl + 1.1f;
             circleAngle += (below ? -113.0f : 144.0f) * dt;
-            ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
+            steerStep(dt);
             if (CommonSet::GetDistance(transform()->position(), destination) < 1.1f) {
                 ShotKit::hitGuai(t, gameObject(), args);
                 engine().destroy(gameObject());
@@ -62,7 +62,7 @@ void ZhuiZong::update() {
             moveSpeed += 22 * dt;
             const bool below = CommonSet::getAngle(p, destination) < startAngl + 1.1f;
             circleAngle += (below ? -113.0f : 111.0f) * dt;
-            ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
+            steerStep(dt);
             if (CommonSet::GetDistance(transform()->position(), destination) < 1.1f) step = 5;
             break;
         }

@@ -4,31 +4,10 @@
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 
-void zidan_crystl::start() {
-    moveSpeed = 7.2f;
-    circleAngle = float(CommonSet::getRandInt(10, 18));
-    transform()->rotateZ(circleAngle);
-    engine::GameObject* t = targetObj.get();
-    if (!t) {
-        engine().destroy(gameObject());
-        return;
-    }
-    destination = t->transform()->position();
-}
+void zidan_crystl::start() { startChase(7.2f, float(CommonSet::getRandInt(10, 18))); }
 
 void zidan_crystl::update() {
-    if (gameObject()->destroyRequested()) return;
-    engine::GameObject* t = targetObj.get();
-    if (!t) {
-        engine().destroy(gameObject());
-        return;
-    }
-    const float dt = float(engine().time().deltaTime());
-    destination = t->transform()->position();
-    moveSpeed += 10 * dt;
-    circleAngle += 11 * dt;
-    ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
-    if (CommonSet::GetDistance(transform()->position(), destination) < 0.5f) {
+    if (engine::GameObject* t = chase({10, 11, 0.5f, false})) {
         ShotKit::hitGuai(t, gameObject(), args);
         engine().destroy(gameObject());
     }

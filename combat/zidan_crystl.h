@@ -3,22 +3,12 @@
 // a dan_fs that only ends on a hit or when its target is gone.
 #include <memory>
 
+#include "combat/HomingShot.h"
 #include "core/AttackEventArgs.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
 
-class zidan_crystl : public engine::Behaviour {
+class zidan_crystl : public HomingShot {
 public:
-    engine::Ref<engine::GameObject> targetObj;
     std::shared_ptr<AttackEventArgs> args;
-    float moveSpeed = 0;
-    engine::Vec3 moveDir;
-    engine::Vec3 destination;
-    float targetAngle = 0;
-    float circleAngle = 0;
-    float startAngl = 0;
 
 protected:
     void start() override;

@@ -73,9 +73,10 @@ public:
 
 private:
     void keepCrystal() {
+        // Its life is a row of pips: hits keep landing, the row is refilled
+        // before it runs out.
         ShuijingManager& c = rig_.crystal();
-        c.sj_life_begin = 1 << 30;
-        c.sj_life_now = 1 << 30;
+        if (c.sj_life_now <= c.sj_life_begin / 2) c.sj_life_now = c.sj_life_begin;
     }
 
     BattleRig rig_;

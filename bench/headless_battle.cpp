@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/BattleRig.h"
@@ -24,11 +25,13 @@ void BM_HeadlessBattle(benchmark::State& state) {
     double simulated = 0;
     int victories = 0, defeats = 0;
     double frames = 0;
+    double wall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             auto rig = std::make_unique<BattleRig>();
             state.ResumeTiming();
+            const auto w0 = std::chrono::steady_clock::now();
             rig->enter(GameData::RoundMod::basic, 1, kLevel);
             const double t0 = rig->simulatedTime();
             const long long f0 = rig->engine().time().frameCount();
@@ -37,19 +40,21 @@ void BM_HeadlessBattle(benchmark::State& state) {
             frames += static_cast<double>(rig->engine().time().frameCount() - f0);
             victories += rig->result() == BattleRig::Result::victory;
             defeats += rig->result() == BattleRig::Result::defeat;
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    // Simulated seconds per wall-clock second of the timed part.
+    state.counters["sim_s_per_s"] = wall > 0 ? simulated / wall : 0;
     state.counters["sim_s"] = simulated / n;
     state.counters["frames"] = frames / n;
     state.counters["victories"] = victories;
     state.counters["defeats"] = defeats;
     state.counters["peak_rss_MB"] = peakRssMb();
 }
-BENCHMARK(BM_HeadlessBattle)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_HeadlessBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

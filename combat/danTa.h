@@ -1,28 +1,9 @@
 #pragma once
 // Straight arrow or bolt of the arrow and crossbow towers: hits the first
 // monster within reach, whichever it is.
-#include <memory>
+#include "combat/StraightShot.h"
 
-#include "core/AttackEventArgs.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-
-class SpawnManager;
-
-class danTa : public engine::Behaviour {
-public:
-    std::shared_ptr<AttackEventArgs> args;
-    engine::Vec2 _dir;
-    float speed = 0;
-    float touchDis = 0.5f;
-    float xuanzh = 0;
-    engine::Ref<SpawnManager> spm;
-
-    void MoveByVector2d(float speedNow, engine::Vec2 dir);
-
+class danTa : public StraightShot {
 protected:
     void start() override;
-    void update() override;
 };

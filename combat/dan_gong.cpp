@@ -2,28 +2,10 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/ShotKit.h"
-#include "core/CommonSet.h"
 #include "engine/Engine.h"
 
 void dan_gong::start() {
     spm = ShotKit::spawnManager(engine());
-}
-
-void dan_gong::MoveByVector2d(float speedNow, engine::Vec2 dir) {
-    ShotKit::moveStraight(transform(), speedNow, dir, float(engine().time().deltaTime()));
-}
-
-void dan_gong::update() {
-    if (gameObject()->destroyRequested()) return;
-    MoveByVector2d(speed, _dir);
-    const engine::Vec3 p = transform()->position();
-    for (engine::GameObject* g : ShotKit::liveGuai(spm.get()))
-        if (CommonSet::GetDistance(g->transform()->position(), p) < touchDis) {
-            ShotKit::hitGuai(g, gameObject(), args);
-            engine().destroy(gameObject());
-            return;
-        }
-    if (!CommonSet::allInScene(p)) engine().destroy(gameObject());
 }
 
 void dan_gong::initSet(float speedNow, float dirX, float dirY, std::shared_ptr<AttackEventArgs> record) {

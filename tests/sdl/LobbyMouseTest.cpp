@@ -288,6 +288,14 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
         ASSERT_NE(round, nullptr);
         EXPECT_GT(markedPixels(lobby, round), 50);
         EXPECT_GT(lobby.countDiffering(0, 0, kW, kH, lobby.at(0, 0)), kW * kH / 20);
+        // The top bar and the menu row are whole inside the window.
+        for (const char* name : {"btnHero", "btnSetting", "btnQuit"}) {
+            engine::GameObject* b = engine().find(name);
+            ASSERT_NE(b, nullptr) << name;
+            const engine::Rect r = b->getComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= float(kW) && r.yMax() <= float(kH))
+                << name << " at " << r.x << "," << r.y << " size " << r.width << "x" << r.height;
+        }
     }
 
     ASSERT_NO_FATAL_FAILURE(click("Canvas/btnRound"));

@@ -100,21 +100,8 @@ void SkeletonAnimation::advance(double dt) {
 }
 
 DrawRequest SkeletonAnimation::drawRequest() const {
-    const Transform* t = transform();
-    const Vec3 p = t->position();
-    const Vec3 s = t->lossyScale();
-    DrawRequest d;
-    d.kind = DrawKind::Sprite;
-    d.sprite = sprite_;
+    DrawRequest d = spriteRequest(*transform(), name());
     d.clip = clip_;
-    d.objectName = name();
-    d.center = p.xy();
-    d.size = {std::fabs(size_.x * s.x), std::fabs(size_.y * s.y)};
-    d.rotation = t->rotationZ();
-    d.z = p.z;
-    d.order = sortingOrder_;
-    d.color = color_;
-    d.flipX = flipX_ != (s.x < 0);
     return d;
 }
 

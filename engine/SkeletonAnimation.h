@@ -18,12 +18,13 @@
 #include "engine/Behaviour.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/SpriteLook.h"
 
 namespace engine {
 
 class ClipTable;
 
-class SkeletonAnimation : public Behaviour {
+class SkeletonAnimation : public Behaviour, public SpriteLook {
 public:
     struct ClipState {
         bool playing = false;
@@ -59,17 +60,7 @@ public:
     int onComplete(CompleteListener fn);
     void removeOnComplete(int id);
 
-    // Drawing.
-    const std::string& sprite() const { return sprite_; }
-    void setSprite(std::string path) { sprite_ = std::move(path); }
-    Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
-    bool flipX() const { return flipX_; }
-    void setFlipX(bool f) { flipX_ = f; }
-    Vec2 size() const { return size_; }
-    void setSize(Vec2 s) { size_ = s; }
-    int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int o) { sortingOrder_ = o; }
+    // Drawing (the look comes from SpriteLook).
     DrawRequest drawRequest() const;
 
     // Advances the clip by `dt` seconds before speed (lateUpdate calls it).
@@ -95,12 +86,6 @@ private:
     float speed_ = 1;
     int nextListener_ = 1;
     std::vector<std::pair<int, CompleteListener>> listeners_;
-
-    std::string sprite_;
-    Color color_;
-    bool flipX_ = false;
-    Vec2 size_{1, 1};
-    int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/SpriteRenderer.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/RenderSystem.h"
 
@@ -13,23 +11,6 @@ void SpriteRenderer::onDestroy() {
     if (auto* r = engine().findService<RenderSystem>()) r->removeSprite(this);
 }
 
-DrawRequest SpriteRenderer::drawRequest() const {
-    const Transform* t = transform();
-    const Vec3 p = t->position();
-    const Vec3 s = t->lossyScale();
-    DrawRequest d;
-    d.kind = DrawKind::Sprite;
-    d.sprite = sprite_;
-    d.objectName = name();
-    d.center = p.xy();
-    d.size = {std::fabs(size_.x * s.x), std::fabs(size_.y * s.y)};
-    d.rotation = t->rotationZ();
-    d.z = p.z;
-    d.order = sortingOrder_;
-    d.color = color_;
-    // A negative x scale mirrors the picture like flipX does.
-    d.flipX = flipX_ != (s.x < 0);
-    return d;
-}
+DrawRequest SpriteRenderer::drawRequest() const { return spriteRequest(*transform(), name()); }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // SDL's queue: they reach the game through SdlWindow::poll, Input and the event
 // system. The map picks chapter 1 round 2, the pre-battle panel's start button
 // opens "Battle2", the battle is won, the result's home button returns to the
-// lobby, which shows round 3 open. Screenshots of the lobby and of the battle
-// are checked for drawn text (set CL_SHOT_DIR to keep them).
+// lobby, which shows round 3 open. The rounds clicked and the menu must lie
+// inside the window. Screenshots of the lobby and of the battle are checked for
+// drawn text (set CL_SHOT_DIR to keep them).
 #include <SDL2/SDL.h>
 
 #include <cmath>

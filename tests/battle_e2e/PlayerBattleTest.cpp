@@ -247,7 +247,7 @@ TEST_P(ScriptedPlayer, WinsWithBothHeroesSoldiersPerksAndMainSkills) {
     EXPECT_NE(saved->find("\"unlock_sc1_lv1\":" + std::to_string(round + 1)), std::string::npos);
 }
 
-// The first level and a later one that the idle player loses on normal.
+// The first level and a later one that an idle player loses on normal.
 INSTANTIATE_TEST_SUITE_P(ChapterOne, ScriptedPlayer, ::testing::Values(1, 5));
 
 struct IdleCase {
@@ -274,8 +274,10 @@ TEST_P(IdlePlayer, LosesWhenItOnlyPicksPerks) {
     EXPECT_EQ(sv.unlock_sc1_lv1, 25);
 }
 
+// Level 5 on normal is the one the scripted player wins above; the knight on
+// its own and the crystal's perk skills hold the first four levels on normal.
 INSTANTIATE_TEST_SUITE_P(ChapterOne, IdlePlayer,
-                         ::testing::Values(IdleCase{5, GameData::EasyLv::com}, IdleCase{5, GameData::EasyLv::hard},
-                                           IdleCase{12, GameData::EasyLv::com}));
+                         ::testing::Values(IdleCase{5, GameData::EasyLv::com}, IdleCase{12, GameData::EasyLv::com},
+                                           IdleCase{3, GameData::EasyLv::hard}, IdleCase{1, GameData::EasyLv::diyu}));
 
 }  // namespace

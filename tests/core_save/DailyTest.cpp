@@ -14,7 +14,7 @@ using engine::DateTime;
 
 class DailyTest : public SaveTest {
 protected:
-    savetest::ScopedZone zone_{"Asia/Shanghai"};
+    ScopedZone zone_{"Asia/Shanghai"};
 };
 
 TEST(DayBoundary, SixOClockRule) {

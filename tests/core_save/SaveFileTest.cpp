@@ -227,7 +227,7 @@ TEST_F(SaveTest, BrokenTableNamesItsLine) {
 class ResetTest : public SaveTest {};
 
 TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
-    savetest::ScopedZone zone("Asia/Shanghai");
+    ScopedZone zone("Asia/Shanghai");
     SingtonData* s = sington();
     SaveData& d = s->mysaveData;
     d.agreeRulse = true;

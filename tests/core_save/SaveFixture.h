@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "tests/support/ScopedZone.h"
 
 namespace savetest {
 
@@ -121,30 +121,6 @@ inline std::vector<std::pair<std::string, std::string>> fixtureTables() {
         {"upGold", simpleTable("ID,gold", upGold)},
     };
 }
-
-// Sets TZ for one scope and restores the old zone.
-class ScopedZone {
-public:
-    explicit ScopedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) {
-            had_ = true;
-            old_ = old;
-        }
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedZone() {
-        if (had_) setenv("TZ", old_.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-    ScopedZone(const ScopedZone&) = delete;
-    ScopedZone& operator=(const ScopedZone&) = delete;
-
-private:
-    std::string old_;
-    bool had_ = false;
-};
 
 }  // namespace savetest
 

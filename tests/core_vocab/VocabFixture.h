@@ -4,13 +4,13 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "tests/support/ScopedZone.h"
 
 class VocabEngineTest : public ::testing::Test {
 protected:
@@ -38,28 +38,4 @@ protected:
 private:
     std::filesystem::path dir_;
     std::unique_ptr<engine::Engine> eng_;
-};
-
-// Sets TZ for one scope and restores the old zone.
-class ScopedZone {
-public:
-    explicit ScopedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) {
-            had_ = true;
-            old_ = old;
-        }
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedZone() {
-        if (had_) setenv("TZ", old_.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-    ScopedZone(const ScopedZone&) = delete;
-    ScopedZone& operator=(const ScopedZone&) = delete;
-
-private:
-    std::string old_;
-    bool had_ = false;
 };

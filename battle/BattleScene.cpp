@@ -22,13 +22,12 @@
 #include "combat/EffectTemplates.h"
 #include "combat/MonsterTemplates.h"
 #include "combat/ziOut.h"
-#include "core/AudioManager.h"
 #include "core/CamManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/KeptServices.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
-#include "core/gomore.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -109,17 +108,6 @@ GameObject* worldSprite(Engine& e, const std::string& name, Vec3 at, const std::
 }
 
 // ---- Parts of the scene ----
-
-void buildServices(Engine& e) {
-    // Each service keeps its first instance; these copies remove themselves
-    // when the loading scene's ones are already there.
-    GameObject* cs = e.createObject("CommonSet");
-    cs->setTag(GameData::tagComm);
-    cs->addComponent<CommonSet>();
-    gomore::create(e);
-    if (e.templates().has("EffectManager")) e.templates().instantiate("EffectManager", {0, 0, 0});
-    AudioManager::create(e);
-}
 
 void buildCamera(Engine& e) {
     GameObject* cam = e.createObject("Main Camera");
@@ -347,7 +335,7 @@ void buildCanvasExtras(Engine& e, GameObject* canvas) {
 
 void buildBattle(Engine& e) {
     SingtonData* sd = SingtonData::getInstance();
-    buildServices(e);
+    KeptServices::create(e);
     buildCamera(e);
     buildScenery(e, *sd);
     buildField(e, *sd);

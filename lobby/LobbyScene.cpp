@@ -50,8 +50,9 @@ GameObject* node(Engine& e, GameObject* parent, const std::string& name, Vec2 po
 }
 
 engine::Image* image(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                     engine::Color c = engine::Color::white(), bool raycast = false) {
-    GameObject* go = node(e, parent, name, pos, size);
+                     engine::Color c = engine::Color::white(), bool raycast = false,
+                     Vec2 anchor = {0.5f, 0.5f}) {
+    GameObject* go = node(e, parent, name, pos, size, anchor);
     auto* img = go->addComponent<engine::Image>();
     img->setColor(c);
     img->setRaycastTarget(raycast);
@@ -78,8 +79,8 @@ engine::Text* label(Engine& e, GameObject* parent, const std::string& name, cons
 }
 
 GameObject* button(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                   std::function<void()> click, engine::Color c = kButton) {
-    engine::Image* img = image(e, parent, name, pos, size, c, true);
+                   std::function<void()> click, engine::Color c = kButton, Vec2 anchor = {0.5f, 0.5f}) {
+    engine::Image* img = image(e, parent, name, pos, size, c, true, anchor);
     auto* b = img->gameObject()->addComponent<engine::Button>();
     b->onClick.addListener(std::move(click));
     return img->gameObject();
@@ -186,7 +187,9 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
     sr->setVertical(false);
     const float stripW = viewW + static_cast<float>(rounds - 3) * step + 40;
     GameObject* strip = node(e, view, "rdAll_sc" + c, {0, 0}, {stripW, viewH}, {0, 0.5f}, {0, 0.5f});
-    image(e, strip, "strip", {stripW / 2, 0}, {stripW, viewH}, {0, 0, 0, 0}, true);  // drag surface
+    // The strip's children count from its left edge.
+    const Vec2 left{0, 0.5f};
+    image(e, strip, "strip", {stripW / 2, 0}, {stripW, viewH}, {0, 0, 0, 0}, true, left);  // drag surface
     sr->setContent(engine::RectTransform::of(strip));
 
     auto posOf = [step](int i) {  // round i + 1, zig-zag
@@ -200,7 +203,8 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
         const Vec2 a = posOf(i);
         const Vec2 b = posOf(i + 1);
         engine::Image* line =
-            image(e, strip, "xian" + std::to_string(i + 1), {(a.x + b.x) / 2, (a.y + b.y) / 2}, {step, 14});
+            image(e, strip, "xian" + std::to_string(i + 1), {(a.x + b.x) / 2, (a.y + b.y) / 2}, {step, 14},
+                  engine::Color::white(), false, left);
         line->setSprite(GameData::cry_xian_off);
         line->gameObject()->addComponent<xianEff>();
         lines.emplace_back(line);
@@ -212,7 +216,7 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
                                [ref = engine::Ref<UISetting>(ui), choose, rd] {
                                    if (UISetting* u = ref.get()) (u->*choose)(rd);
                                },
-                               engine::Color::white());
+                               engine::Color::white(), left);
         auto* img = n->getComponent<engine::Image>();
         img->setSprite(CommonSet::cryLogo_off(mods[static_cast<std::size_t>(i)]));
         for (int k = 0; k < 3; ++k) {  // children 0, 1, 2: normal, hard, hell star
@@ -314,6 +318,7 @@ void registerLobbyScene(engine::Engine& engine) {
 
         GameObject* canvas = e.createObject("Canvas");
         auto* cv = canvas->addComponent<engine::Canvas>();
+        cv->matchWidthOrHeight = 1;  // wide screens keep the whole height, like the battle
         cv->refresh();
         auto* ui = canvas->addComponent<UISetting>();
         image(e, canvas, "bg", {0, 0}, {1280, 720}, {0.12f, 0.16f, 0.24f, 1});

@@ -121,7 +121,7 @@ engine::GameObject* GuaiBase::getTarget() {
             if (engine::GameObject* c = crystal(); c && inBox(c->transform()->position(), p + engine::Vec3{2, 0, 0}, 3, 0.4f))
                 return c;
             for (engine::GameObject* u : liveUnits())
-                if (!unitDead(u) && inBox(u->transform()->position(), p + engine::Vec3{2, 0, 0}, 4, 0.8f))
+                if (inBox(u->transform()->position(), p + engine::Vec3{2, 0, 0}, 4, 0.8f) && !unitDead(u))
                     found.push_back(u);
         } else if (_gongType == 3) {
             for (engine::GameObject* u : liveUnits())
@@ -140,7 +140,8 @@ engine::GameObject* GuaiBase::getTarget() {
                 limit = 2;
             }
             for (engine::GameObject* u : liveUnits())
-                if (!unitDead(u) && inBox(u->transform()->position(), origin, len, searchGao) && focusOf(u) < limit)
+                // The box test first: it is cheap, and neither test changes anything.
+                if (inBox(u->transform()->position(), origin, len, searchGao) && !unitDead(u) && focusOf(u) < limit)
                     found.push_back(u);
         }
         if (found.empty()) return nullptr;

@@ -211,6 +211,8 @@ private:
     void heroSkill(int which);
     void showTeach5();
     void knockBack(engine::GameObject* guai);
+    // Living monsters on the field within `radius` of the crystal, in list order.
+    std::vector<engine::GameObject*> liveGuaiNear(float radius) const;
     void slowGuai(engine::GameObject* guai, const BuffBean& bf);
     void hitGuai(engine::GameObject* guai, const std::shared_ptr<AttackEventArgs>& record);
     void setPortal(engine::GameObject* portal, GameData::HeroType kind, engine::Vec3 pos, int logoPos);

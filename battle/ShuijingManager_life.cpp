@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "combat/GuaiBase.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -117,19 +115,7 @@ void ShuijingManager::ReBorn() {
     sj_life_now = sj_life_begin;
     upHpByLife(sj_life_now, sj_life_begin);
     upShowCry();
-    if (auto* s = spm.get()) {
-        const engine::Vec3 me = transform()->position();
-        std::vector<engine::GameObject*> near;
-        for (const auto& g : s->guaiStructList) {
-            auto* go = g.obj.get();
-            if (!go) continue;
-            auto* gb = go->getComponent<GuaiBase>();
-            const engine::Vec3 p = go->transform()->position();
-            if (gb && CommonSet::inScene(p) && gb->_life_now > 0 && CommonSet::GetDistance(p, me) < 2.5f)
-                near.push_back(go);
-        }
-        for (auto* go : near) knockBack(go);
-    }
+    for (auto* go : liveGuaiNear(2.5f)) knockBack(go);
     startRoutine("godEnd", godEnd(4));
 }
 

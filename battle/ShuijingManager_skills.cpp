@@ -213,20 +213,24 @@ void ShuijingManager::fengPulse() {
     for (auto* go : hit) hitGuai(go, record);
 }
 
-void ShuijingManager::quanPulse() {
-    auto* s = spm.get();
-    if (!s) return;
-    const engine::Vec3 me = transform()->position();
+std::vector<engine::GameObject*> ShuijingManager::liveGuaiNear(float radius) const {
     std::vector<engine::GameObject*> near;
+    auto* s = spm.get();
+    if (!s) return near;
+    const engine::Vec3 me = transform()->position();
     for (const auto& g : s->guaiStructList) {
         auto* go = g.obj.get();
         if (!go) continue;
         auto* gb = go->getComponent<GuaiBase>();
         const engine::Vec3 p = go->transform()->position();
-        if (gb && CommonSet::inScene(p) && gb->_life_now > 0 && CommonSet::GetDistance(p, me) < 4.5f)
+        if (gb && CommonSet::inScene(p) && gb->_life_now > 0 && CommonSet::GetDistance(p, me) < radius)
             near.push_back(go);
     }
-    for (auto* go : near) {
+    return near;
+}
+
+void ShuijingManager::quanPulse() {
+    for (auto* go : liveGuaiNear(4.5f)) {
         BuffBean bf;
         bf.initIns(17, true, 5, false, true, 0.7f, 0, 0);
         slowGuai(go, bf);

@@ -156,44 +156,27 @@ void RoutineScheduler::prune() {
     std::erase_if(states_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
 }
 
-void RoutineScheduler::step() {
-    stepping_ = true;
-    const std::size_t n = states_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineState> s = states_[i];
-        if (s->finished) continue;
-        if (s->ownerLife.expired()) { finish(*s); continue; }
-        if (s->wait == WaitKind::EndOfFrame) continue;
-        if (ready(*s)) {
-            try {
-                resume(s);
-            } catch (...) {
-                stepping_ = false;
-                prune();
-                throw;
-            }
-        }
-    }
-    stepping_ = false;
-    prune();
-}
+void RoutineScheduler::step() { pass(false); }
 
-void RoutineScheduler::stepEndOfFrame() {
+void RoutineScheduler::stepEndOfFrame() { pass(true); }
+
+void RoutineScheduler::pass(bool endOfFrame) {
     stepping_ = true;
     const std::size_t n = states_.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineState> s = states_[i];
         if (s->finished) continue;
         if (s->ownerLife.expired()) { finish(*s); continue; }
-        // A wait begun during this pass is not revisited: it ends next frame.
-        if (s->wait == WaitKind::EndOfFrame) {
-            try {
-                resume(s);
-            } catch (...) {
-                stepping_ = false;
-                prune();
-                throw;
-            }
+        // Each routine is looked at once a pass: a wait for the end of the
+        // frame begun during the end-of-frame pass ends next frame.
+        const bool atEnd = s->wait == WaitKind::EndOfFrame;
+        if (endOfFrame ? !atEnd : (atEnd || !ready(*s))) continue;
+        try {
+            resume(s);
+        } catch (...) {
+            stepping_ = false;
+            prune();
+            throw;
         }
     }
     stepping_ = false;

@@ -126,6 +126,9 @@ public:
     std::size_t count() const { return states_.size(); }
 
 private:
+    // One resume pass over the routines: those waiting for the end of the
+    // frame, or all the others whose wait is over.
+    void pass(bool endOfFrame);
     bool ready(RoutineState& s) const;
     void resume(const std::shared_ptr<RoutineState>& s);
     // False when the child finished at once (the parent then does not suspend).

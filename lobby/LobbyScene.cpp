@@ -6,11 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/KeptServices.h"
 #include "core/UiTools.h"
-#include "core/gomore.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -304,14 +303,7 @@ void buildHeroPage(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
 
 void registerLobbyScene(engine::Engine& engine) {
     engine.scenes().registerScene(kLobbySceneName, [](Engine& e) {
-        // Each service keeps its first instance; these copies remove themselves
-        // when the loading scene's ones are already there.
-        GameObject* cs = e.createObject("CommonSet");
-        cs->setTag(GameData::tagComm);
-        cs->addComponent<CommonSet>();
-        gomore::create(e);
-        if (e.templates().has("EffectManager")) e.templates().instantiate("EffectManager", {0, 0, 0});
-        AudioManager::create(e);
+        KeptServices::create(e);
 
         GameObject* tools = e.createObject("uiTools");
         auto* uit = tools->addComponent<UiTools>();

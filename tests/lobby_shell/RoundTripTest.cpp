@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "heroes/HeroTemplates.h"
 #include "lobby/WarConfig.h"
+#include "tests/support/BattleDriver.h"
 #include "tests/lobby_shell/LobbyFixture.h"
 
 namespace {
@@ -43,62 +44,14 @@ protected:
         registerBattleScene(engine());
     }
 
-    SpawnManager* spm() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagSpwan);
-        return go ? go->getComponent<SpawnManager>() : nullptr;
+    BattleDriver driver() {
+        return BattleDriver(engine(), [this] { stepFrames(1); });
     }
-    UIManager* battleUi() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagUi);
-        return go ? go->getComponent<UIManager>() : nullptr;
-    }
-    bool won() {
-        UIManager* u = battleUi();
-        return u && u->uiSuccess && u->uiSuccess->transform()->localPosition().y == 0 && !u->fail_show->activeSelf();
-    }
-
-    // Kills the monsters on the field with the crystal's kill shot.
-    void killAll() {
-        SpawnManager* s = spm();
-        for (int guard = 0; guard < 200; ++guard) {
-            engine::GameObject* g = nullptr;
-            for (const auto& entry : s->guaiStructList)
-                if (entry.obj && entry.obj->transform()->position().x < 9) {
-                    g = entry.obj.get();
-                    break;
-                }
-            if (!g) return;
-            AttackEventArgs shot;
-            shot.hType = GameData::HeroType::ZhuShui;
-            shot.skill_ID = 11;
-            shot.skill_damage = 1;
-            shot.skill_pos = g->transform()->position();
-            if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
-            stepFrames(1);
-            if (s->ifInGuaiLs(g->instanceId())) return;
-        }
-    }
-
-    // Plays the battle: perks are taken as dealt, monsters killed every 2 s.
-    bool playToVictory(double limit) {
-        double t = 0, nextKill = 0;
-        while (t < limit && !won()) {
-            UIManager* u = battleUi();
-            sanOneMgr* p = u ? u->sanOneUI->getComponent<sanOneMgr>() : nullptr;
-            if (p && p->waitingChoice() && engine().time().timeScale() == 0) {
-                p->handClick(p->lsThisSan[0]);
-                stepFrames(15);
-                continue;
-            }
-            if (engine().time().timeScale() == 0) return false;
-            if (t >= nextKill) {
-                killAll();
-                nextKill = t + 2;
-            }
-            for (int f = 0; f < 30 && engine().time().timeScale() > 0; ++f) stepFrames(1);
-            t += 0.5;
-        }
-        return won();
-    }
+    SpawnManager* spm() { return driver().spawnManager(); }
+    UIManager* battleUi() { return driver().battleScreen(); }
+    bool won() { return driver().won(); }
+    void killAll() { driver().killAll(); }
+    bool playToVictory(double limit) { return driver().playToVictory(limit); }
 };
 
 TEST_F(RoundTripTest, MapToBattleToVictoryAndBackOpensTheNextRound) {

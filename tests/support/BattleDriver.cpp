@@ -1,0 +1,66 @@
+#include "tests/support/BattleDriver.h"
+
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "battle/sanOneMgr.h"
+#include "combat/EneBeDam.h"
+#include "core/AttackEventArgs.h"
+#include "core/GameData.h"
+#include "engine/Engine.h"
+
+SpawnManager* BattleDriver::spawnManager() const {
+    engine::GameObject* go = e_.findWithTag(GameData::tagSpwan);
+    return go ? go->getComponent<SpawnManager>() : nullptr;
+}
+
+UIManager* BattleDriver::battleScreen() const {
+    engine::GameObject* go = e_.findWithTag(GameData::tagUi);
+    return go ? go->getComponent<UIManager>() : nullptr;
+}
+
+bool BattleDriver::won() const {
+    UIManager* u = battleScreen();
+    return u && u->uiSuccess && u->uiSuccess->transform()->localPosition().y == 0 && !u->fail_show->activeSelf();
+}
+
+void BattleDriver::killAll() {
+    SpawnManager* s = spawnManager();
+    for (int guard = 0; guard < 200; ++guard) {
+        engine::GameObject* g = nullptr;
+        for (const auto& entry : s->guaiStructList)
+            if (entry.obj && entry.obj->transform()->position().x < 9) {
+                g = entry.obj.get();
+                break;
+            }
+        if (!g) return;
+        AttackEventArgs shot;
+        shot.hType = GameData::HeroType::ZhuShui;
+        shot.skill_ID = 11;
+        shot.skill_damage = 1;
+        shot.skill_pos = g->transform()->position();
+        if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
+        stepFrames(1);
+        if (s->ifInGuaiLs(g->instanceId())) return;
+    }
+}
+
+bool BattleDriver::playToVictory(double limit) {
+    double t = 0, nextKill = 0;
+    while (t < limit && !won()) {
+        UIManager* u = battleScreen();
+        sanOneMgr* p = u ? u->sanOneUI->getComponent<sanOneMgr>() : nullptr;
+        if (p && p->waitingChoice() && e_.time().timeScale() == 0) {
+            p->handClick(p->lsThisSan[0]);
+            stepFrames(15);
+            continue;
+        }
+        if (e_.time().timeScale() == 0) return false;
+        if (t >= nextKill) {
+            killAll();
+            nextKill = t + 2;
+        }
+        for (int f = 0; f < 30 && e_.time().timeScale() > 0; ++f) stepFrames(1);
+        t += 0.5;
+    }
+    return won();
+}

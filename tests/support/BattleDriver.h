@@ -1,0 +1,32 @@
+#pragma once
+// Plays a battle of the scene "Battle2" to its end the quick way: perks are taken
+// as dealt and the monsters near the crystal are killed with its kill shot.
+#include <functional>
+
+class SpawnManager;
+class UIManager;
+namespace engine {
+class Engine;
+}
+
+class BattleDriver {
+public:
+    // `stepFrame` advances the game by one frame.
+    BattleDriver(engine::Engine& e, std::function<void()> stepFrame) : e_(e), step_(std::move(stepFrame)) {}
+
+    SpawnManager* spawnManager() const;
+    UIManager* battleScreen() const;
+    // The victory panel is up and the defeat panel is not.
+    bool won() const;
+    // Kills the monsters on the field near the crystal, one by one.
+    void killAll();
+    // Plays until victory or `limit` seconds of play; false when the game froze.
+    bool playToVictory(double limit);
+
+private:
+    void stepFrames(int n) {
+        for (int i = 0; i < n; ++i) step_();
+    }
+    engine::Engine& e_;
+    std::function<void()> step_;
+};

@@ -81,18 +81,9 @@ protected:
         stepFrames(2);
     }
 
-    SpawnManager* spm() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagSpwan);
-        return go ? go->getComponent<SpawnManager>() : nullptr;
-    }
-    UIManager* ui() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagUi);
-        return go ? go->getComponent<UIManager>() : nullptr;
-    }
-    ShuijingManager* crystal() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagShuij);
-        return go ? go->getComponent<ShuijingManager>() : nullptr;
-    }
+    SpawnManager* spm() { return tagged<SpawnManager>(GameData::tagSpwan); }
+    UIManager* ui() { return tagged<UIManager>(GameData::tagUi); }
+    ShuijingManager* crystal() { return tagged<ShuijingManager>(GameData::tagShuij); }
     sanOneMgr* picker() { return ui()->sanOneUI->getComponent<sanOneMgr>(); }
 
     Result result() {
@@ -106,7 +97,7 @@ protected:
             if (h.heroType == static_cast<int>(kind) && h.obj) return true;
         return false;
     }
-    int tagged(const std::string& tag) { return static_cast<int>(engine().findGameObjectsWithTag(tag).size()); }
+    int countTagged(const std::string& tag) { return static_cast<int>(engine().findGameObjectsWithTag(tag).size()); }
 
     void tapWorld(engine::Vec3 p) {
         const engine::Vec3 s = engine::Camera::main(engine())->worldToScreenPoint(p);
@@ -180,7 +171,7 @@ protected:
                 summonMage();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
                 placeSoldier();
-                maxSoldiers = std::max(maxSoldiers, tagged(GameData::heroTagBing));
+                maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
                 // The hero with fewer casts goes first, so both get the energy.
                 if (mageSkills < knightSkills && online(H::Fashi)) castSkill(2, mageSkills);
                 if (online(H::Qishi)) castSkill(1, knightSkills);
@@ -269,7 +260,7 @@ TEST_P(IdlePlayer, LosesWhenItOnlyPicksPerks) {
     EXPECT_LE(crystal()->sj_life_now, 0);
     EXPECT_EQ(logCount(kVictoryLog), 0);
     EXPECT_FALSE(online(H::Fashi));
-    EXPECT_EQ(tagged(GameData::heroTagBing), 0);
+    EXPECT_EQ(countTagged(GameData::heroTagBing), 0);
     EXPECT_TRUE(crystal()->isdead);
     EXPECT_EQ(sv.unlock_sc1_lv1, 25);
 }

@@ -62,18 +62,9 @@ protected:
         stepFrames(2);  // start steps
     }
 
-    SpawnManager* spm() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagSpwan);
-        return go ? go->getComponent<SpawnManager>() : nullptr;
-    }
-    UIManager* ui() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagUi);
-        return go ? go->getComponent<UIManager>() : nullptr;
-    }
-    ShuijingManager* crystal() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagShuij);
-        return go ? go->getComponent<ShuijingManager>() : nullptr;
-    }
+    SpawnManager* spm() { return tagged<SpawnManager>(GameData::tagSpwan); }
+    UIManager* ui() { return tagged<UIManager>(GameData::tagUi); }
+    ShuijingManager* crystal() { return tagged<ShuijingManager>(GameData::tagShuij); }
     static std::string textOf(engine::GameObject* go) {
         if (!go) return "<none>";
         auto* t = go->getComponent<engine::Text>();

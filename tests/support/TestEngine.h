@@ -44,6 +44,11 @@ protected:
     virtual void configure(engine::EngineConfig& /*config*/) {}
 
     engine::Engine& engine() { return *engine_; }
+    // The component T on the active object with the tag, or nullptr.
+    template <class T> T* tagged(std::string_view tag) {
+        engine::GameObject* go = engine_->findWithTag(tag);
+        return go ? go->getComponent<T>() : nullptr;
+    }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Loads a registered scene and steps until it has been built.

@@ -47,9 +47,5 @@ void DragonLoop::start() {
 }
 
 void DragonLoop::takePassive(float& timer, float /*cd*/, bool can, State st, bool /*turn*/, engine::Vec3 target) {
-    face(target);
-    if (can)
-        _state = st;
-    else
-        timer = 1000;
+    takePassiveFacing(timer, can, st, target);
 }

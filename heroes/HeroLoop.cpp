@@ -368,6 +368,14 @@ void HeroLoop::takePassive(float& timer, float cd, bool can, State st, bool turn
     _state = st;
 }
 
+void HeroLoop::takePassiveFacing(float& timer, bool can, State st, engine::Vec3 target) {
+    face(target);
+    if (can)
+        _state = st;
+    else
+        timer = 1000;
+}
+
 // ---- Helpers ----
 
 void HeroLoop::endMainSkill(bool clearGod) {

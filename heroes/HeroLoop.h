@@ -161,6 +161,8 @@ protected:
     // A passive whose timer has run out: put off when not available, else taken.
     // The default re-arms the timer here and turns only to a passive it takes.
     virtual void takePassive(float& timer, float cd, bool can, State st, bool turn, engine::Vec3 target);
+    // The form of kinds that turn first and re-arm the timer in the passive's own state.
+    void takePassiveFacing(float& timer, bool can, State st, engine::Vec3 target);
 
     // ---- Pieces of the loop ----
     void onlineFrame(float dt);

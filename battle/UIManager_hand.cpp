@@ -326,7 +326,7 @@ void UIManager::castCardSk(int id, float px, float py, float pz) {
             break;
         case 11: placeAt(em->getEff2(31), {px, py, 2}); break;
         case 12: {
-            engine::log::info("雷暴术 释放中  ");
+            engine::log::debug("雷暴术 释放中  ");
             engine::GameObject* go = eff(45, -1);
             lightningInit(go, {px, py, -1});
             break;

@@ -110,6 +110,8 @@ struct WebClient::Worker {
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // Ending must not wait for a name lookup still under way.
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_USERAGENT, "crystal-lanes");
         if (timeoutMs > 0) {

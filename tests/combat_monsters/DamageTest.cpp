@@ -311,3 +311,21 @@ TEST_F(DamageTest, TheKillCoinCarriesThePriceExceptInTheDefenceMode) {
         }
     }
 }
+
+TEST_F(DamageTest, KillsPayNoCoinWhileTheCrystalHasFallen) {
+    registerEffectTemplates(engine());
+    dressEffectTemplate(engine(), "sprite_zhao", [](engine::GameObject* go) {
+        go->addComponent<GoldFly>()->setEnabled(false);
+    });
+    engine().templates().instantiate("EffectManager", {0, 0, 0});
+    ShuijingManager* sj = addCrystal({-6, 0, 0}, 0);
+    for (const int lives : {0, 3}) {
+        SCOPED_TRACE(lives);
+        sj->sj_life_now = lives;
+        GuaiCtrl* g = target(G::SlameHg, 10);
+        const auto coinsBefore = engine().findObjectsOfType<GoldFly>().size();
+        g->beDamaged(nullptr, hit(H::ZhuShui, 11, 1, {3, 1, 0}));
+        stepFrames(1);
+        EXPECT_EQ(engine().findObjectsOfType<GoldFly>().size(), coinsBefore + (lives > 0 ? 1 : 0));
+    }
+}

@@ -71,8 +71,8 @@ private:
     engine::Routine delayedReward(int type);
     void dispatchReward(int type);
     void timeAnswered(engine::WebRequest& request);
-    // Logs a failed time request once per reason (again after a success).
-    void timeFailed(const std::string& reason);
+    // Logs a failed time request once per kind of failure (again after a success).
+    void timeFailed(const std::string& kind, const std::string& detail);
 
     std::shared_ptr<engine::WebRequest> inFlight_;
     std::string lastTimeFailure_;

@@ -152,7 +152,7 @@ TEST_F(NetTimeTimeoutTest, FailuresAreLoggedOnceWithTheirReason) {
             g->getServerTime();
             ASSERT_TRUE(stepUntil([&] { return !g->requestInFlight(); }, 4));
         }
-        ASSERT_EQ(warnings.size(), 1u);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
         EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
         EXPECT_EQ(warnings[0].find("SECRET"), std::string::npos) << warnings[0];
         EXPECT_EQ(warnings[0].find("key="), std::string::npos) << warnings[0];

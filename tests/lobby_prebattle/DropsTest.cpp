@@ -299,7 +299,7 @@ TEST_F(Drops, NoTicketFightsAndTheTicketVideoAddsFive) {
     EXPECT_EQ(wcTextOf(wc->txtSaoNum), "5");
     EXPECT_TRUE(wc->ifSaod);
     EXPECT_TRUE(wcShown(wc->txtSaod));
-    // Shown again while uses remain; the button's own cooldown holds it back.
+    // Shown again while uses remain.
     EXPECT_EQ(wcShown(wc->btnSaoVedio), sv.qySaoVd.numOpen < sv.qySaoVd.numMax);
     EXPECT_EQ(savedRecord().saoNum, 5);
 

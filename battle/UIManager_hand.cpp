@@ -247,6 +247,8 @@ void UIManager::handleClick() {
     if (!ifClickCard) return;
     engine::Input& in = engine().service<engine::Input>();
     if (!in.getMouseButtonDown(0)) return;
+    // After the crystal's fall no card is placed: the selection waits for a revive.
+    if (crystalFallen()) return;
     const engine::Vec2 sp = in.mousePosition();
     if (CommonSet::IsPointerOverInterface(sp.x, sp.y)) return;
     const engine::Vec3 p = CommonSet::ScreenPointToWorldPoint(sp.x, sp.y, 0);

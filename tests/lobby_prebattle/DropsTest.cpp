@@ -103,13 +103,18 @@ TEST_F(Drops, FirstDropFollowsTheLevelsDropType) {
     };
     const Kind kinds[] = {{1, 3}, {2, 7}, {3, 15}, {4, 6}, {5, 4}};
     for (const Kind& k : kinds) {
-        int round = 0;
-        for (int r = 1; r <= 25 && round == 0; ++r)
-            if (cell(1, r, "drop_type") == k.type) round = r;
-        if (round == 0) continue;  // the table has no level of this kind
-        const int n = cell(1, round, "drop_number");
+        // The first level of the kind, in chapter 1 or else chapter 2.
+        int scene = 0, round = 0;
+        for (int sc = 1; sc <= 2 && round == 0; ++sc)
+            for (int r = 1; r <= (sc == 1 ? 25 : 35) && round == 0; ++r)
+                if (cell(sc, r, "drop_type") == k.type) {
+                    scene = sc;
+                    round = r;
+                }
+        ASSERT_NE(round, 0) << "no level drops type " << k.type;
+        const int n = cell(scene, round, "drop_number");
         for (auto [deg, perc] : {std::pair{0, 20}, std::pair{1, 25}, std::pair{2, 30}}) {
-            sd->sceneNum = 1;
+            sd->sceneNum = scene;
             sd->roundNum = round;
             sd->degree = static_cast<D>(deg);
             wc->setLsDrop(0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "engine/Random.h"
 #include "tests/lobby_prebattle/PrebattleFixture.h"
 
 namespace {
@@ -260,15 +261,30 @@ TEST_F(Drops, SweptFirstDropIsGrantedAndSaved) {
 
 TEST_F(Drops, EquipmentChanceDecidesWhetherTheFirstDropIsWon) {
     SaveData& sv = sd->mysaveData;
-    for (auto [perc, won] : {std::pair{100, true}, std::pair{-1, false}}) {
+    // A chance of 20 wins on the rolls 0 to 20 of 0 to 99.
+    for (auto [roll, won] : {std::pair{20, true}, std::pair{21, false}, std::pair{0, true}, std::pair{99, false}}) {
         sv.saoNum = 3;
         open(1, 3, Mod::basic, false);
         sd->lsDrop[0] = goodData{};
         sd->lsDrop[0].setInsBox(7, 3, 1);
-        sd->lsDrop[0].perc = perc;
+        sd->lsDrop[0].perc = 20;
+        // Crystals for the other two entries: paying them draws nothing, so the
+        // chance is the sweep's first draw.
+        for (std::size_t i : {1u, 2u}) {
+            sd->lsDrop[i] = goodData{};
+            sd->lsDrop[i].goodId = 4;
+            sd->lsDrop[i].count = 1;
+        }
+        const auto nextRoll = [&] {
+            engine::Random probe;
+            probe.setState(engine().random().state());
+            return probe.range(0, 100);
+        };
+        for (int i = 0; i < 5000 && nextRoll() != roll; ++i) engine().random().range(0, 100);
+        ASSERT_EQ(nextRoll(), roll);
         const int before = CommonSet::getEquipSata(3);
         wc->mainBattleClick();
-        EXPECT_EQ(CommonSet::getEquipSata(3), before + (won ? 1 : 0)) << "chance " << perc;
+        EXPECT_EQ(CommonSet::getEquipSata(3), before + (won ? 1 : 0)) << "roll " << roll;
         stepSeconds(0.7);
         EXPECT_EQ(wcShown(wc->drop1), won);
     }

@@ -105,6 +105,9 @@ public:
     void OnClickNX();
     engine::Routine delaySanone(float t);
     engine::Routine showSuccDelay(float t);
+    // After a revive: the victory may start again, at once when the last wave
+    // is already cleared.
+    void reArmVictory();
 
     // ---- Monsters added in mid-battle (SpawnManager_extra.cpp) ----
     void addBfShi(int kind, float x, float y, float z);

@@ -205,6 +205,11 @@ public:
     void handleClick();
     void clickAfter(float x, float y, float z, int cardId);
     void castCardSk(int id, float x, float y, float z);
+    // False for the cards whose spell is not in the game (17 and 20): no hand
+    // lets them be played or charges for them.
+    static bool cardHasEffect(int id);
+    // Tells the player that card `id` cannot be played yet.
+    void showCardClosed(int id);
     void handleSelAfter(int cardID);
     void backPosCard();
     void backPosCard2();

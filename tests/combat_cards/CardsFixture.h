@@ -15,6 +15,7 @@ class CardsTest : public MonstersTest {
 protected:
     void SetUp() override {
         MonstersTest::SetUp();
+        sd->initDataStart();  // card statistics
         setTables(0, 100000, 0, 0);
         registerEffectTemplates(engine());
         factory = engine().templates().instantiate("EffectManager", {0, 0, 0})->getComponent<EffectManager>();

@@ -180,7 +180,9 @@ private:
     void subscribeSkills(engine::GameObject* unit);
     void setNeighbourLogos(GameData::HeroType kind);
     void openPortal(engine::Vec3 p, GameData::HeroType ht, int logoPos, bool ifsel);
-    void uiShowTchNe61();
+    // Opens the placement lesson; false when the scene holds no lesson there
+    // (the battle must then not be paused behind an empty panel).
+    bool uiShowTchNe61();
     void uiShowTeach1();
     void uiUpdateNum(int kind);
     void uiTutorialWave(int wave);

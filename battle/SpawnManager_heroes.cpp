@@ -56,6 +56,5 @@ void SpawnManager::zhaohuanHero(float x, float y, float z, HeroType ht, int logo
 
 engine::Routine SpawnManager::delayShowTch61() {
     co_await engine::wait::seconds(0.6);
-    uiShowTchNe61();
-    engine().time().setTimeScale(0);
+    if (uiShowTchNe61()) engine().time().setTimeScale(0);
 }

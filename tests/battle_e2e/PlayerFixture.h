@@ -160,7 +160,7 @@ protected:
     }
 
     // Plays half a second at a time until a result shows or `limit` seconds pass.
-    // `extra` runs with the scripted moves, every half second of play.
+    // `extra` runs before the scripted moves, every half second of play.
     Result play(bool scripted, double limit, const std::function<void()>& extra = {}) {
         double t = 0;
         while (t < limit && result() == Result::none) {
@@ -169,6 +169,7 @@ protected:
                 ADD_FAILURE() << "the game froze with nothing to choose";
                 return Result::none;
             }
+            if (extra) extra();
             if (scripted) {
                 summonMage();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
@@ -179,7 +180,6 @@ protected:
                 if (online(H::Qishi)) castSkill(1, knightSkills);
                 if (online(H::Fashi)) castSkill(2, mageSkills);
             }
-            if (extra) extra();
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
                 stepFrames(1);
             maxWave = std::max(maxWave, sd->nowWave);

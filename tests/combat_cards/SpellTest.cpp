@@ -9,6 +9,8 @@
 #include "combat/csk_nai.h"
 #include "combat/csk_qiang.h"
 #include "core/CommonSet.h"
+#include "heroes/cry_bing.h"
+#include "heroes/HeroHandlMSG.h"
 #include "tests/combat_cards/CardsFixture.h"
 
 namespace {
@@ -131,6 +133,29 @@ TEST_F(Spell, SpikeFieldPulsesAboutOnceASecondForThirtySeconds) {
     EXPECT_DOUBLE_EQ(lost(g), 5 * 30.0);
     stepSeconds(25);
     EXPECT_TRUE(live<csk_jianci>().empty());
+}
+
+TEST_F(Spell, HealingTotemHealsUnitsWithinFourEachSecondForTenSeconds) {
+    setCardLevel(11, 1);
+    auto unit = [&](engine::Vec3 at) {
+        engine::GameObject* u = addUnit(at);
+        auto* h = u->addComponent<cry_bing>();
+        h->setEnabled(false);
+        u->addComponent<HeroHandlMSG>();
+        h->_life_begin = 1000;
+        h->_life_now = 100;
+        return h;
+    };
+    cry_bing* near = unit({3, 0, 0});
+    cry_bing* far = unit({4.5f, 0, 0});
+    engine::GameObject* totem = factory->getEff2(31);
+    totem->transform()->setPosition({0, 0, 2});
+    stepSeconds(2.5);
+    EXPECT_DOUBLE_EQ(near->_life_now, 300) << "10 % of the maximum per pulse";
+    EXPECT_DOUBLE_EQ(far->_life_now, 100);
+    stepSeconds(8);
+    EXPECT_TRUE(live<csk_nai>().empty());
+    EXPECT_LE(near->_life_now, 1000);
 }
 
 TEST_F(Spell, FreezeAndRageObjectsDoNothingByThemselves) {

@@ -264,6 +264,12 @@ void UIManager::clickAfter(float px, float py, float pz, int cardId) {
     }
     // A placement ends the selection: an arm still pending must not re-arm it.
     stopRoutine("armCard");
+    if (!cardHasEffect(cardId)) {
+        ifClickCard = false;
+        backPosCard2();
+        showCardClosed(cardId);
+        return;
+    }
     const GameData::CardType kind = CommonSet::cardType(cardId);
     if (kind == GameData::CardType::bing) {
         playSound(68);

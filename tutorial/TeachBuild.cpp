@@ -234,8 +234,9 @@ void dragonStep(Kit& k, UIManager* ui, GameObject* teachRoot) {
     GameObject* panel = ui->teach12.get();
     auto* p = comp<PanelHuan>(panel);
     p->offAdd = tip;
-    k.surface(panel, [p] { p->dobyStep(); }, false);
-    p->bgImg = k.box(panel, "bgImg", {0, 0}, {4000, 2000}, kDim, false);
+    // The backdrop takes the taps of the first step; it goes with the ring on the knight.
+    p->bgImg = k.box(panel, "bgImg", {0, 0}, {4000, 2000}, kDim, true);
+    k.onTap(p->bgImg.get(), [p] { p->dobyStep(); });
     GameObject* box = k.box(panel, "box", {0, -200}, {620, 150}, kBox, false);
     p->logoFs = k.portrait(box, "logoFs", {-240, 0}, "法师", kMage);
     p->logoQs = k.portrait(box, "logoQs", {-240, 0}, "骑士", kKnight);

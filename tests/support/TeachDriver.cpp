@@ -77,9 +77,10 @@ std::optional<engine::Vec2> TeachDriver::cardPlace() const {
 
 std::optional<engine::Vec2> TeachDriver::surface() const {
     for (TeachPanel* p : e_.findObjectsOfType<TeachPanel>())
-        if (engine::Transform* s = p->transform()->find("surface"))
-            if (s->gameObject()->activeInHierarchy() && s->gameObject()->getComponent<engine::Button>())
-                return engine::Vec2{800, 560};
+        for (const char* name : {"surface", "bgImg"})
+            if (engine::Transform* s = p->transform()->find(name))
+                if (s->gameObject()->activeInHierarchy() && s->gameObject()->getComponent<engine::Button>())
+                    return engine::Vec2{800, 560};
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // scripted first battle played by tapping where the tutorial's hand points,
 // ending in the lobby.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "heroes/Jujishou.h"
+#include "tutorial/TeachPanel.h"
 #include "tests/support/TeachDriver.h"
 #include "tests/support/TestEngine.h"
 
@@ -76,16 +80,31 @@ TEST_F(NewPlayer, FirstBattleToLobby) {
         if (auto* c = tagged<ShuijingManager>(GameData::tagShuij); c && (c->sj_life_now > 0 || minLives < (1 << 30)))
             minLives = std::min(minLives, c->sj_life_now);
         sawMage = sawMage || engine().findWithTag(GameData::heroTagFashi) != nullptr;
-        sawSniper = sawSniper || engine().findWithTag(GameData::heroTagJujishou) != nullptr;
+        if (auto* j = tagged<Jujishou>(GameData::heroTagJujishou)) sawSniper = sawSniper || j->isOnline;
         sawDragon = sawDragon || engine().findWithTag(GameData::heroTagTianlong) != nullptr;
         if (auto p = driver.nextTap()) {
+            if (std::getenv("CL_TRACE")) std::fprintf(stderr, "t=%.1f wave %d tap %s (%.0f,%.0f) coins %d\n", engine().time().time(), sd->nowWave, driver.lastKind().c_str(), p->x, p->y, sd->zhaoGold);
             tapAt(*p);
             stepFrames(4);
         } else {
             stepFrames(1);
         }
     }
-    ASSERT_EQ(scene(), "0508") << "stuck at wave " << sd->nowWave << ", last tap " << driver.lastKind();
+    if (scene() != "0508") {
+        std::string where;
+        if (auto* s = tagged<SpawnManager>(GameData::tagSpwan)) {
+            where += " monsters " + std::to_string(s->guaiStructList.size());
+            for (const auto& g : s->guaiStructList)
+                if (g.obj) {
+                    const auto p = g.obj->transform()->position();
+                    where += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+                }
+        }
+        where += " scale " + std::to_string(engine().time().timeScale());
+        for (auto* p : engine().findObjectsOfType<TeachPanel>()) where += " panel " + p->gameObject()->name();
+        FAIL() << "stuck at wave " << sd->nowWave << ", last tap " << driver.lastKind() << where << " died "
+               << sd->guaiDieNumWave << "/" << sd->guaiNumWave;
+    }
     stepFrames(10);
     EXPECT_GE(driver.handTaps(), 10);
     EXPECT_GE(minLives, 1);

@@ -3,8 +3,6 @@
 // scripted first battle played by tapping where the tutorial's hand points,
 // ending in the lobby.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -83,7 +81,6 @@ TEST_F(NewPlayer, FirstBattleToLobby) {
         if (auto* j = tagged<Jujishou>(GameData::heroTagJujishou)) sawSniper = sawSniper || j->isOnline;
         sawDragon = sawDragon || engine().findWithTag(GameData::heroTagTianlong) != nullptr;
         if (auto p = driver.nextTap()) {
-            if (std::getenv("CL_TRACE")) std::fprintf(stderr, "t=%.1f wave %d tap %s (%.0f,%.0f) coins %d\n", engine().time().time(), sd->nowWave, driver.lastKind().c_str(), p->x, p->y, sd->zhaoGold);
             tapAt(*p);
             stepFrames(4);
         } else {

@@ -301,9 +301,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->btnFailReborn = b.button(fail, "btnFailReborn", {0, 0}, {200, 70}, "复活", [ui] { ui->clRebornGm(); });
     ui->btnFailReward = b.button(fail, "btnFailReward", {240, 0}, {200, 70}, "再领一次", [ui] { ui->clDoubleFail(); });
     ui->btnsFail = fail;
-    ui->showTchFail = b.image(canvasObj, "showTchFail", {0, -300}, {640, 60}, panelBg);
-    b.label(ui->showTchFail.get(), "失败了？升级英雄和卡牌再来挑战吧", 22);
-    ui->showTchFail->setActive(false);
+    ui->showTchFail = b.hidden(canvasObj, "showTchFail");
 
     // ---- Tutorial panels and marks (filled in by the guided tutorial) ----
     GameObject* teach = b.node(canvasObj, "PanelTeach", {0, 0}, {1280, 720});

@@ -11,7 +11,14 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "combat/BuidUIMgr.h"
 #include "tutorial/HerBaseNoSee.h"
+#include "tutorial/NoSeeTch62.h"
+#include "tutorial/PanalFail.h"
+#include "tutorial/PanelNe62.h"
+#include "tutorial/PanelNe63.h"
+#include "tutorial/PanelTchNe6.h"
+#include "tutorial/TeachXuan.h"
 #include "tutorial/OutAddTch.h"
 #include "tutorial/PanelCryup.h"
 #include "tutorial/PanelFashi.h"
@@ -291,6 +298,58 @@ void outro(Kit& k, UIManager* ui) {
     p->btnSure = sure;
 }
 
+// The first defeat's tip, over the result screen.
+void failTip(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->showTchFail.get();
+    if (!panel) return;
+    auto* p = comp<PanalFail>(panel);
+    k.surface(panel, [p] { p->clCha(); }, true);
+    p->texShow = k.speech(panel, "box", {0, -200}, "法师", kMage);
+}
+
+// The hero-selection hint; nothing in the battle opens it.
+void selectHint(Kit& k, GameObject* teachRoot) {
+    GameObject* panel = k.at(teachRoot, "TeachXuan", {0, 0}, {1280, 720});
+    panel->setActive(false);
+    auto* p = comp<TeachXuan>(panel);
+    k.surface(panel, [p] { p->clCha(); }, false);
+    p->texShow = k.speech(panel, "box", {0, -200}, "骑士", kKnight);
+}
+
+// The defence mode's three placement steps over the first built-card button.
+void placementSteps(Kit& k, UIManager* ui, GameObject* teachRoot) {
+    GameObject* first = nullptr;
+    if (engine::GameObject* built = ui->panalCard5.get())
+        if (auto* m = built->getComponent<BuidUIMgr>(); m && !m->lsBdBtns.empty()) first = m->lsBdBtns.front().get();
+    const Vec2 button{-340, -270};  // the first built-card button, from the screen centre
+
+    GameObject* step3 = k.at(teachRoot, "PanelNe63", {0, 0}, {1280, 720});
+    step3->setActive(false);
+    auto* p3 = comp<PanelNe63>(step3);
+    p3->cavas = first;
+    k.surface(step3, nullptr, true);
+    p3->texShowFs = k.speech(step3, "box", {0, 40}, "骑士", kKnight);
+    k.pointer(step3, "quan", button, {150, 190}, [p3] { p3->clQuan2(); });
+
+    GameObject* step2 = ui->showTchNe62.get();
+    auto* p2 = comp<PanelNe62>(step2);
+    p2->texShowFs = k.speech(step2, "box", {0, 120}, "骑士", kKnight);
+    GameObject* closeBtn = k.box(step2, "close", {330, 170}, {44, 44}, kBox, true);
+    k.text(closeBtn, "Text", {0, 0}, {44, 44}, 24, "×", engine::TextAlign::Center);
+    k.onTap(closeBtn, [p2] { p2->clQuan2(); });
+    // Invisible and catching nothing: the press also reaches the field.
+    GameObject* catcher = k.at(step2, "NoSeeTch62", {0, 0}, {10, 10});
+    comp<NoSeeTch62>(catcher)->ne63 = step3;
+
+    GameObject* step1 = ui->showTchNe61.get();
+    auto* p1 = comp<PanelTchNe6>(step1);
+    p1->tchNe6_2 = step2;
+    p1->cavas = first;
+    k.surface(step1, nullptr, true);
+    p1->texShowFs = k.speech(step1, "box", {0, 40}, "骑士", kKnight);
+    k.pointer(step1, "quan", button, {150, 190}, [p1] { p1->clQuan2(); });
+}
+
 }  // namespace
 
 void buildBattleTeach(engine::Engine& e, UIManager* ui) {
@@ -314,4 +373,7 @@ void buildBattleTeach(engine::Engine& e, UIManager* ui) {
     skillStep(k, ui);
     hints(k, ui);
     outro(k, ui);
+    failTip(k, ui);
+    selectHint(k, root);
+    placementSteps(k, ui, root);
 }

@@ -125,6 +125,15 @@ TEST_F(CardMode, ATowerCardBuildsAShootingTowerForFree) {
     EXPECT_NE(ui()->cardTa1->getComponent<ToweCtrl>(), nullptr);
 }
 
+TEST_F(CardMode, OnLevelFifteenAboutTwoDrawsInSevenAreCardEighteen) {
+    enterCards(15);
+    EXPECT_EQ(hand()->allCardList, (std::vector<int>{1, 2, 4, 12, 13, 18, 18}));
+    int eighteen = 0;
+    const int draws = 7000;
+    for (int i = 0; i < draws; ++i) eighteen += hand()->drawCard() == 18 ? 1 : 0;
+    EXPECT_NEAR(static_cast<double>(eighteen) / draws, 2.0 / 7, 0.02);
+}
+
 TEST_F(CardMode, ALevelWithoutADeckOfItsOwnDealsTheDefaultDeck) {
     enterCards(3);
     EXPECT_EQ(hand()->allCardList, (std::vector<int>{1, 2, 4, 11, 12, 14}));

@@ -71,4 +71,34 @@ TEST_F(Revive, ADefenceReviveAfterSevenOfTenUnitsUsedLeavesSix) {
     EXPECT_GT(engine().time().timeScale(), 0);
 }
 
+TEST_F(Revive, TheSecondDefenceBattleRevivesFromTheStockItStartedWith) {
+    SaveData& sv = sd->mysaveData;
+    sv.unlock_sc1_lv1 = 25;
+    sd->lsBdCfg = {1};
+    sd->sCardObj(1)->yesBuid = 10;
+    enter(1, GameData::EasyLv::com, Mod::fangxian);
+    stepFrames(2);
+    auto deploy = [&](int n) {
+        tapUi("Canvas/PanelCard5/buidBtn1");
+        stepFrames(2);
+        for (int i = 0; i < n; ++i) {
+            tapWorld({-2.0f + 0.3f * static_cast<float>(i), 2.6f, 0});
+            stepFrames(3);
+        }
+        stepSeconds(0.3);
+    };
+    deploy(2);
+    ASSERT_EQ(sd->sCardObj(1)->yesBuid, 8);
+    ui()->reGame(false);
+    stepFrames(3);
+    EXPECT_EQ(sd->lsBdCont, (std::vector<int>{8}));
+    deploy(4);
+    ASSERT_EQ(sd->sCardObj(1)->yesBuid, 4);
+    crystalFalls();
+    for (int f = 0; f < 60 * 5 && result() == Result::none; ++f) stepFrames(1);
+    ASSERT_EQ(result(), Result::defeat);
+    ui()->RewardFuhuo();
+    EXPECT_EQ(sd->sCardObj(1)->yesBuid, 6) << "half of the four used in this battle";
+}
+
 }  // namespace

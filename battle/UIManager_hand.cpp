@@ -321,7 +321,8 @@ bool UIManager::cardHasEffect(int id) { return id >= 1 && id <= 19 && id != 17; 
 
 void UIManager::showCardClosed(int id) {
     engine::log::info("card " + std::to_string(id) + " closed");
-    const engine::Vec3 at = CommonSet::ScreenPointToWorldPoint(640, 360, 0);
+    const engine::Rect r = engine().safeArea();
+    const engine::Vec3 at = CommonSet::ScreenPointToWorldPoint(r.x + r.width / 2, r.y + r.height / 2, 0);
     showzi(true, "该卡牌尚未开放", at.x, at.y, 0);
 }
 

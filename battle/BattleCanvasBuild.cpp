@@ -10,6 +10,10 @@
 #include "battle/sanOneMgr.h"
 #include "battle/UIManager.h"
 #include "battle/card_Drag.h"
+#include "combat/BuidUIMgr.h"
+#include "combat/CardMager.h"
+#include "combat/Card_Drag2.h"
+#include "combat/buidDrag.h"
 #include "core/GameData.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -69,6 +73,57 @@ struct Builder {
         return go;
     }
 };
+
+// The defence mode's panel of built cards: five buttons with their counts and
+// empty masks, and the note shown while nothing built is left.
+GameObject* buildBuiltPanel(Builder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
+    GameObject* panel = b.node(canvasObj, "PanelCard5", {0, 90}, {900, 180}, {0.5f, 0});
+    auto* mgr = panel->addComponent<BuidUIMgr>();
+    mgr->zhezhao1 = ui->zhezhao1;
+    mgr->zhezhao2 = ui->zhezhao2;
+    UIManager::ObjRef* btns[] = {&mgr->buidBtn1, &mgr->buidBtn2, &mgr->buidBtn3, &mgr->buidBtn4, &mgr->buidBtn5};
+    for (int k = 1; k <= 5; ++k) {
+        GameObject* btn = b.image(panel, "buidBtn" + std::to_string(k), {-340.0f + 170.0f * static_cast<float>(k - 1), 0},
+                                  {130, 170}, engine::Color::white());
+        auto* drag = btn->addComponent<buidDrag>();
+        GameObject* num = b.image(btn, "buidNum", {0, -70}, {80, 30}, panelBg);
+        num->getComponent<engine::Image>()->setRaycastTarget(false);
+        b.label(num, "x0", 20, {1, 0.85f, 0.2f, 1});
+        drag->buidNum = num;
+        GameObject* mask = b.image(btn, "noShow", {0, 0}, {130, 170}, {0, 0, 0, 0.6f});
+        mask->getComponent<engine::Image>()->setRaycastTarget(false);
+        mask->setActive(false);
+        drag->noShow = mask;
+        *btns[k - 1] = btn;
+        mgr->lsBdBtns.emplace_back(btn);
+    }
+    GameObject* note = b.image(panel, "noStock", {0, 0}, {640, 60}, panelBg);
+    note->getComponent<engine::Image>()->setRaycastTarget(false);
+    b.label(note, "没有已建造的单位，请先在卡牌中建造", 22);
+    note->setActive(false);
+    mgr->noStock = note;
+    panel->setActive(false);
+    return panel;
+}
+
+// The card mode's six-slot hand.
+GameObject* buildSixHand(Builder& b, GameObject* canvasObj, UIManager* ui) {
+    GameObject* panel = b.node(canvasObj, "PanelCard6", {0, 90}, {1000, 180}, {0.5f, 0});
+    auto* mgr = panel->addComponent<CardMager>();
+    mgr->zhezhao1 = ui->zhezhao1;
+    mgr->zhezhao2 = ui->zhezhao2;
+    for (int k = 1; k <= 6; ++k) {
+        GameObject* card = b.image(panel, "card" + std::to_string(k), {-400.0f + 160.0f * static_cast<float>(k - 1), 0},
+                                   {130, 170}, engine::Color::white());
+        auto* drag = card->addComponent<Card_Drag2>();
+        drag->cardM_Obj = panel;
+        drag->which = k;
+        drag->rank = k;
+        mgr->cards[static_cast<std::size_t>(k - 1)] = card;
+    }
+    panel->setActive(false);
+    return panel;
+}
 
 }  // namespace
 
@@ -167,8 +222,8 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     b.label(up, "选择卡牌，点击战场召唤", 18);
     up->setActive(false);
     ui->upText = up;
-    ui->panalCard5 = b.node(canvasObj, "PanelCard5", {0, 90}, {900, 180}, {0.5f, 0});
-    ui->panalCard6 = b.node(canvasObj, "PanelCard6", {0, 90}, {1000, 180}, {0.5f, 0});
+    ui->panalCard5 = buildBuiltPanel(b, canvasObj, ui, panelBg);
+    ui->panalCard6 = buildSixHand(b, canvasObj, ui);
     ui->panalRtDown = b.node(canvasObj, "PanelRtDown", {-200, 90}, {300, 160}, {1, 0});
 
     // ---- Floating texts, popup, perk picker ----
@@ -246,9 +301,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->btnFailReborn = b.button(fail, "btnFailReborn", {0, 0}, {200, 70}, "复活", [ui] { ui->clRebornGm(); });
     ui->btnFailReward = b.button(fail, "btnFailReward", {240, 0}, {200, 70}, "再领一次", [ui] { ui->clDoubleFail(); });
     ui->btnsFail = fail;
-    ui->showTchFail = b.image(canvasObj, "showTchFail", {0, -300}, {640, 60}, panelBg);
-    b.label(ui->showTchFail.get(), "失败了？升级英雄和卡牌再来挑战吧", 22);
-    ui->showTchFail->setActive(false);
+    ui->showTchFail = b.hidden(canvasObj, "showTchFail");
 
     // ---- Tutorial panels and marks (filled in by the guided tutorial) ----
     GameObject* teach = b.node(canvasObj, "PanelTeach", {0, 0}, {1280, 720});

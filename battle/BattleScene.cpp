@@ -38,6 +38,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
+#include "tutorial/TeachBuild.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 
@@ -331,6 +332,7 @@ void buildCanvasExtras(Engine& e, GameObject* canvas) {
     buildPerkPicker(e, ui);
     buildRewardScreen(e, ui);
     buildEnergyMeter(e, canvas, ui);
+    buildBattleTeach(e, ui);
 }
 
 void buildBattle(Engine& e) {

@@ -107,6 +107,9 @@ public:
     void OnClickNX();
     engine::Routine delaySanone(float t);
     engine::Routine showSuccDelay(float t);
+    // After a revive: the victory may start again, at once when the last wave
+    // is already cleared.
+    void reArmVictory();
 
     // ---- Monsters added in mid-battle (SpawnManager_extra.cpp) ----
     void addBfShi(int kind, float x, float y, float z);
@@ -179,7 +182,9 @@ private:
     void subscribeSkills(engine::GameObject* unit);
     void setNeighbourLogos(GameData::HeroType kind);
     void openPortal(engine::Vec3 p, GameData::HeroType ht, int logoPos, bool ifsel);
-    void uiShowTchNe61();
+    // Opens the placement lesson; false when the scene holds no lesson there
+    // (the battle must then not be paused behind an empty panel).
+    bool uiShowTchNe61();
     void uiShowTeach1();
     void uiUpdateNum(int kind);
     void uiTutorialWave(int wave);

@@ -81,6 +81,13 @@ void SpawnManager::OnClickNX() {
     if (firstBattle()) uiTutorialWave(sd.nowWave);
 }
 
+void SpawnManager::reArmVictory() {
+    stopRoutine("showSuccDelay");
+    victoryStarted_ = false;
+    const SingtonData& sd = *singData;
+    if (sd.nowWave >= sd.allWave && guaiStructList.empty() && sd.guaiDieNumWave >= sd.guaiNumWave) OnClickNX();
+}
+
 engine::Routine SpawnManager::delaySanone(float t) {
     co_await engine::wait::seconds(t);
     // Not over a defeat: the picker waits for a revive.

@@ -50,12 +50,13 @@ engine::Routine SpawnManager::delaySelHero() {
 void SpawnManager::zhaohuanHero(float x, float y, float z, HeroType ht, int logoPos, bool ifsel) {
     if (ht == HeroType::Nobody) return;
     openPortal({x, y, z}, ht, logoPos, ifsel);
-    if (singData->roundMod == GameData::RoundMod::fangxian && singData->mysaveData.ifTchNe6)
+    // The placement lesson needs a built card to place.
+    if (singData->roundMod == GameData::RoundMod::fangxian && singData->mysaveData.ifTchNe6 &&
+        !singData->lsBdCfg.empty())
         startRoutine(delayShowTch61());
 }
 
 engine::Routine SpawnManager::delayShowTch61() {
     co_await engine::wait::seconds(0.6);
-    uiShowTchNe61();
-    engine().time().setTimeScale(0);
+    if (uiShowTchNe61()) engine().time().setTimeScale(0);
 }

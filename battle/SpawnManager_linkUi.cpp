@@ -8,9 +8,12 @@ void SpawnManager::findUi() {
     if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
 }
 
-void SpawnManager::uiShowTchNe61() {
-    if (UIManager* u = ui_m.get())
-        if (engine::GameObject* p = u->showTchNe61.get()) p->setActive(true);
+bool SpawnManager::uiShowTchNe61() {
+    UIManager* u = ui_m.get();
+    engine::GameObject* p = u ? u->showTchNe61.get() : nullptr;
+    if (!p) return false;
+    p->setActive(true);
+    return p->transform()->childCount() > 0;
 }
 
 void SpawnManager::uiShowTeach1() {

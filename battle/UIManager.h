@@ -3,6 +3,7 @@
 // the perk pick opening, floating texts, the six cooldown overlays, the hero
 // bar with its skill buttons, the three-card hand with placement and card
 // casting, and the result flow with its video rewards.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,17 +168,43 @@ public:
     void upSanLeftLogo(int gong, int fang, int fu);
     void shutSanOne(bool ifDelay);
 
-    // ---- Tutorial steps held by the battle screen ----
+    // ---- Tutorial steps held by the battle screen (UIManager_teach.cpp) ----
     void delayshowNe1();
-    void delayShowT10();
-    void delayshowNe2();
+    void showTeachNe1();
+    void onFirst();
+    void delTch2();
+    void showTeach2();
     void showTeach1();
-    void showTchNe7();
-    void showT4();
-    void showTeach6();
-    void showTianlong();
-    void showTeach4();
     void showTeach5();
+    void chaT5();
+    void chaTeach5();
+    void showTchNe7();
+    void chaT8();
+    void showT4();
+    void showTeach4();
+    void chaT4();
+    void delaychaT4();
+    void showTeach6();
+    void chaTeach6();
+    void chaT6();
+    void showTianlong();
+    void showTeach12();
+    void clT12_quan();
+    void chaT12();
+    void delayShowT10();
+    void showTeach10();
+    void chaT10();
+    void showTeach11();
+    void chaT11();
+    void delayShowTeaLei11();
+    void delayShowBatle();
+    void delayShowBatl();
+    void ChaBattl();
+    void delayShowTsk();
+    void delayShowTMsk();
+    void showTMSK();
+    void delayshowNe2();
+    void showTeachNe2();
 
     // ---- Hero bar (UIManager_herobar.cpp) ----
     void upHeroOn(GameData::HeroType ht, int slot);
@@ -205,6 +232,11 @@ public:
     void handleClick();
     void clickAfter(float x, float y, float z, int cardId);
     void castCardSk(int id, float x, float y, float z);
+    // False for the cards whose spell is not in the game (17 and 20): no hand
+    // lets them be played or charges for them.
+    static bool cardHasEffect(int id);
+    // Tells the player that card `id` cannot be played yet.
+    void showCardClosed(int id);
     void handleSelAfter(int cardID);
     void backPosCard();
     void backPosCard2();
@@ -256,7 +288,17 @@ private:
     engine::Routine tutorialPanel(float t, engine::Ref<engine::GameObject> panel);
     engine::Routine buzuHide();
     engine::Routine closeSanOneLater();
+    // Tutorial delayed steps.
+    engine::Routine teachAfter(float t, std::function<void()> op);
     engine::Routine teachMageSkill();
+    engine::Routine teachCards();
+    engine::Routine teachHint(float show, engine::Ref<engine::GameObject> panel, float hide);
+    engine::Routine teachLei();
+    engine::Routine teachBattle();
+    // Places a tutorial panel at the screen point of a world point and shows it.
+    void showTeachAt(const engine::Ref<engine::GameObject>& panel, engine::Vec3 world);
+    void pauseBattle();
+    void resumeBattle();
     // Hero bar helpers.
     GameData::HeroType slotHero(int slot) const;
     void setSlotIcon(int slot, const std::string& sprite);

@@ -198,6 +198,10 @@ void UIManager::backPosCard2() {
 void UIManager::selectSlot(int slot) {
     if (slot != 1) playSound(25);
     const int id = cardIdRef(slot);
+    if (!cardHasEffect(id)) {
+        showCardClosed(id);
+        return;
+    }
     if (sington->zhaoGold < cardPrice(id)) {
         showBuzu();
         ifClickCard = false;
@@ -262,6 +266,12 @@ void UIManager::clickAfter(float px, float py, float pz, int cardId) {
     }
     // A placement ends the selection: an arm still pending must not re-arm it.
     stopRoutine("armCard");
+    if (!cardHasEffect(cardId)) {
+        ifClickCard = false;
+        backPosCard2();
+        showCardClosed(cardId);
+        return;
+    }
     const GameData::CardType kind = CommonSet::cardType(cardId);
     if (kind == GameData::CardType::bing) {
         playSound(68);
@@ -307,6 +317,15 @@ engine::Routine UIManager::callSoldiers(int cardId, float px, float py, float pz
     const GameData::HeroType kind = CommonSet::getKpByID(cardId);
     for (const Place& pl : places)
         placeAt(s->createBing(kind), {px + pl.dx, py + pl.dy, pz});
+}
+
+bool UIManager::cardHasEffect(int id) { return id >= 1 && id <= 19 && id != 17; }
+
+void UIManager::showCardClosed(int id) {
+    engine::log::info("card " + std::to_string(id) + " closed");
+    const engine::Rect r = engine().safeArea();
+    const engine::Vec3 at = CommonSet::ScreenPointToWorldPoint(r.x + r.width / 2, r.y + r.height / 2, 0);
+    showzi(true, "该卡牌尚未开放", at.x, at.y, 0);
 }
 
 void UIManager::castCardSk(int id, float px, float py, float pz) {

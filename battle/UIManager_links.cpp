@@ -7,6 +7,8 @@
 #include "battle/UIManager.h"
 #include "battle/piaozi.h"
 #include "battle/sanOneMgr.h"
+#include "combat/BuidUIMgr.h"
+#include "combat/csk_luolei.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -126,8 +128,10 @@ void UIManager::openCircleTwo() {
     engine().time().setTimeScale(0);
 }
 
-// The defence mode's built-card panel is not in the game yet.
-void UIManager::rebornBuild() {}
+void UIManager::rebornBuild() {
+    if (engine::GameObject* panel = panalCard5.get())
+        if (auto* m = panel->getComponent<BuidUIMgr>()) m->rebornBuid();
+}
 
 bool UIManager::heroBusy(GameData::HeroType ht) {
     // Without its object the hero cannot take the message: nothing is cast.
@@ -172,8 +176,9 @@ void UIManager::setSniperOnline(engine::GameObject* sniper) {
     }
 }
 
-// The thunderstorm spell object is not in the game yet.
-void UIManager::lightningInit(engine::GameObject* /*eff*/, engine::Vec3 /*at*/) {}
+void UIManager::lightningInit(engine::GameObject* eff, engine::Vec3 at) {
+    if (auto* strike = eff ? eff->getComponent<csk_luolei>() : nullptr) strike->initData(4, 1, 0.3f, at.x, at.y, at.z);
+}
 
 void UIManager::shakeCamera() {
     if (engine::GameObject* go = engine().findWithTag(GameData::tagMainCamera))

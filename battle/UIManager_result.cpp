@@ -329,6 +329,7 @@ void UIManager::RewardFuhuo() {
         if (SpawnManager* s = spm.get()) s->onLineCfgHero();
     crystalReborn();
     if (sington->roundMod == GameData::RoundMod::fangxian) rebornBuild();
+    if (SpawnManager* s = spm.get()) s->reArmVictory();
     if (sington->mysaveData.canPlayBGM) resumeBgm(battleTrack(false));
     resultShown_ = false;
 }

@@ -147,30 +147,3 @@ void UIManager::clickRight() {
     playSound(25);
     pick(*this, 2);
 }
-
-// ---- Tutorial steps (the guided tutorial fills in the panels' behaviour) ----
-
-engine::Routine UIManager::tutorialPanel(float t, engine::Ref<engine::GameObject> panel) {
-    co_await engine::wait::seconds(t);
-    if (engine::GameObject* go = panel.get()) go->setActive(true);
-}
-
-void UIManager::delayshowNe1() { startRoutine(tutorialPanel(0.2f, showTchNe1)); }
-void UIManager::delayShowT10() { startRoutine(tutorialPanel(4, teach10)); }
-void UIManager::delayshowNe2() { startRoutine(tutorialPanel(2, showTchNe2)); }
-void UIManager::showTeach1() {}
-void UIManager::showTchNe7() {}
-void UIManager::showT4() {}
-void UIManager::showTeach6() {}
-void UIManager::showTianlong() {}
-void UIManager::showTeach4() { openCircleTwo(); }
-
-void UIManager::showTeach5() { startRoutine(teachMageSkill()); }
-
-engine::Routine UIManager::teachMageSkill() {
-    co_await engine::wait::seconds(1.3f);
-    if (engine::GameObject* go = teach5.get()) go->setActive(true);
-    sington->douNum += 30;
-    onHero2_skill();
-    engine().time().setTimeScale(0);
-}

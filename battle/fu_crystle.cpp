@@ -3,7 +3,7 @@
 #include "battle/fu_crystle.h"
 
 #include "battle/SpawnManager.h"
-#include "combat/GuaiBase.h"
+#include "combat/ShotKit.h"
 #include "core/AttackEventArgs.h"
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
@@ -54,40 +54,11 @@ void fu_crystle::update() {
 
 void fu_crystle::shoot() {
     gong_cd = static_cast<float>(CommonSet::getRandInt(19, 25)) * 0.1f;
-    lsInEye.clear();
-    lsnoLk.clear();
-    lslock.clear();
     const engine::Vec3 me = transform()->position();
-    auto* director = spm.get();
-    if (director && !director->guaiStructList.empty()) {
-        for (const auto& g : director->guaiStructList) {
-            auto* go = g.obj.get();
-            if (!go) continue;
-            const engine::Vec3 p = go->transform()->position();
-            if (CommonSet::GetDistance(p, me) < gongRange && CommonSet::inScene(p)) lsInEye.emplace_back(go);
-        }
-        if (lsInEye.empty()) return;
-        for (const auto& r : lsInEye) {
-            auto* gb = r.get()->getComponent<GuaiBase>();
-            if (gb && gb->ifBeLock)
-                lslock.push_back(r);
-            else
-                lsnoLk.push_back(r);
-        }
-        const auto& pool = lsnoLk.empty() ? lslock : lsnoLk;
-        engine::GameObject* best = nullptr;
-        float bestDis = 100;
-        for (const auto& r : pool) {
-            const float d = CommonSet::GetDistance(r.get()->transform()->position(), me);
-            if (d < bestDis) {
-                bestDis = d;
-                best = r.get();
-            }
-        }
+    if (engine::GameObject* best = ShotKit::pickUnlocked(spm.get(), me, gongRange, lsInEye, lsnoLk, lslock))
         targetObj = best;
-        if (best)
-            if (auto* gb = best->getComponent<GuaiBase>()) gb->ifBeLock = true;
-    }
+    else if (lsInEye.empty())
+        return;
     auto* target = targetObj.get();
     if (!target) return;
     auto* shot = makeShot(me + engine::Vec3(0, 0, 0.1f));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CardTemplates.h"
 #include "combat/DanDantou.h"
 #include "combat/DiboCtrl.h"
 #include "combat/EffectDressing.h"
@@ -152,6 +153,7 @@ void registerEffectTemplates(engine::Engine& e) {
             return go;
         });
     }
+    dressCardTemplates(e);
     // The little dragon's shot, made by the wave director from its own field.
     reg.registerTemplate("dan_xl", [](engine::Engine& en, engine::Transform* parent) {
         engine::GameObject* go = basic(en, "dan_xl", parent);

@@ -52,6 +52,33 @@ double ShotKit::guaiLife(engine::GameObject* go) {
     return g ? g->_life_now : 0;
 }
 
+engine::GameObject* ShotKit::pickUnlocked(SpawnManager* sm, engine::Vec3 me, float range, ObjList& inEye,
+                                          ObjList& noLock, ObjList& locked) {
+    inEye.clear();
+    noLock.clear();
+    locked.clear();
+    for (engine::GameObject* go : liveGuai(sm)) {
+        const engine::Vec3 p = go->transform()->position();
+        if (CommonSet::GetDistance(p, me) < range && CommonSet::inScene(p)) inEye.emplace_back(go);
+    }
+    for (const auto& r : inEye) {
+        GuaiBase* gb = guai(r.get());
+        (gb && gb->ifBeLock ? locked : noLock).push_back(r);
+    }
+    const ObjList& pool = noLock.empty() ? locked : noLock;
+    engine::GameObject* best = nullptr;
+    float bestDis = 100;
+    for (const auto& r : pool) {
+        const float d = CommonSet::GetDistance(r.get()->transform()->position(), me);
+        if (d < bestDis) {
+            bestDis = d;
+            best = r.get();
+        }
+    }
+    if (GuaiBase* gb = guai(best)) gb->ifBeLock = true;
+    return best;
+}
+
 void ShotKit::hitGuai(engine::GameObject* guaiObj, engine::GameObject* sender,
                       const std::shared_ptr<AttackEventArgs>& record) {
     if (!guaiObj || !record) return;

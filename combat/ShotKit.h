@@ -9,6 +9,7 @@
 #include "core/EnemyAttackEventArgs.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Engine;
@@ -31,6 +32,13 @@ public:
     static GuaiBase* guai(engine::GameObject* go);
     // Monster life, 0 for an object that is not a monster.
     static double guaiLife(engine::GameObject* go);
+    // Target search of the towers: among the live monsters within `range` of
+    // `me` and inside the battle field, the nearest one no unit has locked
+    // yet, else the nearest locked one (the first in list order on a tie); it
+    // is locked for good. The three lists are the search's working lists.
+    using ObjList = std::vector<engine::Ref<engine::GameObject>>;
+    static engine::GameObject* pickUnlocked(SpawnManager* sm, engine::Vec3 me, float range, ObjList& inEye,
+                                            ObjList& noLock, ObjList& locked);
 
     // Friendly hit on a monster through its damage entry.
     static void hitGuai(engine::GameObject* guaiObj, engine::GameObject* sender,

@@ -17,6 +17,7 @@
 #include "heroes/FashiCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Jianqi.h"
+#include "heroes/Jujishou.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/QishiXuetiao.h"
 #include "heroes/TianlongCtrl.h"
@@ -24,6 +25,12 @@
 #include "heroes/Zibao.h"
 #include "heroes/cry_bing.h"
 #include "heroes/huixuandao.h"
+#include "heroes/juji_chuan.h"
+#include "heroes/juji_dai.h"
+#include "heroes/juji_dan.h"
+#include "heroes/juji_lei.h"
+#include "heroes/juji_touch.h"
+#include "heroes/juji_zhao.h"
 #include "heroes/longjuan.h"
 #include "heroes/qiZjAtk.h"
 #include "heroes/tieqiu.h"
@@ -135,6 +142,22 @@ engine::GameObject* buildMage(engine::Engine& e, engine::Transform* parent) {
     return go;
 }
 
+engine::GameObject* buildSniper(engine::Engine& e, engine::Transform* parent) {
+    engine::GameObject* go = body(e, "juJiShou", GameData::heroTagJujishou, parent, {1.1f, 1.4f});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({0.8f, 1.3f});
+    box->setOffset({0, 0.6f});
+    auto* c = go->addComponent<Jujishou>();
+    // First passive timers; the table's cooldowns follow with the set-up.
+    c->bd_sk1_CD = 4;
+    c->bd_sk2_CD = 7;
+    c->shot = child(e, "shot", go->transform(), {0.6f, 0.75f, 0});
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.5f);
+    ring(e, go, c);
+    return go;
+}
+
 engine::GameObject* buildEarthDragon(engine::Engine& e, engine::Transform* parent) {
     engine::GameObject* go = body(e, "dilong", GameData::heroTagDilong, parent, {1.6f, 1.3f});
     auto* box = go->addComponent<engine::BoxCollider2D>();
@@ -239,6 +262,7 @@ void registerHeroTemplates(engine::Engine& e) {
         go->addComponent<tieqiu>();
         return go;
     });
+    reg.registerTemplate("juJiShou", buildSniper);
     for (const char* name : {"bing_jian", "bing_juren", "bing_gong", "bing_qiang", "bing_yeman", "bing_mofa"}) {
         const std::string n = name;
         reg.registerTemplate(n, [n](engine::Engine& en, engine::Transform* parent) {
@@ -260,5 +284,13 @@ void registerHeroTemplates(engine::Engine& e) {
         go->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
         go->addComponent<Jianqi>();
     });
+    // The sniper's shots and mines.
+    dressEffectTemplate(e, "huo_dan", [](engine::GameObject* go) { go->addComponent<juji_dan>(); });
+    for (const char* n : {"huo_dan_chuan", "juji_lockDan"})
+        dressEffectTemplate(e, n, [](engine::GameObject* go) { go->addComponent<juji_chuan>(); });
+    dressEffectTemplate(e, "juji_lei", [](engine::GameObject* go) { go->addComponent<juji_lei>(); });
+    dressEffectTemplate(e, "juji_zhao", [](engine::GameObject* go) { go->addComponent<juji_zhao>(); });
+    dressEffectTemplate(e, "juji_dai", [](engine::GameObject* go) { go->addComponent<juji_dai>(); });
+    dressEffectTemplate(e, "juji_touch", [](engine::GameObject* go) { go->addComponent<juji_touch>(); });
     dressEffectTemplate(e, "eff2_12", [](engine::GameObject* go) { go->addComponent<qiZjAtk>(); });
 }

@@ -137,18 +137,32 @@ TEST_F(ScreenTest, TapOutsideTheFieldChargesNothingAndStaysArmed) {
     EXPECT_TRUE(ui->ifClickCard);
 }
 
-TEST_F(ScreenTest, SpellCardsAreNeverFreeAndCardSeventeenCastsNothing) {
+TEST_F(ScreenTest, CardSeventeenHasNoSpellSoItIsRefusedAndCostsNothing) {
     sd->mysaveData.lsHandCardCfg = {17, 17, 17};
     sd->mysaveData.ifFst_zhao = true;
+    // The red floating text that says so.
+    engine().templates().registerTemplate("piaozi_hong", [](engine::Engine& e, engine::Transform* parent) {
+        return e.createObject("piaozi_hong", parent);
+    });
     battle(Mod::basic);
     sd->zhaoGold = 500;
     ASSERT_GT(price(17), 0);
     ui->clickCard1();
-    const std::size_t before = engine().objectCount();
+    EXPECT_FALSE(ui->ifClickCard);
     ui->clickAfter(2, 0, 0, 17);
-    EXPECT_EQ(sd->zhaoGold, 500 - price(17));
+    EXPECT_EQ(sd->zhaoGold, 500);
     EXPECT_TRUE(sd->mysaveData.ifFst_zhao);
-    EXPECT_EQ(engine().objectCount(), before);
+}
+
+TEST_F(ScreenTest, SpellCardsAreNeverFree) {
+    sd->mysaveData.lsHandCardCfg = {12, 12, 12};
+    sd->mysaveData.ifFst_zhao = true;
+    battle(Mod::basic);
+    sd->zhaoGold = 500;
+    ui->clickCard1();
+    ui->clickAfter(2, 0, 0, 12);
+    EXPECT_EQ(sd->zhaoGold, 500 - price(12));
+    EXPECT_TRUE(sd->mysaveData.ifFst_zhao);
 }
 
 TEST_F(ScreenTest, TowersTakeTheLowestFreeSeatThenReplaceOne) {

@@ -53,14 +53,12 @@ TEST_F(Lists, SetUpByMode) {
     }
 }
 
-TEST_F(Lists, DefenceHintPausesTheGameAfterTheFirstSummon) {
+TEST_F(Lists, DefenceHintWithoutALessonPanelNeverPausesTheGame) {
     makeDirector(Mod::fangxian, 1, 2);
     sd->mysaveData.ifTchNe6 = true;
     stepFrames(2);  // set-up, then the first summons one frame later
-    stepSeconds(0.5);
+    stepSeconds(2);
     EXPECT_GT(engine().time().timeScale(), 0);
-    stepFrames(9);  // 0.65 s
-    EXPECT_EQ(engine().time().timeScale(), 0);
 }
 
 TEST_F(Lists, NoDefenceHintOnceSeen) {

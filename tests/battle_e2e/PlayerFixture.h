@@ -1,0 +1,223 @@
+#pragma once
+// A battle of the scene "Battle2" played only through what a player can
+// touch: the crystal's summon circle, the hands' cards and the field, the perk
+// cards and the hero bar's skill buttons.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleScene.h"
+#include "battle/CardData.h"
+#include "battle/CrystalBuild.h"
+#include "battle/ShuijingManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "battle/sanOneMgr.h"
+#include "combat/EffectTemplates.h"
+#include "combat/MonsterTemplates.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "heroes/HeroTemplates.h"
+#include "tests/support/TestEngine.h"
+
+
+inline constexpr const char* kVictoryLog = "胜利胜利胜利胜利胜利胜利胜利";
+
+class PlayerBattle : public TestEngine {
+protected:
+    using Mod = GameData::RoundMod;
+    using H = GameData::HeroType;
+
+    enum class Result { none, victory, defeat };
+
+    void SetUp() override {
+        SingtonData::resetForTests();
+        TestEngine::SetUp();
+        engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
+        // The battle-end lines are developer detail: the tests read them.
+        engine::log::setDebugEnabled(true);
+        sd = SingtonData::getInstance();
+        sd->initDataStart();
+        // A save past the tutorials with the default line-up and a soldier hand.
+        SaveData& sv = sd->mysaveData;
+        sv.ifTchNe1 = sv.ifTchNe2 = false;
+        sv.ifTeach10 = false;
+        sv.ifTchNe6 = false;
+        sv.ifHaveFail = true;
+        sv.ifFst_zhao = true;
+        sv.lsHandCardCfg = {1, 2, 3};
+        sd->ls_hero_WtOn = {H::Qishi, H::Fashi, H::Nobody, H::Nobody};
+        registerEffectTemplates(engine());
+        registerMonsterTemplates(engine());
+        registerCrystalTemplates(engine());
+        registerBattleTemplates(engine());
+        registerHeroTemplates(engine());
+        registerBattleScene(engine());
+        engine().scenes().registerScene("0508", [](engine::Engine&) {});
+    }
+
+    void TearDown() override {
+        engine::log::setDebugEnabled(false);
+        engine::log::setSink({});
+        TestEngine::TearDown();
+        SingtonData::resetForTests();
+    }
+
+    void enter(int round, GameData::EasyLv degree, Mod mode = Mod::basic) {
+        sd->sceneNum = 1;
+        sd->roundNum = round;
+        sd->roundMod = mode;
+        sd->degree = degree;
+        sd->reInitGameData(1, round, mode);
+        loadScene("Battle2");
+        stepFrames(2);
+    }
+
+    SpawnManager* spm() { return tagged<SpawnManager>(GameData::tagSpwan); }
+    UIManager* ui() { return tagged<UIManager>(GameData::tagUi); }
+    ShuijingManager* crystal() { return tagged<ShuijingManager>(GameData::tagShuij); }
+    sanOneMgr* picker() { return ui()->sanOneUI->getComponent<sanOneMgr>(); }
+
+    Result result() {
+        UIManager* u = ui();
+        if (!u || u->uiSuccess->transform()->localPosition().y != 0) return Result::none;
+        return u->fail_show->activeSelf() ? Result::defeat : Result::victory;
+    }
+
+    bool online(H kind) {
+        for (const auto& h : spm()->heroListOnline)
+            if (h.heroType == static_cast<int>(kind) && h.obj) return true;
+        return false;
+    }
+    int countTagged(const std::string& tag) { return static_cast<int>(engine().findGameObjectsWithTag(tag).size()); }
+
+    void tapWorld(engine::Vec3 p) {
+        const engine::Vec3 s = engine::Camera::main(engine())->worldToScreenPoint(p);
+        tapAt({s.x, s.y});
+    }
+
+    // A perk deal waiting for the player: the first card is tapped.
+    bool pickPerk() {
+        sanOneMgr* p = picker();
+        if (!p->waitingChoice() || engine().time().timeScale() != 0) return false;
+        const int offered = p->lsThisSan.empty() ? 0 : p->lsThisSan[0];
+        tapUi("Canvas/sanOneUI/bean1");
+        EXPECT_NE(engine().time().timeScale(), 0) << "the pick resumes the game";
+        EXPECT_EQ(p->nowSelID, offered);
+        stepFrames(15);
+        ++perks;
+        return true;
+    }
+
+    // Summons the mage at the crystal's first circle once the coins allow it.
+    void summonMage() {
+        if (online(H::Fashi) || summonTapped || sd->zhaoGold < 40) return;
+        ShuijingManager* c = crystal();
+        tapWorld(c->fazhen1.get()->transform()->position());
+        if (!c->youquan1.get()->activeSelf()) return;
+        tapWorld(c->transform()->find("fazhen1/youquan1/hero_1")->gameObject()->transform()->position());
+        summonTapped = sd->zhaoGold < 40 || c->ifZhaoOneHero;
+    }
+
+    // Plays the cheapest soldier card in the hand on the field ahead of the crystal.
+    void placeSoldier() {
+        UIManager* u = ui();
+        int best = 0, cost = 1 << 30;
+        const int ids[] = {u->CardID_1, u->CardID_2, u->CardID_3};
+        for (int k = 0; k < 3; ++k) {
+            CardDatObj* c = sd->card_Obj(ids[k]);
+            if (!c || ids[k] < 1 || ids[k] > 6) continue;
+            if (c->cost < cost) {
+                cost = c->cost;
+                best = k + 1;
+            }
+        }
+        if (best == 0 || (sd->zhaoGold < cost && !sd->mysaveData.ifFst_zhao)) return;
+        const int gold = sd->zhaoGold;
+        const bool free = sd->mysaveData.ifFst_zhao;
+        tapUi("Canvas/PanelCard3/card" + std::to_string(best));
+        stepFrames(8);  // other slots than the first arm after a tenth of a second
+        if (!u->ifClickCard) return;
+        tapWorld({1.5f, 0.5f, 0});
+        if (sd->zhaoGold < gold || (free && !sd->mysaveData.ifFst_zhao)) ++placed;
+    }
+
+    // Taps a hero's main-skill button when the energy allows it.
+    void castSkill(int slot, int& counter) {
+        if (sd->douNum < 30) return;
+        const int energy = sd->douNum;
+        tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot) + "/skill");
+        if (sd->douNum == energy - 30) ++counter;
+    }
+
+    // Plays half a second at a time until a result shows or `limit` seconds pass.
+    // `extra` runs before the scripted moves, every half second of play.
+    Result play(bool scripted, double limit, const std::function<void()>& extra = {}) {
+        double t = 0;
+        while (t < limit && result() == Result::none) {
+            if (pickPerk()) continue;
+            if (engine().time().timeScale() == 0) {
+                ADD_FAILURE() << "the game froze with nothing to choose";
+                return Result::none;
+            }
+            if (extra) extra();
+            if (scripted) {
+                summonMage();
+                if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
+                placeSoldier();
+                maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
+                // The hero with fewer casts goes first, so both get the energy.
+                if (mageSkills < knightSkills && online(H::Fashi)) castSkill(2, mageSkills);
+                if (online(H::Qishi)) castSkill(1, knightSkills);
+                if (online(H::Fashi)) castSkill(2, mageSkills);
+            }
+            for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
+                stepFrames(1);
+            maxWave = std::max(maxWave, sd->nowWave);
+            t += 0.5;
+        }
+        elapsed = t;
+        return result();
+    }
+
+    // Taps a hero on the field, then the switch button of its group by name.
+    bool tapSwitch(H from, const std::string& button) {
+        HeroBase* h = CommonSet::getHero(from, CommonSet::GetHeroTag(from));
+        if (!h || !h->isOnline || h->isbeCtrl || sd->zhaoGold < 50) return false;
+        tapWorld(h->transform()->position() + engine::Vec3{0, 0.6f, 0});
+        engine::GameObject* b = button == "leftHero" ? h->leftHero.get() : h->rightHero.get();
+        if (!b || !b->activeInHierarchy()) return false;
+        const int gold = sd->zhaoGold;
+        tapWorld(b->transform()->position());
+        return sd->zhaoGold == gold - 50 && !h->isOnline;
+    }
+
+    int logCount(std::string_view line) const {
+        return static_cast<int>(std::count(log_.begin(), log_.end(), std::string(line)));
+    }
+
+    SingtonData* sd = nullptr;
+    std::vector<std::string> log_;
+    int perks = 0;
+    int placed = 0;
+    int maxSoldiers = 0;
+    int knightSkills = 0;
+    int mageSkills = 0;
+    bool bothOnline = false;
+    bool summonTapped = false;
+    double elapsed = 0;
+    int maxWave = 0;
+};
+

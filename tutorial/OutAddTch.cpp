@@ -1,0 +1,28 @@
+// The tip after the knight's change.
+#include "tutorial/OutAddTch.h"
+
+#include "battle/UIManager.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "engine/Engine.h"
+#include "heroes/HeroHandlMSG.h"
+
+void OutAddTch::start() { startTip(text); }
+
+void OutAddTch::frame(float dt) {
+    if (tipFrame(dt) || step == 0) return;
+    if (timer > 2.5f) {
+        canClickNext = true;
+        clCha();
+    }
+}
+
+void OutAddTch::clCha() {
+    if (!canClickNext && !(timer > 1)) return;
+    engine().time().setTimeScale(1);
+    if (engine::GameObject* dragon = CommonSet::heroObj(GameData::HeroType::Tianlong))
+        if (auto* r = dragon->getComponent<HeroHandlMSG>()) r->todoByMSG(4);
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi))
+        if (auto* ui = go->getComponent<UIManager>()) setShown(ui->tchSpeed, true);
+    close();
+}

@@ -1,0 +1,26 @@
+// The sniper-summon step.
+#include "tutorial/PanelJuji.h"
+
+#include "battle/ShuijingManager.h"
+#include "battle/UIManager.h"
+#include "core/GameData.h"
+#include "engine/Engine.h"
+
+void PanelJuji::start() {
+    takeSington();
+    step = 1;
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+    if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij)) sjm = go->getComponent<ShuijingManager>();
+}
+
+void PanelJuji::dobyStep() {
+    if (step == 1) {
+        moveBy({100, 0, 0});
+        if (ShuijingManager* s = sjm.get()) s->teachJjShow();
+        step = 2;
+    } else if (step == 2) {
+        if (ShuijingManager* s = sjm.get()) s->teachJjZhao();
+        close();
+        engine().time().setTimeScale(1);
+    }
+}

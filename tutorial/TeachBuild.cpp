@@ -1,0 +1,379 @@
+// The battle scene's tutorial panels (1280 x 720 interface units).
+#include "tutorial/TeachBuild.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/ShuijingManager.h"
+#include "battle/UIManager.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "combat/BuidUIMgr.h"
+#include "tutorial/HerBaseNoSee.h"
+#include "tutorial/NoSeeTch62.h"
+#include "tutorial/PanalFail.h"
+#include "tutorial/PanelNe62.h"
+#include "tutorial/PanelNe63.h"
+#include "tutorial/PanelTchNe6.h"
+#include "tutorial/TeachXuan.h"
+#include "tutorial/OutAddTch.h"
+#include "tutorial/PanelCryup.h"
+#include "tutorial/PanelFashi.h"
+#include "tutorial/PanelHuan.h"
+#include "tutorial/PanelJuji.h"
+#include "tutorial/PanelNeZhao.h"
+#include "tutorial/PanelNew1.h"
+#include "tutorial/PanelNew2.h"
+#include "tutorial/QuanScale.h"
+#include "tutorial/TeachMv.h"
+#include "tutorial/TeachSk.h"
+#include "tutorial/shoumove.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using Tap = std::function<void()>;
+
+const engine::Color kBox{0.06f, 0.08f, 0.14f, 0.92f};
+const engine::Color kDim{0, 0, 0, 0.35f};
+const engine::Color kRing{1, 0.85f, 0.2f, 0.45f};
+const engine::Color kMage{0.45f, 0.3f, 0.75f, 1};
+const engine::Color kKnight{0.25f, 0.45f, 0.8f, 1};
+
+struct Kit {
+    engine::Engine& e;
+
+    GameObject* at(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
+        GameObject* go = e.createObject(name, parent->transform());
+        auto* rt = engine::RectTransform::of(go);
+        rt->setAnchors(anchor, anchor);
+        rt->setSizeDelta(size);
+        rt->setAnchoredPosition(pos);
+        return go;
+    }
+    GameObject* box(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c, bool catches) {
+        GameObject* go = at(parent, name, pos, size);
+        auto* img = go->addComponent<engine::Image>();
+        img->setColor(c);
+        img->setRaycastTarget(catches);
+        return go;
+    }
+    GameObject* text(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int font,
+                     const std::string& s = "", engine::TextAlign align = engine::TextAlign::Left) {
+        GameObject* go = at(parent, name, pos, size);
+        auto* t = go->addComponent<engine::Text>();
+        t->setText(s);
+        t->setFontSize(font);
+        t->setAlignment(align);
+        t->setRaycastTarget(false);
+        return go;
+    }
+    void onTap(GameObject* go, Tap tap) { go->addComponent<engine::Button>()->onClick.addListener(std::move(tap)); }
+    // A screen-wide catcher of presses (under the panel's other controls).
+    GameObject* surface(GameObject* panel, Tap tap, bool dim) {
+        GameObject* s = box(panel, "surface", {0, 0}, {4000, 2000}, dim ? kDim : engine::Color{0, 0, 0, 0}, true);
+        if (tap) onTap(s, std::move(tap));
+        return s;
+    }
+    // A speaker's portrait: a coloured tile with the speaker's name.
+    GameObject* portrait(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
+                         engine::Color c) {
+        GameObject* p = box(parent, name, pos, {110, 110}, c, false);
+        text(p, "name", {0, 0}, {110, 110}, 26, who, engine::TextAlign::Center);
+        return p;
+    }
+    // A speech box: backdrop, portrait and a text label; returns the label.
+    GameObject* speech(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
+                       engine::Color c, GameObject** boxOut = nullptr, GameObject** logoOut = nullptr) {
+        GameObject* b = box(parent, name, pos, {620, 150}, kBox, false);
+        GameObject* logo = portrait(b, "logo", {-240, 0}, who, c);
+        GameObject* label = text(b, "Text", {70, 0}, {460, 130}, 24);
+        if (boxOut) *boxOut = b;
+        if (logoOut) *logoOut = logo;
+        return label;
+    }
+    // The pulsing ring over a control; a tap runs `tap`.
+    GameObject* ring(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap) {
+        GameObject* r = box(parent, name, pos, size, kRing, true);
+        r->addComponent<QuanScale>();
+        if (tap) onTap(r, std::move(tap));
+        return r;
+    }
+    // The pointing hand, a little below and right of what it points at, gliding towards it.
+    GameObject* hand(GameObject* parent, const std::string& name, Vec2 pos) {
+        GameObject* h = box(parent, name, pos, {84, 40}, {1, 1, 1, 0.95f}, false);
+        text(h, "Text", {0, 0}, {84, 40}, 22, "点这里", engine::TextAlign::Center)
+            ->getComponent<engine::Text>()
+            ->setColor({0.1f, 0.1f, 0.1f, 1});
+        auto* m = h->addComponent<shoumove>();
+        m->speed = 3;
+        m->dir = Vec2{-1, 1}.normalized();
+        m->dis = 18;
+        return h;
+    }
+    // A ring with its hand as a child.
+    GameObject* pointer(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap,
+                        GameObject** handOut = nullptr) {
+        GameObject* r = ring(parent, name, pos, size, std::move(tap));
+        GameObject* h = hand(r, "shou", {size.x / 2 + 30, -size.y / 2 - 10});
+        if (handOut) *handOut = h;
+        return r;
+    }
+};
+
+template <class T> T* comp(GameObject* go) {
+    T* c = go->getComponent<T>();
+    return c ? c : go->addComponent<T>();
+}
+
+// The intro: the mage and the knight speak in turn; a tap skips ahead.
+void intro(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->showTchNe1.get();
+    auto* p = comp<PanelNew1>(panel);
+    p->uim = ui;
+    k.surface(panel, [p] { p->test(); }, true);
+    GameObject* mageBox = nullptr;
+    GameObject* knightBox = nullptr;
+    p->texShowFs = k.speech(panel, "boxFs", {-120, -200}, "法师", kMage, &mageBox);
+    p->texShowQs = k.speech(panel, "boxQs", {120, -200}, "骑士", kKnight, &knightBox);
+    p->logFs = mageBox;
+    p->logQs = knightBox;
+    knightBox->setActive(false);
+    k.text(panel, "skip", {560, -320}, {160, 40}, 20, "点击继续", engine::TextAlign::Center);
+}
+
+// The walk step: the panel stands on the place to walk to.
+void walk(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teach2.get();
+    auto* rt = engine::RectTransform::of(panel);
+    rt->setSizeDelta({10, 10});
+    auto* m = comp<TeachMv>(panel);
+    m->teachPanl = panel;
+    m->quan = k.pointer(panel, "quan", {0, 0}, {130, 130}, [m] { m->clQuan(); });
+    k.speech(panel, "box", {0, 190}, "骑士", kKnight)->getComponent<engine::Text>()->setText(
+        "史莱姆来了！点击光圈，让我走到这里迎战。");
+}
+
+// The mage summon beside seat 1.
+void mageStep(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teach1.get();
+    auto* p = comp<PanelFashi>(panel);
+    p->sjObj = ui->shuijing;
+    k.surface(panel, [p] { p->dobyStep(); }, false);
+    p->texShow = k.speech(panel, "box", {380, 160}, "法师", kMage);
+    k.text(panel, "next", {600, 70}, {200, 36}, 20, "点击继续", engine::TextAlign::Center);
+    GameObject* h = nullptr;
+    p->quan = k.pointer(panel, "quan", {40, 40}, {120, 120}, [p] { p->clQuan(); }, &h);
+    p->shou = h;
+    p->quan->setActive(false);
+}
+
+// The main-skill hint after the mage's summon.
+void mageSkillHint(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teach5.get();
+    k.surface(panel, nullptr, true);
+    k.speech(panel, "box", {0, 120}, "法师", kMage)->getComponent<engine::Text>()->setText(
+        "我的必杀技可以治疗受伤的英雄，能量满了就点击头像下的技能按钮吧！");
+    GameObject* ok = k.pointer(panel, "btnOk", {0, -10}, {160, 60}, [ui] { ui->chaT5(); });
+    k.text(ok, "Text", {0, 0}, {160, 60}, 24, "知道了", engine::TextAlign::Center);
+}
+
+// The first soldier card: the panel stands on hand card 1.
+void cardStep(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teach8.get();
+    auto* rt = engine::RectTransform::of(panel);
+    rt->setAnchors({0.5f, 0}, {0.5f, 0});
+    rt->setSizeDelta({130, 170});
+    rt->setAnchoredPosition({-170, 90});
+    auto* p = comp<PanelNeZhao>(panel);
+    p->card1 = ui->bingCard_1;
+    GameObject* catcher = k.box(panel, "tourange", {0, 0}, {4000, 2000}, {0, 0, 0, 0}, true);
+    comp<HerBaseNoSee>(catcher)->pam = 1;
+    catcher->setActive(false);
+    p->tourange = catcher;
+    GameObject* box = nullptr;
+    p->texShowFs = k.speech(panel, "node", {300, 260}, "骑士", kKnight, &box);
+    p->node = box;
+    GameObject* h = nullptr;
+    p->quan = k.pointer(panel, "quan", {0, 0}, {140, 180}, [p] { p->clQuan2(); }, &h);
+    p->shou = h;
+}
+
+// The sniper summon beside seat 2.
+void sniperStep(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teach4.get();
+    auto* p = comp<PanelJuji>(panel);
+    k.surface(panel, nullptr, false);
+    k.speech(panel, "box", {380, 160}, "骑士", kKnight)->getComponent<engine::Text>()->setText(
+        "召唤法阵二已解锁！点击光圈打开法阵，再点击一次召唤狙击手。");
+    p->quan = k.pointer(panel, "quan", {40, 40}, {120, 120}, [p] { p->dobyStep(); });
+}
+
+// The crystal upgrade above the crystal.
+void crystalStep(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teach6.get();
+    auto* p = comp<PanelCryup>(panel);
+    p->sjObj = ui->shuijing;
+    k.surface(panel, nullptr, false);
+    GameObject* box = nullptr;
+    GameObject* logo = nullptr;
+    GameObject* label = k.speech(panel, "box", {380, 120}, "法师", kMage, &box, &logo);
+    label->getComponent<engine::Text>()->setText("升级水晶可以增加生命上限。点击光圈打开升级环，再点击一次升级水晶。");
+    p->bg = box;
+    p->hero = logo;
+    p->Txt = label;
+    p->quan = k.ring(panel, "quan", {0, -40}, {140, 140}, [p] { p->dobyStep(); });
+    p->shou = k.hand(panel, "shou", {100, -120});
+}
+
+// The knight's change into the sky dragon and its follow-up tip.
+void dragonStep(Kit& k, UIManager* ui, GameObject* teachRoot) {
+    GameObject* tip = k.at(teachRoot, "offAdd", {0, 0}, {1280, 720});
+    tip->setActive(false);
+    auto* t = comp<OutAddTch>(tip);
+    k.surface(tip, [t] { t->clCha(); }, true);
+    t->texShow = k.speech(tip, "box", {0, -200}, "法师", kMage);
+
+    GameObject* panel = ui->teach12.get();
+    auto* p = comp<PanelHuan>(panel);
+    p->offAdd = tip;
+    // The backdrop takes the taps of the first step; it goes with the ring on the knight.
+    p->bgImg = k.box(panel, "bgImg", {0, 0}, {4000, 2000}, kDim, true);
+    k.onTap(p->bgImg.get(), [p] { p->dobyStep(); });
+    GameObject* box = k.box(panel, "box", {0, -200}, {620, 150}, kBox, false);
+    p->logoFs = k.portrait(box, "logoFs", {-240, 0}, "法师", kMage);
+    p->logoQs = k.portrait(box, "logoQs", {-240, 0}, "骑士", kKnight);
+    p->texShow = k.text(box, "Text", {70, 0}, {460, 130}, 24);
+    k.text(panel, "next", {0, -300}, {200, 36}, 20, "点击继续", engine::TextAlign::Center);
+    GameObject* h = nullptr;
+    p->quan = k.pointer(panel, "quan", {0, 0}, {120, 140}, [p] { p->clQuan(); }, &h);
+    p->shou = h;
+    p->quan->setActive(false);
+    h = nullptr;
+    p->quan2 = k.pointer(panel, "quan2", {0, 0}, {90, 90}, [p] { p->clQuan2(); }, &h);
+    p->shou2 = h;
+    p->quan2->setActive(false);
+}
+
+// The main-skill step over hero slot 1's skill button.
+void skillStep(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->teachSk.get();
+    auto* rt = engine::RectTransform::of(panel);
+    rt->setAnchors({0, 0.5f}, {0, 0.5f});
+    rt->setSizeDelta({100, 28});
+    rt->setAnchoredPosition({70, 78});
+    auto* s = comp<TeachSk>(panel);
+    k.surface(panel, nullptr, true);
+    s->texShow = k.speech(panel, "box", {420, 0}, "法师", kMage);
+    s->quan = k.pointer(panel, "quan", {0, 0}, {120, 50}, [s] { s->cl_TMSK(); });
+}
+
+// Timed hints: the battle controls and the speed button.
+void hints(Kit& k, UIManager* ui) {
+    GameObject* batl = ui->teachBatl.get();
+    k.speech(batl, "box", {0, 220}, "骑士", kKnight)->getComponent<engine::Text>()->setText(
+        "点击英雄选中它，再点击地面，英雄就会走过去。");
+    GameObject* speed = ui->tchSpeed.get();
+    auto* rt = engine::RectTransform::of(speed);
+    rt->setAnchors({0.5f, 1}, {0.5f, 1});
+    rt->setSizeDelta({110, 56});
+    rt->setAnchoredPosition({420, -40});
+    GameObject* r = k.pointer(speed, "quan", {0, 0}, {120, 66}, nullptr);
+    comp<HerBaseNoSee>(r)->pam = 2;
+    k.text(speed, "Text", {0, -70}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
+}
+
+// The outro: its confirm control returns to the lobby.
+void outro(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->showTchNe2.get();
+    auto* p = comp<PanelNew2>(panel);
+    k.surface(panel, nullptr, true);
+    p->texShowFs = k.speech(panel, "box", {0, 60}, "法师", kMage);
+    GameObject* sure = k.pointer(panel, "btnSure", {0, -90}, {200, 64}, [p] { p->clQuan(); });
+    k.text(sure, "Text", {0, 0}, {200, 64}, 26, "去升级", engine::TextAlign::Center);
+    p->btnSure = sure;
+}
+
+// The first defeat's tip, over the result screen.
+void failTip(Kit& k, UIManager* ui) {
+    GameObject* panel = ui->showTchFail.get();
+    if (!panel) return;
+    auto* p = comp<PanalFail>(panel);
+    k.surface(panel, [p] { p->clCha(); }, true);
+    p->texShow = k.speech(panel, "box", {0, -200}, "法师", kMage);
+}
+
+// The hero-selection hint; nothing in the battle opens it.
+void selectHint(Kit& k, GameObject* teachRoot) {
+    GameObject* panel = k.at(teachRoot, "TeachXuan", {0, 0}, {1280, 720});
+    panel->setActive(false);
+    auto* p = comp<TeachXuan>(panel);
+    k.surface(panel, [p] { p->clCha(); }, false);
+    p->texShow = k.speech(panel, "box", {0, -200}, "骑士", kKnight);
+}
+
+// The defence mode's three placement steps over the first built-card button.
+void placementSteps(Kit& k, UIManager* ui, GameObject* teachRoot) {
+    GameObject* first = nullptr;
+    if (engine::GameObject* built = ui->panalCard5.get())
+        if (auto* m = built->getComponent<BuidUIMgr>(); m && !m->lsBdBtns.empty()) first = m->lsBdBtns.front().get();
+    const Vec2 button{-340, -270};  // the first built-card button, from the screen centre
+
+    GameObject* step3 = k.at(teachRoot, "PanelNe63", {0, 0}, {1280, 720});
+    step3->setActive(false);
+    auto* p3 = comp<PanelNe63>(step3);
+    p3->cavas = first;
+    k.surface(step3, nullptr, true);
+    p3->texShowFs = k.speech(step3, "box", {0, 40}, "骑士", kKnight);
+    k.pointer(step3, "quan", button, {150, 190}, [p3] { p3->clQuan2(); });
+
+    GameObject* step2 = ui->showTchNe62.get();
+    auto* p2 = comp<PanelNe62>(step2);
+    p2->texShowFs = k.speech(step2, "box", {0, 120}, "骑士", kKnight);
+    GameObject* closeBtn = k.box(step2, "close", {330, 170}, {44, 44}, kBox, true);
+    k.text(closeBtn, "Text", {0, 0}, {44, 44}, 24, "×", engine::TextAlign::Center);
+    k.onTap(closeBtn, [p2] { p2->clQuan2(); });
+    // Invisible and catching nothing: the press also reaches the field.
+    GameObject* catcher = k.at(step2, "NoSeeTch62", {0, 0}, {10, 10});
+    comp<NoSeeTch62>(catcher)->ne63 = step3;
+
+    GameObject* step1 = ui->showTchNe61.get();
+    auto* p1 = comp<PanelTchNe6>(step1);
+    p1->tchNe6_2 = step2;
+    p1->cavas = first;
+    k.surface(step1, nullptr, true);
+    p1->texShowFs = k.speech(step1, "box", {0, 40}, "骑士", kKnight);
+    k.pointer(step1, "quan", button, {150, 190}, [p1] { p1->clQuan2(); });
+}
+
+}  // namespace
+
+void buildBattleTeach(engine::Engine& e, UIManager* ui) {
+    if (!ui || !ui->teach1) return;
+    Kit k{e};
+    // The hero seats of the lessons are the crystal's summoning circles.
+    if (engine::GameObject* c = ui->shuijing.get())
+        if (auto* sj = c->getComponent<ShuijingManager>()) {
+            ui->tazuo1 = sj->fazhen1;
+            ui->tazuo2 = sj->fazhen2;
+        }
+    GameObject* root = ui->teach1->transform()->parent()->gameObject();
+    intro(k, ui);
+    walk(k, ui);
+    mageStep(k, ui);
+    mageSkillHint(k, ui);
+    cardStep(k, ui);
+    sniperStep(k, ui);
+    crystalStep(k, ui);
+    dragonStep(k, ui, root);
+    skillStep(k, ui);
+    hints(k, ui);
+    outro(k, ui);
+    failTip(k, ui);
+    selectHint(k, root);
+    placementSteps(k, ui, root);
+}

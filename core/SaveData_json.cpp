@@ -1,5 +1,6 @@
 // JSON form of the save record: every field in declaration order.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -79,7 +80,10 @@ template <class T> void fromJsonValue(const Json& j, T& out, const std::string& 
         if (!readInt32(j, out)) wrongType(path, "a 32-bit whole number");
     } else if constexpr (std::is_same_v<T, float>) {
         if (!j.is_number()) wrongType(path, "a number");
-        out = static_cast<float>(j.get<double>());
+        // Past the float range the value would become infinite and could not be written back.
+        const double v = j.get<double>();
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max())) wrongType(path, "a number in the float range");
+        out = static_cast<float>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) wrongType(path, "a text");
         out = j.get<std::string>();

@@ -105,7 +105,7 @@ void sanOneMgr::selSange() {
     auto push = [this](int id) {
         if (id != 0) lsThisSan.push_back(id);
     };
-    auto commonPair = [this, &push](const std::vector<int>& from) {
+    auto commonPair = [&push](const std::vector<int>& from) {
         const int a = pick(from);
         push(a);
         if (from.size() > 0) push(differentFrom(from, a));

@@ -1,8 +1,12 @@
 # Warnings for our own targets.
 function(cl_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual
     -Wno-missing-field-initializers)
+  # Clang has no -Wshadow=local; its plain -Wshadow also flags members and would be noisier.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   if(CL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -74,8 +74,11 @@ bool ExcelTable::toInt(std::string_view text, int& out) {
         out = 0;
         return true;
     }
-    if (text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
+    // One sign at most: "+4" is 4, "+-4" and "++4" are not numbers.
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    }
     int v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size()) return false;
@@ -88,8 +91,10 @@ bool ExcelTable::toFloat(std::string_view text, float& out) {
         out = 0;
         return true;
     }
-    if (text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+' ) return false;
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    }
     float v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return false;

@@ -1,4 +1,5 @@
 // JSON form of the save record: every field in declaration order.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -84,7 +85,13 @@ template <class T> void fromJsonValue(const Json& j, T& out, const std::string& 
         if (!readInt32(j, out)) wrongType(path, "a 32-bit whole number");
     } else if constexpr (std::is_same_v<T, float>) {
         if (!j.is_number()) wrongType(path, "a number");
-        out = static_cast<float>(j.get<double>());
+        // Past the float range the value would become infinite and could not be written back.
+        // The largest float is written in its shortest decimal form, which lies just above it.
+        constexpr double kFloatTop = 3.4028235677973366e38;  // halfway to the next float step
+        const double v = j.get<double>();
+        if (!(std::fabs(v) < kFloatTop)) wrongType(path, "a number in the float range");
+        const double top = std::numeric_limits<float>::max();
+        out = static_cast<float>(std::clamp(v, -top, top));
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) wrongType(path, "a text");
         out = j.get<std::string>();

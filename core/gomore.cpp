@@ -147,10 +147,9 @@ void gomore::GetTime1() {
     inFlight_ = engine().web().get(timeUL);
 }
 
-void gomore::SpliitString(const engine::WebRequest& request) {
+std::optional<std::string> gomore::pageTime(std::string_view body) {
     // Every run of digits closed by ';' ("[0-9]{1,};"), without the ';'.
-    std::vector<std::string> parts;
-    const std::string& body = request.body();
+    std::vector<std::string_view> parts;
     for (std::size_t i = 0; i < body.size();) {
         if (body[i] < '0' || body[i] > '9') {
             ++i;
@@ -161,8 +160,22 @@ void gomore::SpliitString(const engine::WebRequest& request) {
         if (j < body.size() && body[j] == ';') parts.push_back(body.substr(i, j - i));
         i = j;
     }
-    if (parts.size() < 7) return;
-    time = parts[0] + "-" + parts[1] + "-" + parts[2] + " " + parts[4] + ":" + parts[5] + ":" + parts[6];
+    if (parts.size() < 7) return std::nullopt;
+    // Number 3 is not used.
+    static constexpr std::pair<std::size_t, const char*> kFields[] = {{0, ""},  {1, "-"}, {2, "-"},
+                                                                      {4, " "}, {5, ":"}, {6, ":"}};
+    std::string out;
+    for (const auto& [k, sep] : kFields) {
+        out += sep;
+        out += parts[k];
+    }
+    return out;
+}
+
+void gomore::SpliitString(const engine::WebRequest& request) {
+    std::optional<std::string> t = pageTime(request.body());
+    if (!t) return;
+    time = *t;
     engine::log::debug("北京时间:" + time);
 }
 

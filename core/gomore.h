@@ -5,7 +5,9 @@
 // stays; a later copy destroys itself.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Behaviour.h"
 #include "engine/DateTime.h"
@@ -44,6 +46,9 @@ public:
     bool requestInFlight() const;
     void GetTime1();
     void SpliitString(const engine::WebRequest& request);
+    // "y-m-d h:m:s" from the numbers 0, 1, 2, 4, 5 and 6 of a time page (each a
+    // run of digits closed by ';'); nullopt when the page has fewer than seven.
+    static std::optional<std::string> pageTime(std::string_view body);
     void tstMsg(int which, const std::string& msg);
     void showMsg(const std::string&) {}
     void Atst() {}

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::string describeCallSite(const std::source_location& where) {
+std::string describeCallSite(const SourceLocation& where) {
     std::string_view file = where.file_name();
     if (const auto slash = file.find_last_of("/\\"); slash != std::string_view::npos) file.remove_prefix(slash + 1);
     std::string out(file);

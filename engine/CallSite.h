@@ -1,11 +1,12 @@
 #pragma once
 // Names the code that asked for something, for error messages:
 // "UIManager.cpp:120 (void UIManager::clRetry())".
-#include <source_location>
 #include <string>
+
+#include "engine/SourceLocation.h"
 
 namespace engine {
 
-std::string describeCallSite(const std::source_location& where);
+std::string describeCallSite(const SourceLocation& where);
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void SceneManager::registerScene(std::string name, Builder builder) {
 
 bool SceneManager::has(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
-const SceneManager::Builder& SceneManager::require(std::string_view name, const std::source_location& where) const {
+const SceneManager::Builder& SceneManager::require(std::string_view name, const SourceLocation& where) const {
     auto it = scenes_.find(name);
     if (it == scenes_.end())
         throw std::runtime_error("no scene \"" + std::string(name) + "\" is registered (asked by " +
@@ -30,7 +30,7 @@ const SceneManager::Builder& SceneManager::require(std::string_view name, const 
     return it->second;
 }
 
-void SceneManager::loadScene(std::string_view name, std::source_location where) {
+void SceneManager::loadScene(std::string_view name, SourceLocation where) {
     require(name, where);
     pending_ = std::string(name);
     if (hasPending_) return;  // the queued action reads pending_
@@ -42,7 +42,7 @@ void SceneManager::loadScene(std::string_view name, std::source_location where) 
     });
 }
 
-std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name, std::source_location where) {
+std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name, SourceLocation where) {
     require(name, where);
     auto load = std::make_shared<AsyncLoad>(std::string(name));
     background_.push_back(load);

@@ -5,12 +5,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/AsyncLoad.h"
+#include "engine/SourceLocation.h"
 
 namespace engine {
 
@@ -31,9 +31,9 @@ public:
 
     // Throws std::runtime_error naming the scene and the caller when the name is
     // not registered. A later load in the same frame replaces an earlier one.
-    void loadScene(std::string_view name, std::source_location where = std::source_location::current());
+    void loadScene(std::string_view name, SourceLocation where = SourceLocation::current());
     std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name,
-                                              std::source_location where = std::source_location::current());
+                                              SourceLocation where = SourceLocation::current());
 
     // Name of the scene built last ("" before the first load).
     const std::string& activeSceneName() const { return active_; }
@@ -46,7 +46,7 @@ public:
     static constexpr int kAsyncFrames = 3;
 
 private:
-    const Builder& require(std::string_view name, const std::source_location& where) const;
+    const Builder& require(std::string_view name, const SourceLocation& where) const;
     void activate(const std::string& name);
     void advanceBackgroundLoads();
 

@@ -14,7 +14,7 @@ void Templates::registerTemplate(std::string name, Builder builder) {
 
 bool Templates::has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
-GameObject* Templates::instantiate(std::string_view name, Vec3 position, Transform* parent, std::source_location where) {
+GameObject* Templates::instantiate(std::string_view name, Vec3 position, Transform* parent, SourceLocation where) {
     auto it = builders_.find(name);
     if (it == builders_.end())
         throw std::runtime_error("no template \"" + std::string(name) + "\" is registered (asked by " +

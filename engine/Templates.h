@@ -10,12 +10,12 @@
 //   GameObject* c = engine.templates().instantiate("Coin", {1, 2, 0});  // "Coin(Clone)"
 #include <functional>
 #include <map>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "engine/Math.h"
 #include "engine/Prefab.h"
+#include "engine/SourceLocation.h"
 
 namespace engine {
 
@@ -40,9 +40,9 @@ public:
     // Throws std::runtime_error naming the template and the caller when the
     // name is not registered or the builder returns no object.
     GameObject* instantiate(std::string_view name, Vec3 position, Transform* parent = nullptr,
-                            std::source_location where = std::source_location::current());
+                            SourceLocation where = SourceLocation::current());
     GameObject* instantiate(const Prefab& prefab, Vec3 position, Transform* parent = nullptr,
-                            std::source_location where = std::source_location::current()) {
+                            SourceLocation where = SourceLocation::current()) {
         return instantiate(std::string_view(prefab.name()), position, parent, where);
     }
 

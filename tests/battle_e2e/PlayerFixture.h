@@ -29,6 +29,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "heroes/HeroBase.h"
 #include "heroes/HeroTemplates.h"
 #include "tests/support/TestEngine.h"
 

@@ -126,14 +126,15 @@ TEST(ExcelData, LookupErrorsNameRowAndColumn) {
 TEST(ExcelData, NumberConversions) {
     ExcelTable t = ExcelData::parse("t",
                                     "ID,v\nid,value\n,\n"
-                                    "empty,\nneg,-12\nplus,+4\nfrac,2.5\nword,abc\ntail,12x\nbig,99999999999\n");
+                                    "empty,\nneg,-12\nplus,+4\nfrac,2.5\nword,abc\ntail,12x\nbig,99999999999\n"
+                                    "signs,+-7\npluses,++7\nlone,+\n");
     EXPECT_EQ(t.cellInt("empty", "v"), 0);
     EXPECT_EQ(t.cellInt("neg", "v"), -12);
     EXPECT_EQ(t.cellInt("plus", "v"), 4);
     EXPECT_FLOAT_EQ(t.cellFloat("frac", "v"), 2.5f);
     EXPECT_FLOAT_EQ(t.cellFloat("neg", "v"), -12.0f);
     EXPECT_FLOAT_EQ(t.cellFloat("empty", "v"), 0.0f);
-    for (const char* bad : {"frac", "word", "tail", "big"}) {
+    for (const char* bad : {"frac", "word", "tail", "big", "signs", "pluses", "lone"}) {
         SCOPED_TRACE(bad);
         try {
             t.cellInt(bad, "v");
@@ -146,6 +147,8 @@ TEST(ExcelData, NumberConversions) {
     }
     EXPECT_THROW(t.cellFloat("word", "v"), TableError);
     EXPECT_THROW(t.cellFloat("tail", "v"), TableError);
+    // One sign at most.
+    for (const char* bad : {"signs", "pluses", "lone"}) EXPECT_THROW(t.cellFloat(bad, "v"), TableError) << bad;
 }
 
 }  // namespace

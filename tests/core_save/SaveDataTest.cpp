@@ -195,6 +195,8 @@ TEST(SaveDataJson, DamagedTextsAreRefused) {
         {"text where a number belongs", R"({"crystlNum":"x"})"},
         {"number out of range", R"({"crystlNum":9999999999})"},
         {"fraction where a whole number belongs", R"({"crystlNum":1.5})"},
+        {"number past the float range", R"({"paoPer":1e39})"},
+        {"negative number past the float range", R"({"paoPer":-3.5e38})"},
         {"object where a list belongs", R"({"lsJobs":{}})"},
         {"number where a flag belongs", R"({"agreeRulse":1})"},
         {"bad nested record", R"({"qishiMsg":{"hero_lv":"high"}})"},

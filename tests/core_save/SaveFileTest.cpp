@@ -98,6 +98,7 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
         {"garbage", "\x01garbage{"},
         {"truncated", good.substr(0, good.size() / 3)},
         {"wrong type", R"({"crystlNum":"many"})"},
+        {"number past the float range", R"({"xingNum":2,"paoPer":1e39})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +70,24 @@ TEST_F(NetTimeTest, WebDatesBecomeLocalTime) {
         } else {
             EXPECT_EQ(t, DateTime::minValue());
         }
+    }
+}
+
+TEST(NetTimePage, NumbersClosedBySemicolonsFormTheTime) {
+    const struct {
+        const char* body;
+        std::optional<std::string> time;
+    } cases[] = {
+        {"2026;12;18;5;09;28;48;", "2026-12-18 09:28:48"},
+        {"<b>北京时间</b> 2026;12;18;5;09;28;48; 99;", "2026-12-18 09:28:48"},
+        {"12a;34;;56;7;8;9;10;11;12;", "34-56-7 9:10:11"},  // "12a;" and ";;" hold no number
+        {"1;2;3;4;5;6;", std::nullopt},                      // six numbers only
+        {"1;2;3;4;5;6;7", std::nullopt},                     // the last one is not closed
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(gomore::pageTime(c.body), c.time);
     }
 }
 

@@ -25,7 +25,6 @@ constexpr Color kRedC{1, 0, 0, 1};
 constexpr Color kGreenC{0, 1, 0, 1};
 
 // Camera size 5 over 240 pixels: 24 pixels per world unit, world origin at (160, 120).
-constexpr int kPpu = 24;
 
 int countWarnings(const std::vector<std::string>& warnings, const std::string& part) {
     return int(std::count_if(warnings.begin(), warnings.end(),

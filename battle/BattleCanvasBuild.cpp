@@ -207,7 +207,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         GameObject* bean = b.panel(sanOne, "bean" + std::to_string(k), {-230.0f + 230.0f * static_cast<float>(k - 1), 0},
                                    {200, 260}, {0.2f, 0.25f, 0.4f, 1});
         b.label(b.node(bean, "name", {0, 90}, {190, 40}), "", 22);
-        b.label(b.node(bean, "show", {0, -30}, {190, 150}), "", 18);
+        b.label(b.node(bean, "show", {0, -68}, {190, 110}), "", 18);  // under the logo
         san->lsBeans.emplace_back(bean);
     }
     san->btnVedio = b.button(sanOne, "btnVedio", {0, -175}, {220, 56}, "全部获得", [san] { san->getAll(); });

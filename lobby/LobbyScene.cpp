@@ -171,7 +171,7 @@ void buildMenu(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
         GameObject* b = button(e, menu, m.name, {x, 0}, {96, 96}, call(ui, m.open));
         dress(b, std::string("界面/大厅/菜单/") + m.text);
         label(e, b, "txt", m.text, 20, {0, -31}, {96, 28});  // child 0, under the icon
-        if (m.locked) dress(image(e, b, "lock", {0, 8}, {60, 60})->gameObject(), "界面/大厅/锁");  // child 1
+        if (m.locked) dress(image(e, b, "lock", {0, 12}, {56, 56})->gameObject(), "界面/大厅/锁");  // child 1
         GameObject* tan = dot(e, b, "tan", {40, 40});
         const std::string n = m.name;
         if (n == "btnHero") hd->btnHerTan = tan;
@@ -245,10 +245,10 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
         img->setSprite(CommonSet::cryLogo_off(mods[static_cast<std::size_t>(i)]));
         for (int k = 0; k < 3; ++k) {  // children 0, 1, 2: normal, hard, hell star
             engine::Image* s = image(e, n, "xing" + std::to_string(k + 1),
-                                     {static_cast<float>(k - 1) * 28, -58}, {26, 26});
+                                     {static_cast<float>(k - 1) * 28, -66}, {26, 26});
             s->setSprite(GameData::cry_xing_off);
         }
-        engine::Image* ring = image(e, n, "quan", {0, 0}, {124, 124}, {1, 0.85f, 0.2f, 0.8f});
+        engine::Image* ring = image(e, n, "quan", {0, 0}, {104, 104}, {1, 0.85f, 0.2f, 0.8f});
         ring->setSprite("选关界面/当前关卡环");
         ring->gameObject()->setActive(false);
         label(e, n, "num", std::to_string(rd), 24, {0, 0}, {60, 40});

@@ -138,7 +138,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
 
     // Title, level and close.
     wc->guoguanTitle = b.text(panel, "guoguanTitle", {0, 320}, {500, 50}, "", 30);
-    wc->dayRd = b.text(panel, "dayRd", {-420, 320}, {400, 40}, "", 24);
+    wc->dayRd = b.text(panel, "dayRd", {-420, 320}, {340, 40}, "", 24);
     b.button(panel, "btnClose", {600, 320}, {70, 70}, "X", call(&WarConfig::chaWc));
 
     // Page tabs and pages.

@@ -2,6 +2,7 @@
 // Small helpers for the engine's own comma-separated content files (no quoting).
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::csv {
@@ -28,6 +29,23 @@ template <class T> bool parseNumber(std::string_view s, T& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+// The value named `name` in a table of {value, name} pairs; false when no entry has the name.
+template <class E, std::size_t N>
+bool byName(const std::pair<E, const char*> (&table)[N], std::string_view name, E& out) {
+    for (const auto& [value, n] : table)
+        if (name == n) {
+            out = value;
+            return true;
+        }
+    return false;
+}
+
+template <class E, std::size_t N> const char* nameOf(const std::pair<E, const char*> (&table)[N], E value) {
+    for (const auto& [v, n] : table)
+        if (v == value) return n;
+    return table[0].second;
 }
 
 // Calls fn(lineNumber, line) for every line that is neither blank nor a '#' comment.

@@ -29,19 +29,10 @@ bool LookTable::parseShape(std::string_view name, Shape& out) {
         out = Shape::None;
         return true;
     }
-    for (const auto& [shape, n] : kShapes)
-        if (name == n) {
-            out = shape;
-            return true;
-        }
-    return false;
+    return csv::byName(kShapes, name, out);
 }
 
-const char* LookTable::shapeName(Shape s) {
-    for (const auto& [shape, n] : kShapes)
-        if (shape == s) return n;
-    return "none";
-}
+const char* LookTable::shapeName(Shape s) { return csv::nameOf(kShapes, s); }
 
 bool LookTable::parseColor(std::string_view text, Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;

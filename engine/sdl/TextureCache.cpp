@@ -4,8 +4,6 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/sdl/FontSet.h"
@@ -13,6 +11,7 @@
 #include "engine/sdl/ShapeArt.h"
 #include "engine/Log.h"
 #include "engine/ResourceError.h"
+#include "engine/Resources.h"
 
 namespace engine::sdl {
 
@@ -29,15 +28,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, FontSet& fonts, std::filesyst
 }
 
 void TextureCache::loadLooks() {
-    const std::filesystem::path file = assetsDir_ / "looks.csv";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        looks_ = LookTable::parse(text.str(), LookTable::kPath);
-    } catch (const ResourceError& e) {
-        engine::log::warning(std::string("looks: ") + e.what() + "; pictures draw as plain boxes");
+    if (auto text = Resources(assetsDir_.parent_path()).loadText(LookTable::kPath)) {
+        try {
+            looks_ = LookTable::parse(*text, LookTable::kPath);
+        } catch (const ResourceError& e) {
+            engine::log::warning(std::string("looks: ") + e.what() + "; pictures draw as plain boxes");
+        }
     }
     if (!fonts_.colour() && !looks_.empty())
         engine::log::warning("no colour emoji font found (install fonts-noto-color-emoji); pictures draw without glyphs");

@@ -8,6 +8,7 @@
 #include "core/LoadingScene.h"
 #include "engine/Engine.h"
 #include "engine/LookTable.h"
+#include "engine/ResourceError.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
@@ -77,6 +78,37 @@ TEST_F(DrawnPictures, EveryPathTheGameDrawsHasALook) {
     for (const auto& [path, where] : paths.paths())
         if (!table.find(path)) missing += "  " + path + "  (" + where + ")\n";
     EXPECT_TRUE(missing.empty()) << "pictures without a look in assets/looks.csv:\n" << missing;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LookTableParse, ExactPathsBeatTheLongestStart) {
+    const auto t = engine::LookTable::parse(
+        "path,glyph,tint,shape,size,caption,ink\n"
+        "# note\n"
+        "图标/*,❓,#102030,tile\n"
+        "图标/新装备/*,🛡️,#405060,tile,0.7\n"
+        "图标/新装备/3,⚔️,#ff000080,button,,升级,#808080\n",
+        "t");
+    ASSERT_EQ(t.looks().size(), 3u);
+    EXPECT_EQ(t.find("图标/新装备/3")->glyph, "⚔️");
+    EXPECT_EQ(t.find("图标/新装备/3")->caption, "升级");
+    EXPECT_TRUE(t.find("图标/新装备/3")->hasInk);
+    EXPECT_FLOAT_EQ(t.find("图标/新装备/3")->tint.a, 128.0f / 255.0f);
+    EXPECT_EQ(t.find("图标/新装备/9")->glyph, "🛡️");
+    EXPECT_FLOAT_EQ(t.find("图标/新装备/9")->size, 0.7f);
+    EXPECT_EQ(t.find("图标/别的")->glyph, "❓");
+    EXPECT_EQ(t.find("图标"), nullptr) << "a start covers only longer paths";
+    EXPECT_EQ(t.find("界面/x"), nullptr);
+    EXPECT_EQ(t.find(""), nullptr);
+}
+
+TEST(LookTableParse, RefusesBadLines) {
+    const char* bad[] = {"path,glyph\nx,,#12345\n", "path,glyph\nx,,,blob\n", "path,glyph\nx,,,,9\n",
+                         "path,glyph\nx\nx\n", "x,,,\n", "path,glyph\n*\n", "path,glyph\nx,,,,,,#zz0000\n"};
+    for (const char* text : bad) EXPECT_THROW(engine::LookTable::parse(text, "t"), engine::ResourceError) << text;
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->btnDiyus = b.button(panel, "btnDiyus", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu), kSelected);
     wc->lockNan = b.cover(panel, "lockNan", {-430, degY}, {110, 56});
     wc->lockDiyu = b.cover(panel, "lockDiyu", {-300, degY}, {110, 56});
+    // The locked difficulties keep their names beside the lock.
+    wc->lockNan->getComponent<engine::Image>()->setSprite("界面/出战/困难未解锁");
+    wc->lockDiyu->getComponent<engine::Image>()->setSprite("界面/出战/地狱未解锁");
 
     // Hero slots.
     auto heroSlot = [&](int i, void (WarConfig::*fn)()) {

@@ -100,17 +100,27 @@ protected:
     }
 };
 
-TEST_F(ScreensTest, LoadingLobbyMapAndPreBattle) {
+// The menu screens at the widest and the narrowest screen the layout is made for.
+class MenuScreens : public ScreensTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        setSize(GetParam(), 720);
+        ScreensTest::SetUp();
+    }
+    Shot shot(const std::string& name) { return screenshot(GetParam() == 1600 ? name : name + "-" + std::to_string(GetParam())); }
+};
+
+TEST_P(MenuScreens, LoadingLobbyMapAndPreBattle) {
     engine().scenes().loadScene(kLoadingSceneName);
     ASSERT_TRUE(stepUntilScene(kLoadingSceneName));
     stepFrames(90);
-    const Shot loading = screenshot("loading");
+    const Shot loading = shot("loading");
     EXPECT_GT(loading.countDiffering(0, 0, width(), height(), loading.at(2, 2)), width() * height() / 20);
 
     engine().scenes().loadScene(kLobbySceneName);
     ASSERT_TRUE(stepUntilScene(kLobbySceneName));
     stepFrames(10);
-    const Shot lobby = screenshot("lobby");
+    const Shot lobby = shot("lobby");
     // Every button of the lobby carries words or an icon.
     for (const char* b : {"btnHero", "btnKapai", "btnZhuzao", "btnTiaozhan", "btnShop", "btnRenwu", "btnChengjiu",
                           "btnQiyuan", "btnQiandao", "btnZhiyuan", "btnGongao", "btnSetting"})
@@ -122,18 +132,20 @@ TEST_F(ScreensTest, LoadingLobbyMapAndPreBattle) {
     ASSERT_NO_FATAL_FAILURE(click("Canvas/btnRound"));
     ASSERT_NO_FATAL_FAILURE(click("Canvas/jiemian/btnSc1"));
     stepFrames(10);
-    const Shot map = screenshot("map");
+    const Shot map = shot("map");
     for (const char* b : {"Canvas/jiemian/btnSc1", "Canvas/jiemian/btnSc2", "Canvas/jiemian/btnBack",
                           "Canvas/jiemian/scrol_sc1/rdAll_sc1/rd1", "Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2"})
         expectMarked(map, b, 150);
 
     ASSERT_NO_FATAL_FAILURE(click("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2"));
     stepFrames(30);
-    const Shot panel = screenshot("prebattle");
+    const Shot panel = shot("prebattle");
     for (const char* b : {"Canvas/warCfg/btnStart", "Canvas/warCfg/btnClose", "Canvas/warCfg/btnRewd",
                           "Canvas/warCfg/upMod", "Canvas/warCfg/wtHero1", "Canvas/warCfg/selCard/wtCard1"})
         expectMarked(panel, b, 150);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, MenuScreens, ::testing::Values(1600, 1280));
 
 TEST_F(ScreensTest, BattleWithHeroesSoldiersMonstersThenPerksAndResult) {
     ASSERT_NO_FATAL_FAILURE(enterBattle(Mod::basic, 2));
@@ -141,6 +153,9 @@ TEST_F(ScreensTest, BattleWithHeroesSoldiersMonstersThenPerksAndResult) {
     bringUnits();
     play(4);
     EXPECT_GT(engine().findGameObjectsWithTag(GameData::heroTagBing).size(), 0u) << "no soldier on the field";
+    // A kill drops its coin on the field.
+    EXPECT_TRUE(BattleDriver(engine(), [this] { stepFrames(1); }).killOne(100));
+    stepFrames(4);
     const Shot battle = screenshot("battle");
     EXPECT_GT(battle.countDiffering(0, 0, width(), height(), battle.at(width() / 2, height() / 2)),
               width() * height() / 20);

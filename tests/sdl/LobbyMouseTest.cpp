@@ -94,7 +94,7 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
 
     // The lobby as drawn: the menu's round button carries its caption.
     {
-        const Shot lobby = screenshot("lobby");
+        const Shot lobby = screenshot("roundtrip-lobby");
         engine::GameObject* round = engine().find("Canvas/btnRound");
         ASSERT_NE(round, nullptr);
         EXPECT_GT(markedPixels(lobby, round), 50);
@@ -122,7 +122,7 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
     // The pre-battle panel is up; its start button opens the battle.
     stepFrames(30);
     {
-        const Shot panel = screenshot("prebattle");
+        const Shot panel = screenshot("roundtrip-prebattle");
         engine::GameObject* start = engine().find("Canvas/warCfg/btnStart");
         ASSERT_NE(start, nullptr);
         EXPECT_GT(markedPixels(panel, start), 50);
@@ -132,7 +132,7 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
     EXPECT_EQ(sd->mysaveData.LaseRoundNum, 2);
     stepFrames(120);
     {
-        const Shot battle = screenshot("battle");
+        const Shot battle = screenshot("roundtrip-battle");
         EXPECT_GT(battle.countDiffering(0, 0, kW, kH, battle.at(kW / 2, kH / 2)), kW * kH / 20);
     }
 
@@ -140,7 +140,7 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
     EXPECT_EQ(sd->mysaveData.unlock_sc1_lv1, 2);
     stepFrames(60);  // the result panel settles
     {
-        const Shot result = screenshot("victory");
+        const Shot result = screenshot("roundtrip-victory");
         engine::GameObject* home = engine().find("Canvas/uiSuccess/btnsSuc/ButtonHome");
         ASSERT_NE(home, nullptr);
         EXPECT_GT(markedPixels(result, home), 50);
@@ -159,7 +159,7 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
     EXPECT_TRUE(u->lsQuan_sc1[2]->activeSelf());
     EXPECT_EQ(u->jindu1->text(), "3");
     EXPECT_NE(saveFile().find("\"unlock_sc1_lv1\":2"), std::string::npos);
-    screenshot("lobby-after");
+    screenshot("roundtrip-lobby-after");
 
     // Round 3 opens with the mouse.
     sd->ifBackRd = false;

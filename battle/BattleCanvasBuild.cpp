@@ -249,9 +249,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     succ->dropNode = drops;
     UIManager::ObjRef* slots[] = {&succ->drop1, &succ->drop2, &succ->drop3};
     for (int k = 1; k <= 3; ++k) {
+        // Drawn at a third of their size once revealed: 140 px pictures over 22 px counts.
         GameObject* slot = b.image(drops, "drop" + std::to_string(k), {-220.0f + 220.0f * static_cast<float>(k - 1), 0},
-                                   {140, 140}, engine::Color::white());
-        b.label(b.node(slot, "count", {0, -90}, {160, 36}), "", 22);
+                                   {400, 400}, engine::Color::white());
+        b.label(b.node(slot, "count", {0, -260}, {600, 110}), "", 64);
         *slots[k - 1] = slot;
     }
     GameObject* suc = b.node(result, "btnsSuc", {0, -190}, {700, 90});

@@ -275,8 +275,8 @@ void buildRewardScreen(Engine& e, UIManager* ui) {
         GameObject* slot = slots[k]->get();
         if (!slot) {
             slot = uiImage(e, succ->dropNode.get(), "drop" + std::to_string(k + 1),
-                           {-220.0f + 220.0f * static_cast<float>(k), 0}, {140, 140}, engine::Color::white(), false);
-            uiText(e, slot, "count", "", 22, {0, -90}, {160, 36});
+                           {-220.0f + 220.0f * static_cast<float>(k), 0}, {400, 400}, engine::Color::white(), false);
+            uiText(e, slot, "count", "", 64, {0, -260}, {600, 110});  // shown at a third of its size
             *slots[k] = slot;
         }
         if (auto* img = slot->getComponent<engine::Image>(); img && img->sprite().empty()) img->setSprite(pictures[k]);

@@ -144,6 +144,10 @@ TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {
         engine::GameObject* home = engine().find("Canvas/uiSuccess/btnsSuc/ButtonHome");
         ASSERT_NE(home, nullptr);
         EXPECT_GT(markedPixels(result, home), 50);
+        // The gold won reads under its coin.
+        engine::GameObject* count = engine().find("Canvas/uiSuccess/drops/drop2/count");
+        ASSERT_NE(count, nullptr);
+        EXPECT_GT(markedPixels(result, count), 60);
     }
     ASSERT_NO_FATAL_FAILURE(click("Canvas/uiSuccess/btnsSuc/ButtonHome"));
     ASSERT_TRUE(stepUntilScene(kLobbySceneName));

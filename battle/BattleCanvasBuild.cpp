@@ -63,8 +63,23 @@ struct Builder {
         GameObject* go = image(parent, name, pos, size, c, anchor);
         auto* b = go->addComponent<engine::Button>();
         b->onClick.addListener(std::move(onClick));
-        if (!text.empty()) label(go, text, 22);
+        if (!text.empty()) {
+            go->getComponent<engine::Image>()->setSprite(GameData::uiPos_button);
+            label(go, text, 22);
+        }
         return go;
+    }
+    // A rounded panel face in the colour `c`.
+    GameObject* panel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c) {
+        GameObject* go = image(parent, name, pos, size, c);
+        go->getComponent<engine::Image>()->setSprite(GameData::uiPos_panel);
+        return go;
+    }
+    // A small picture at the left of a counter.
+    void icon(GameObject* counter, const std::string& picture, float x) {
+        image(counter, "icon", {x, 0}, {40, 40}, engine::Color::white())
+            ->getComponent<engine::Image>()
+            ->setSprite(picture);
     }
     // An inactive placeholder panel for tutorial content.
     GameObject* hidden(GameObject* parent, const std::string& name) {
@@ -150,10 +165,12 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
 
     // ---- Top bar: counters, next wave, speed, pause ----
     GameObject* top = b.node(canvasObj, "PanelTop", {0, -40}, {1280, 80}, {0.5f, 1});
-    ui->showZhao = b.image(top, "ShowZhao", {-520, 0}, {180, 56}, panelBg);
+    ui->showZhao = b.panel(top, "ShowZhao", {-520, 0}, {180, 56}, panelBg);
     b.label(ui->showZhao.get(), "0", 28, {1, 0.85f, 0.2f, 1});
-    ui->showWave = b.image(top, "ShowWave", {-320, 0}, {180, 56}, panelBg);
+    b.icon(ui->showZhao.get(), "战斗/界面/召唤币", -62);
+    ui->showWave = b.panel(top, "ShowWave", {-320, 0}, {180, 56}, panelBg);
     b.label(ui->showWave.get(), "1/4", 28);
+    b.icon(ui->showWave.get(), "战斗/界面/波数", -62);
     GameObject* nx = b.button(top, "ButtonNX", {0, -60}, {200, 64}, "下一波", [ui] { ui->ondClickNT(); });
     nx->setActive(false);
     ui->btnSpeed = b.button(top, "ButtonSpeed", {420, 0}, {110, 56}, "X1", [ui] { ui->clSpeed(); });
@@ -177,6 +194,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         };
         GameObject* left = b.button(heroLeft, "leftBtn_" + n, {0, y}, {100, 100}, "", [ui, k] { ui->onSelHero(k); },
                                     {0.5f, 0.5f}, engine::Color::white());
+        left->getComponent<engine::Image>()->setSprite("战斗/界面/英雄空位");  // until a hero takes the slot
         *lefts[k - 1] = left;
         b.button(left, "skill", {0, -62}, {100, 28}, "技能", skill);
         GameObject* shade = b.image(left, "shade", {0, 0}, {100, 100}, {0, 0, 0, 0.6f});
@@ -185,6 +203,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         *shades[k - 1] = per;
         GameObject* right = b.button(heroRight, "rightBtn_" + n, {0, y}, {100, 100}, "",
                                      [ui, k] { ui->onSelHero(k); }, {0.5f, 0.5f}, engine::Color::white());
+        right->getComponent<engine::Image>()->setSprite("战斗/界面/英雄空位");
         *rights[k - 1] = right;
         b.button(right, "skill", {0, -62}, {100, 28}, "技能", skill);
     }
@@ -202,7 +221,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
                                    engine::Color::white());
         card->addComponent<CardData>();
         card->addComponent<card_Drag>();
-        GameObject* price = b.image(card, "Price", {0, -70}, {80, 30}, panelBg);
+        GameObject* price = b.panel(card, "Price", {0, -70}, {80, 30}, panelBg);
         price->getComponent<engine::Image>()->setRaycastTarget(false);
         b.label(price, "0", 20, {1, 0.85f, 0.2f, 1});
         GameObject* zhe = b.image(card, "zhe", {0, 0}, {130, 170}, {0, 0, 0, 0.5f});
@@ -217,7 +236,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         *cardFu[k - 1] = fu;
         *cards[k - 1] = card;
     }
-    GameObject* up = b.image(hand, "upText", {-170, 120}, {260, 44}, panelBg);
+    GameObject* up = b.panel(hand, "upText", {-170, 120}, {260, 44}, panelBg);
     up->getComponent<engine::Image>()->setRaycastTarget(false);
     b.label(up, "选择卡牌，点击战场召唤", 18);
     up->setActive(false);
@@ -229,21 +248,21 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     // ---- Floating texts, popup, perk picker ----
     ui->piaozi = b.node(canvasObj, "piaozi", {0, 0}, {10, 10});
     ui->piaozi->addComponent<piaozi>();
-    GameObject* buzu = b.image(canvasObj, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
+    GameObject* buzu = b.panel(canvasObj, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
     buzu->getComponent<engine::Image>()->setRaycastTarget(false);
     buzu->transform()->setLocalPosition({0, 2200, 2});
     b.label(buzu, "召唤币不足", 28);
     ui->buzu = buzu;
-    GameObject* sanOne = b.image(canvasObj, "sanOneUI", {0, 0}, {720, 420}, panelBg);
+    GameObject* sanOne = b.panel(canvasObj, "sanOneUI", {0, 0}, {720, 420}, panelBg);
     sanOne->transform()->setLocalPosition({0, 3000, 0});
     ui->sanOneUI = sanOne;
     auto* san = sanOne->addComponent<sanOneMgr>();
     b.label(b.node(sanOne, "Title", {0, 170}, {600, 50}), "三选一", 32);
     for (int k = 1; k <= 3; ++k) {
-        GameObject* bean = b.image(sanOne, "bean" + std::to_string(k), {-230.0f + 230.0f * static_cast<float>(k - 1), 0},
+        GameObject* bean = b.panel(sanOne, "bean" + std::to_string(k), {-230.0f + 230.0f * static_cast<float>(k - 1), 0},
                                    {200, 260}, {0.2f, 0.25f, 0.4f, 1});
         b.label(b.node(bean, "name", {0, 90}, {190, 40}), "", 22);
-        b.label(b.node(bean, "show", {0, -30}, {190, 150}), "", 18);
+        b.label(b.node(bean, "show", {0, -68}, {190, 110}), "", 18);  // under the logo
         san->lsBeans.emplace_back(bean);
     }
     san->btnVedio = b.button(sanOne, "btnVedio", {0, -175}, {220, 56}, "全部获得", [san] { san->getAll(); });
@@ -272,8 +291,8 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     GameObject* result = b.image(canvasObj, "uiSuccess", {0, 0}, {1280, 720}, {0, 0, 0, 0.7f});
     result->transform()->setLocalPosition({0, 3000, 0});
     ui->uiSuccess = result;
-    ui->sucBg1 = b.image(result, "sucBg1", {0, 0}, {760, 520}, {0.18f, 0.22f, 0.34f, 1});
-    ui->sucBg2 = b.image(result, "sucBg2", {0, 0}, {760, 520}, {0.3f, 0.18f, 0.3f, 1});
+    ui->sucBg1 = b.panel(result, "sucBg1", {0, 0}, {760, 520}, {0.18f, 0.22f, 0.34f, 1});
+    ui->sucBg2 = b.panel(result, "sucBg2", {0, 0}, {760, 520}, {0.3f, 0.18f, 0.3f, 1});
     ui->suc_show1 = b.image(result, "suc_show1", {0, 200}, {420, 100}, clear);
     b.label(ui->suc_show1.get(), "胜利", 56, {1, 0.85f, 0.2f, 1});
     ui->suc_show2 = b.image(result, "suc_show2", {0, 200}, {420, 100}, clear);
@@ -285,9 +304,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     succ->dropNode = drops;
     UIManager::ObjRef* slots[] = {&succ->drop1, &succ->drop2, &succ->drop3};
     for (int k = 1; k <= 3; ++k) {
+        // Drawn at a third of their size once revealed: 140 px pictures over 22 px counts.
         GameObject* slot = b.image(drops, "drop" + std::to_string(k), {-220.0f + 220.0f * static_cast<float>(k - 1), 0},
-                                   {140, 140}, engine::Color::white());
-        b.label(b.node(slot, "count", {0, -90}, {160, 36}), "", 22);
+                                   {400, 400}, engine::Color::white());
+        b.label(b.node(slot, "count", {0, -260}, {600, 110}), "", 64);
         *slots[k - 1] = slot;
     }
     GameObject* suc = b.node(result, "btnsSuc", {0, -190}, {700, 90});

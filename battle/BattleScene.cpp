@@ -90,6 +90,7 @@ engine::Text* uiText(Engine& e, GameObject* parent, const std::string& name, con
     auto* t = go->addComponent<engine::Text>();
     t->setText(text);
     t->setFontSize(size);
+    t->setColor(engine::Color::white());  // the battle's panels are dark
     t->setAlignment(engine::TextAlign::Center);
     t->setRaycastTarget(false);
     return t;
@@ -275,8 +276,8 @@ void buildRewardScreen(Engine& e, UIManager* ui) {
         GameObject* slot = slots[k]->get();
         if (!slot) {
             slot = uiImage(e, succ->dropNode.get(), "drop" + std::to_string(k + 1),
-                           {-220.0f + 220.0f * static_cast<float>(k), 0}, {140, 140}, engine::Color::white(), false);
-            uiText(e, slot, "count", "", 22, {0, -90}, {160, 36});
+                           {-220.0f + 220.0f * static_cast<float>(k), 0}, {400, 400}, engine::Color::white(), false);
+            uiText(e, slot, "count", "", 64, {0, -260}, {600, 110});  // shown at a third of its size
             *slots[k] = slot;
         }
         if (auto* img = slot->getComponent<engine::Image>(); img && img->sprite().empty()) img->setSprite(pictures[k]);
@@ -298,8 +299,10 @@ void buildRewardScreen(Engine& e, UIManager* ui) {
 // The energy meter at "Canvas/PanelRight/MSKpanal", its masks over the hero-skill buttons.
 void buildEnergyMeter(Engine& e, GameObject* canvas, UIManager* ui) {
     engine::Transform* right = canvas->transform()->find("PanelRight");
-    GameObject* panel = right ? right->gameObject() : uiNode(e, canvas, "PanelRight", {-90, 0}, {160, 420}, {1, 0.5f});
-    GameObject* meter = uiNode(e, panel, "MSKpanal", {0, -150}, {150, 120});
+    // Bottom left under the hero bar, clear of the lanes where monsters come in.
+    GameObject* panel = right ? right->gameObject() : uiNode(e, canvas, "PanelRight", {95, 75}, {160, 150}, {0, 0});
+    GameObject* meter = uiNode(e, panel, "MSKpanal", {0, -10}, {150, 120});
+    uiText(e, meter, "title", "技能能量", 18, {0, 62}, {150, 26})->setColor({0.85f, 0.93f, 1, 1});
     auto* m = meter->addComponent<MSKpanal>();
     engine::Ref<GameObject>* bars[] = {&m->tiao1, &m->tiao2, &m->tiao3};
     engine::Ref<GameObject>* marks[] = {&m->bao1, &m->bao2, &m->bao3};

@@ -14,6 +14,13 @@ void Templates::registerTemplate(std::string name, Builder builder) {
 
 bool Templates::has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
+std::vector<std::string> Templates::names() const {
+    std::vector<std::string> out;
+    out.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) out.push_back(name);
+    return out;
+}
+
 GameObject* Templates::instantiate(std::string_view name, Vec3 position, Transform* parent, SourceLocation where) {
     auto it = builders_.find(name);
     if (it == builders_.end())

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Prefab.h"
@@ -34,6 +35,8 @@ public:
     // Registering a name again replaces its builder.
     void registerTemplate(std::string name, Builder builder);
     bool has(std::string_view name) const;
+    // Every registered name, sorted.
+    std::vector<std::string> names() const;
 
     // Builds a copy inside a BuildScope (awake runs once the whole copy exists),
     // places it at the world position and names it "<name>(Clone)".

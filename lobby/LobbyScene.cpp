@@ -35,7 +35,10 @@ using engine::Vec2;
 const engine::Color kPanel{0.1f, 0.12f, 0.2f, 0.96f};
 const engine::Color kButton{0.25f, 0.4f, 0.7f, 1};
 const engine::Color kDot{0.9f, 0.1f, 0.1f, 1};
+const engine::Color kInk{0.96f, 0.97f, 1, 1};  // words on the dark panels and blue buttons
 const engine::Vec3 kOff{-2100, 2100, 0};
+// Full-screen layers wider than the layout, so the side bars of wide screens stay covered.
+constexpr float kWideWidth = 2400;
 
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                  Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
@@ -73,13 +76,25 @@ engine::Text* label(Engine& e, GameObject* parent, const std::string& name, cons
     t->setText(text);
     t->setFontSize(size);
     t->setAlignment(engine::TextAlign::Center);
+    t->setColor(kInk);
     t->setRaycastTarget(false);
     return t;
+}
+
+// Gives an element its picture (its look comes from assets/looks.csv); the colour goes
+// to white so the look keeps its own tint.
+GameObject* dress(GameObject* go, const std::string& picture) {
+    if (auto* img = go->getComponent<engine::Image>()) {
+        img->setSprite(picture);
+        img->setColor(engine::Color::white());
+    }
+    return go;
 }
 
 GameObject* button(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                    std::function<void()> click, engine::Color c = kButton, Vec2 anchor = {0.5f, 0.5f}) {
     engine::Image* img = image(e, parent, name, pos, size, c, true, anchor);
+    img->setSprite(GameData::uiPos_button);
     auto* b = img->gameObject()->addComponent<engine::Button>();
     b->onClick.addListener(std::move(click));
     return img->gameObject();
@@ -103,28 +118,36 @@ GameObject* panel(Engine& e, GameObject* canvas, const std::string& name, const 
                   void (UISetting::*close)()) {
     engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPanel, true);
     label(e, p->gameObject(), "title", title, 32, {0, 320}, {600, 50});
-    button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close));
+    dress(button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close)), "界面/大厅/关闭");
     p->transform()->setPosition(kOff);
     return p->gameObject();
 }
 
 struct MenuEntry {
     const char* name;
-    const char* text;
+    const char* text;  // also the last part of its picture path
     void (UISetting::*open)();
     bool locked;
 };
 
 void buildTopBar(Engine& e, GameObject* canvas, UISetting* ui) {
     GameObject* top = node(e, canvas, "top", {0, 320}, {1280, 80});
-    engine::Image* gold = image(e, top, "outGold", {-480, 0}, {220, 54}, {0.2f, 0.2f, 0.2f, 0.8f});
-    label(e, gold->gameObject(), "num", "0", 26);
-    engine::Image* zuan = image(e, top, "outZuan", {-220, 0}, {220, 54}, {0.2f, 0.2f, 0.2f, 0.8f});
-    label(e, zuan->gameObject(), "num", "0", 26);
-    ui->outGold = gold->gameObject();
-    ui->outZuan = zuan->gameObject();
-    button(e, top, "btnQun", {460, 0}, {120, 54}, call(ui, &UISetting::gotoQQ));
-    button(e, top, "btnQuit", {590, 0}, {80, 54}, call(ui, &UISetting::quitGame));
+    // Counters: the currency's picture at the left, the amount in light ink beside it.
+    const struct {
+        const char* name;
+        float x;
+        const std::string* icon;
+        engine::Color ink;
+    } counters[] = {{"outGold", -480, &GameData::uiPos_coin_gold, {1, 0.86f, 0.35f, 1}},
+                    {"outZuan", -220, &GameData::uiPos_coin_zuan, {1, 0.6f, 0.65f, 1}}};
+    for (const auto& c : counters) {
+        GameObject* bar = dress(image(e, top, c.name, {c.x, 0}, {220, 54})->gameObject(), "界面/大厅/资源栏");
+        label(e, bar, "num", "0", 28, {24, 0}, {160, 54})->setColor(c.ink);
+        dress(image(e, bar, "icon", {-84, 0}, {44, 44})->gameObject(), *c.icon);
+        (std::string(c.name) == "outGold" ? ui->outGold : ui->outZuan) = bar;
+    }
+    dress(button(e, top, "btnQun", {395, 0}, {150, 54}, call(ui, &UISetting::gotoQQ)), "界面/大厅/交流群");
+    dress(button(e, top, "btnQuit", {560, 0}, {156, 54}, call(ui, &UISetting::quitGame)), "界面/大厅/退出游戏");
 }
 
 void buildMenu(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
@@ -146,8 +169,9 @@ void buildMenu(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
     float x = -572;
     for (const MenuEntry& m : entries) {
         GameObject* b = button(e, menu, m.name, {x, 0}, {96, 96}, call(ui, m.open));
-        label(e, b, "txt", m.text, 22);  // child 0
-        if (m.locked) image(e, b, "lock", {0, 0}, {60, 60}, {0.1f, 0.1f, 0.1f, 0.85f});  // child 1
+        dress(b, std::string("界面/大厅/菜单/") + m.text);
+        label(e, b, "txt", m.text, 20, {0, -31}, {96, 28});  // child 0, under the icon
+        if (m.locked) dress(image(e, b, "lock", {0, 12}, {56, 56})->gameObject(), "界面/大厅/锁");  // child 1
         GameObject* tan = dot(e, b, "tan", {40, 40});
         const std::string n = m.name;
         if (n == "btnHero") hd->btnHerTan = tan;
@@ -167,6 +191,7 @@ void buildMenu(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
     }
 
     GameObject* entry = button(e, canvas, "btnRound", {0, 20}, {360, 200}, call(ui, &UISetting::roundBtn1));
+    dress(entry, "界面/大厅/冒险");
     label(e, entry, "txt", "冒险", 40, {0, 50}, {300, 60});
     ui->jindu1 = label(e, entry, "jindu1", "1", 26, {-80, -40}, {120, 40});
     ui->jindu2 = label(e, entry, "jindu2", "0", 26, {80, -40}, {120, 40});
@@ -220,16 +245,17 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
         img->setSprite(CommonSet::cryLogo_off(mods[static_cast<std::size_t>(i)]));
         for (int k = 0; k < 3; ++k) {  // children 0, 1, 2: normal, hard, hell star
             engine::Image* s = image(e, n, "xing" + std::to_string(k + 1),
-                                     {static_cast<float>(k - 1) * 28, -58}, {26, 26});
+                                     {static_cast<float>(k - 1) * 28, -66}, {26, 26});
             s->setSprite(GameData::cry_xing_off);
         }
-        engine::Image* ring = image(e, n, "quan", {0, 0}, {124, 124}, {1, 0.85f, 0.2f, 0.8f});
+        engine::Image* ring = image(e, n, "quan", {0, 0}, {104, 104}, {1, 0.85f, 0.2f, 0.8f});
+        ring->setSprite("选关界面/当前关卡环");
         ring->gameObject()->setActive(false);
         label(e, n, "num", std::to_string(rd), 24, {0, 0}, {60, 40});
         nodes.emplace_back(img);
         rings.emplace_back(ring->gameObject());
     }
-    engine::Image* bg = image(e, map, "jiembg" + c, {0, 0}, {1280, 720}, {0.15f, 0.25f, 0.2f, 1});
+    engine::Image* bg = image(e, map, "jiembg" + c, {0, 0}, {kWideWidth, 720}, {0.15f, 0.25f, 0.2f, 1});
     bg->transform()->setSiblingIndex(0);
     (one ? ui->scrol_sc1 : ui->scrol_sc2) = view;
     (one ? ui->rdAll_sc1 : ui->rdAll_sc2) = strip;
@@ -241,14 +267,14 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
 }
 
 void buildMap(Engine& e, GameObject* canvas, UISetting* ui) {
-    engine::Image* back = image(e, canvas, "jiemBack", {0, 0}, {1280, 720}, {0, 0, 0, 0.9f}, true);
+    engine::Image* back = image(e, canvas, "jiemBack", {0, 0}, {kWideWidth, 720}, {0, 0, 0, 0.9f}, true);
     GameObject* map = node(e, canvas, "jiemian", {0, 0}, {1280, 720});
     buildChapter(e, map, ui, 1);
     buildChapter(e, map, ui, 2);
-    button(e, map, "btnSc1", {-200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_1));
-    button(e, map, "btnSc2", {0, 300}, {160, 60}, call(ui, &UISetting::scene_btn_2));
-    button(e, map, "btnSc3", {200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_3));
-    button(e, map, "btnBack", {-580, 300}, {90, 70}, call(ui, &UISetting::chaJiemian));
+    dress(button(e, map, "btnSc1", {-200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_1)), "选关界面/第一章");
+    dress(button(e, map, "btnSc2", {0, 300}, {160, 60}, call(ui, &UISetting::scene_btn_2)), "选关界面/第二章");
+    dress(button(e, map, "btnSc3", {200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_3)), "选关界面/第三章");
+    dress(button(e, map, "btnBack", {-560, 300}, {130, 60}, call(ui, &UISetting::chaJiemian)), "选关界面/返回");
     ui->jiemBack = back->gameObject();
     ui->jiemian = map;
     back->gameObject()->setActive(false);
@@ -268,23 +294,27 @@ void buildHeroPage(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
     GameObject* tabs = node(e, hero, "tabs", {300, 260}, {600, 80});
     const char* tabNames[] = {"tabEquip", "tabSkill", "tabSts"};
     GameObject* tab[3];
+    const char* tabPictures[] = {"界面/英雄/装备", "界面/英雄/技能", "界面/英雄/圣物"};
     for (int i = 0; i < 3; ++i)
-        tab[i] = image(e, tabs, tabNames[i], {static_cast<float>(i - 1) * 180, 0}, {160, 60}, kButton, true)
-                     ->gameObject();
+        tab[i] = dress(image(e, tabs, tabNames[i], {static_cast<float>(i - 1) * 180, 0}, {160, 60}, kButton, true)
+                           ->gameObject(),
+                       tabPictures[i]);
     hd->herEqHd = dot(e, tab[0], "hd", {70, 24});
     hd->herEqHds = dot(e, tab[0], "hds", {70, 24});
     hd->herSkHd = dot(e, tab[1], "hd", {70, 24});
     hd->herSkHds = dot(e, tab[1], "hds", {70, 24});
     hd->herStHd = dot(e, tab[2], "hd", {70, 24});
     hd->herStHds = dot(e, tab[2], "hds", {70, 24});
-    GameObject* up = image(e, hero, "btnUp", {0, -280}, {200, 70}, kButton, true)->gameObject();
+    GameObject* up = dress(image(e, hero, "btnUp", {0, -280}, {200, 70}, kButton, true)->gameObject(), "界面/英雄/升级");
     hd->herUpLkHd = dot(e, up, "hd", {90, 30});
     GameObject* slots = node(e, hero, "slots", {0, 0}, {400, 120});
     const char* slotNames[] = {"wq", "fj", "sp"};
     GameObject* slot[3];
+    const char* slotPictures[] = {"界面/英雄/武器", "界面/英雄/防具", "界面/英雄/饰品"};
     for (int i = 0; i < 3; ++i)
-        slot[i] = image(e, slots, slotNames[i], {static_cast<float>(i - 1) * 130, 0}, {110, 110}, kButton, true)
-                      ->gameObject();
+        slot[i] = dress(image(e, slots, slotNames[i], {static_cast<float>(i - 1) * 130, 0}, {110, 110}, kButton, true)
+                            ->gameObject(),
+                        slotPictures[i]);
     hd->herWqHd = dot(e, slot[0], "hd", {48, 48});
     hd->herFjHd = dot(e, slot[1], "hd", {48, 48});
     hd->herSpHd = dot(e, slot[2], "hd", {48, 48});

@@ -32,8 +32,9 @@ using Ref = engine::Ref<GameObject>;
 const Color kPanel{0.1f, 0.12f, 0.2f, 0.95f};
 const Color kButton{0.22f, 0.36f, 0.62f, 0.95f};
 const Color kSelected{0.85f, 0.6f, 0.2f, 1};
-const Color kCover{0.05f, 0.05f, 0.05f, 0.8f};
 const Color kSlot{0.3f, 0.3f, 0.35f, 1};
+const std::string kLockPicture = "界面/出战/锁";
+constexpr float kWideWidth = 2400;  // the panel's face also covers the side bars of wide screens
 
 struct Builder {
     engine::Engine& e;
@@ -74,12 +75,23 @@ struct Builder {
                        std::function<void()> onClick, Color c = kButton) {
         GameObject* go = image(parent, name, pos, size, c);
         go->addComponent<engine::Button>()->onClick.addListener(std::move(onClick));
-        if (!t.empty()) caption(go, t);
+        if (!t.empty()) {
+            go->getComponent<engine::Image>()->setSprite(GameData::uiPos_button);
+            caption(go, t);
+        }
         return go;
     }
-    // A cover that takes the taps over what lies below it.
+    // A rounded panel face in the colour `c`.
+    GameObject* panel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color c = kPanel) {
+        GameObject* go = image(parent, name, pos, size, c);
+        go->getComponent<engine::Image>()->setSprite(GameData::uiPos_panel);
+        return go;
+    }
+    // A cover that takes the taps over what lies below it, showing a lock.
     GameObject* cover(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-        return image(parent, name, pos, size, kCover);
+        GameObject* go = image(parent, name, pos, size, Color::white());
+        go->getComponent<engine::Image>()->setSprite(kLockPicture);
+        return go;
     }
     GameObject* hidden(GameObject* parent, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {400, 120}) {
         GameObject* go = node(parent, name, pos, size);
@@ -108,9 +120,9 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     {
         auto* rt = engine::RectTransform::of(panel);
         rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->setSizeDelta({1280, 720});
+        rt->setSizeDelta({kWideWidth, 720});
     }
-    panel->addComponent<engine::Image>()->setColor(kPanel);
+    panel->addComponent<engine::Image>()->setColor({kPanel.r, kPanel.g, kPanel.b, 1});  // opaque: the map stays behind
     WarConfig* wc = panel->addComponent<WarConfig>();
     engine::Ref<WarConfig> w(wc);
     auto call = [w](void (WarConfig::*fn)()) {
@@ -126,7 +138,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
 
     // Title, level and close.
     wc->guoguanTitle = b.text(panel, "guoguanTitle", {0, 320}, {500, 50}, "", 30);
-    wc->dayRd = b.text(panel, "dayRd", {-420, 320}, {400, 40}, "", 24);
+    wc->dayRd = b.text(panel, "dayRd", {-420, 320}, {340, 40}, "", 24);
     b.button(panel, "btnClose", {600, 320}, {70, 70}, "X", call(&WarConfig::chaWc));
 
     // Page tabs and pages.
@@ -134,10 +146,10 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->btnMods = b.button(panel, "btnMods", {-520, 240}, {160, 56}, "模式", call(&WarConfig::palyAu), kSelected);
     wc->btnRewd = b.button(panel, "btnRewd", {-340, 240}, {160, 56}, "掉落", call(&WarConfig::clBtnRewd));
     wc->btnRewds = b.button(panel, "btnRewds", {-340, 240}, {160, 56}, "掉落", call(&WarConfig::palyAu), kSelected);
-    GameObject* upMod = b.image(panel, "upMod", {-430, 60}, {380, 280}, kSlot);
+    GameObject* upMod = b.panel(panel, "upMod", {-430, 60}, {380, 280}, kSlot);
     wc->upMod = upMod;
     wc->guoguanText = b.text(upMod, "guoguanText", {0, 0}, {360, 260}, "", 20);
-    GameObject* upRewad = b.image(panel, "upRewad", {-430, 60}, {380, 280}, kSlot);
+    GameObject* upRewad = b.panel(panel, "upRewad", {-430, 60}, {380, 280}, kSlot);
     wc->upRewad = upRewad;
     GameObject* dropFirst = b.image(upRewad, "dropFirst", {-120, 40}, {100, 100}, Color::white());
     wc->dropFirst = dropFirst;
@@ -163,6 +175,9 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->btnDiyus = b.button(panel, "btnDiyus", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu), kSelected);
     wc->lockNan = b.cover(panel, "lockNan", {-430, degY}, {110, 56});
     wc->lockDiyu = b.cover(panel, "lockDiyu", {-300, degY}, {110, 56});
+    // The locked difficulties keep their names beside the lock.
+    wc->lockNan->getComponent<engine::Image>()->setSprite("界面/出战/困难未解锁");
+    wc->lockDiyu->getComponent<engine::Image>()->setSprite("界面/出战/地狱未解锁");
 
     // Hero slots.
     auto heroSlot = [&](int i, void (WarConfig::*fn)()) {
@@ -183,8 +198,8 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->lockHero3 = b.cover(panel, "lockHero3", {180, 200}, {120, 120});
     wc->lockHero1->setActive(false);  // the first slot is always open
 
-    // Card slots.
-    GameObject* selCard = b.node(panel, "selCard", {100, 20}, {800, 120});
+    // Card slots, right of the mode and drop page.
+    GameObject* selCard = b.node(panel, "selCard", {170, 20}, {800, 120});
     wc->selCard = selCard;
     Ref* cardSlots[8] = {&wc->wtCard1, &wc->wtCard2, &wc->wtCard3, &wc->wtCard4,
                          &wc->wtCard5, &wc->wtCard6, &wc->wtCard7, &wc->wtCard8};
@@ -198,13 +213,14 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     for (int i = 2; i <= 8; ++i) {
         const Vec2 pos{-350.0f + 100.0f * float(i - 1), 0};
         GameObject* lock = i >= 3 ? b.button(selCard, "lockCard" + std::to_string(i), pos, {90, 110}, "",
-                                             callInt(&WarConfig::clLockCard, i), kCover)
+                                             callInt(&WarConfig::clLockCard, i), Color::white())
                                   : b.cover(selCard, "lockCard" + std::to_string(i), pos, {90, 110});
+        if (i >= 3) lock->getComponent<engine::Image>()->setSprite(kLockPicture);
         wc->lsLockCardImg.emplace_back(lock);
     }
 
     // Building slots and their list.
-    GameObject* selBuid = b.node(panel, "selBuid", {100, 20}, {800, 120});
+    GameObject* selBuid = b.node(panel, "selBuid", {170, 20}, {800, 120});
     selBuid->setActive(false);
     wc->selBuid = selBuid;
     SelBuidMgr* sbm = selBuid->addComponent<SelBuidMgr>();
@@ -232,16 +248,19 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
                         [sb, fn] {
                             if (auto* p = sb.get()) (p->*fn)();
                         },
-                        kCover);
+                        Color::white());
     };
     sbm->btnLock3 = lockBtn(3, &SelBuidMgr::clLockbtn3);
     sbm->btnLock4 = lockBtn(4, &SelBuidMgr::clLockbtn4);
     sbm->btnLock5 = lockBtn(5, &SelBuidMgr::clLockbtn5);
-    b.caption(sbm->btnLock3.get(), std::to_string(SelBuidMgr::kPrice3));
-    sbm->lockZuan4 = b.text(sbm->btnLock4.get(), "lockZuan4", {0, 0}, {110, 30}, std::to_string(SelBuidMgr::kPrice4));
-    sbm->lockZuan5 = b.text(sbm->btnLock5.get(), "lockZuan5", {0, 0}, {110, 30}, std::to_string(SelBuidMgr::kPrice5));
+    for (GameObject* lock : {sbm->btnLock3.get(), sbm->btnLock4.get(), sbm->btnLock5.get()})
+        lock->getComponent<engine::Image>()->setSprite(kLockPicture);
+    // Prices under the lock.
+    b.text(sbm->btnLock3.get(), "Text", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice3));
+    sbm->lockZuan4 = b.text(sbm->btnLock4.get(), "lockZuan4", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice4));
+    sbm->lockZuan5 = b.text(sbm->btnLock5.get(), "lockZuan5", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice5));
 
-    GameObject* showBuid = b.image(panel, "showBuid", {100, -80}, {1000, 400}, kPanel);
+    GameObject* showBuid = b.panel(panel, "showBuid", {100, -80}, {1000, 400});
     showBuid->setActive(false);
     wc->showBuid = showBuid;
     sbm->showBuid = showBuid;
@@ -265,7 +284,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     }
 
     // Hero pool.
-    GameObject* showHero = b.image(panel, "showHero", {100, -80}, {1000, 400}, kPanel);
+    GameObject* showHero = b.panel(panel, "showHero", {100, -80}, {1000, 400});
     wc->showHero = showHero;
     for (int i = 0; i < 8; ++i) {
         const Vec2 pos{-420.0f + 120.0f * float(i), 40};
@@ -279,7 +298,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->showHero_m3 = b.hidden(panel, "showHero_m3");
 
     // Card pool.
-    GameObject* showBing = b.image(panel, "showBing", {100, -80}, {1000, 400}, kPanel);
+    GameObject* showBing = b.panel(panel, "showBing", {100, -80}, {1000, 400});
     wc->showBing = showBing;
     for (int id = 1; id <= 19; ++id) {
         const int row = (id - 1) / 10, col = (id - 1) % 10;
@@ -293,7 +312,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     showBing->setActive(false);
 
     // Slot-unlock dialog.
-    GameObject* sure = b.image(panel, "sureUnlock", {0, 0}, {500, 260}, kPanel);
+    GameObject* sure = b.panel(panel, "sureUnlock", {0, 0}, {500, 260});
     wc->sureUnlock = sure;
     b.text(sure, "title", {0, 80}, {460, 40}, "解锁卡槽", 26);
     wc->txtZuan = b.text(sure, "txtZuan", {0, 20}, {300, 40}, "", 26);
@@ -322,6 +341,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
 
     // Start button, sweep captions and the ticket video.
     GameObject* start = b.button(panel, "btnStart", {480, -280}, {220, 80}, "", call(&WarConfig::mainBattleClick));
+    start->getComponent<engine::Image>()->setSprite(GameData::uiPos_button);
     wc->txtStart = b.text(start, "txtStart", {0, 0}, {220, 40}, "开 始", 28);
     wc->txtSaod = b.text(start, "txtSaod", {0, 0}, {220, 40}, "扫 荡", 28);
     wc->txtSaod->setActive(false);
@@ -334,7 +354,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->btnSaoVedio->setActive(false);
 
     // Sweep result pop-up.
-    GameObject* showGet = b.image(panel, "showGet", {0, 0}, {700, 360}, kPanel);
+    GameObject* showGet = b.panel(panel, "showGet", {0, 0}, {700, 360});
     wc->showGet = showGet;
     Ref* entries[3] = {&wc->drop1, &wc->drop2, &wc->drop3};
     const std::string icons[3] = {"", GameData::uiPos_coin_gold, GameData::uiPos_coin_zuan};

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  fontconfig libfontconfig-dev fonts-wqy-microhei
+  fontconfig libfontconfig-dev fonts-wqy-microhei fonts-noto-color-emoji
   tzdata xvfb xauth
 )
 

@@ -57,6 +57,42 @@ FontSet::FontFile FontSet::findCjkFont() {
     return found;
 }
 
+std::string FontSet::findColourFont() {
+    std::string found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Color Emoji:color=true"));
+    if (!pattern) return found;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* font = FcFontMatch(nullptr, pattern, &result)) {
+        FcBool colour = FcFalse;
+        FcChar8* file = nullptr;
+        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour &&
+            FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+            found = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(font);
+    }
+    FcPatternDestroy(pattern);
+    FcFini();
+    return found;
+}
+
+bool FontSet::colourHas(const std::string& utf8) const {
+    if (!colour_ || utf8.empty()) return false;
+    // Decode UTF-8; joiners and variation selectors need no glyph of their own.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + std::size_t(len) > utf8.size()) return false;
+        Uint32 cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + std::size_t(k)]) & 0x3Fu);
+        i += std::size_t(len);
+        if (cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F)) continue;
+        if (TTF_GlyphIsProvided32(colour_, cp) == 0) return false;
+    }
+    return true;
+}
+
 FontSet::FontSet(const std::string& fontPath) {
     if (fontPath.empty()) {
         file_ = findCjkFont();
@@ -81,10 +117,13 @@ FontSet::FontSet(const std::string& fontPath) {
         throw fontError("the font '" + file_.path + "' has no Chinese glyphs");
     }
     sizes_[24] = probe;
+    colourPath_ = findColourFont();
+    if (!colourPath_.empty()) colour_ = TTF_OpenFont(colourPath_.c_str(), kColourSize);
 }
 
 FontSet::~FontSet() {
     for (auto& [size, font] : sizes_) TTF_CloseFont(font);
+    if (colour_) TTF_CloseFont(colour_);
     if (ttfUp_) TTF_Quit();
 }
 

@@ -44,10 +44,4 @@ Color PlaceholderArt::labelColor(Color fill) {
     return luma > 0.55f ? Color::black() : Color::white();
 }
 
-std::string PlaceholderArt::labelFor(std::string_view path) {
-    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 }  // namespace engine::sdl

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in pictures drawn from a resource path: a stable colour and a short label.
+// Stand-in pictures for a path with neither a file nor a look: a stable colour and a frame.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +18,6 @@ public:
     static Color frameColor(Color fill);
     // Black or white, whichever reads better on `fill`.
     static Color labelColor(Color fill);
-    // Last element of a "/"-separated path ("选关界面/紫水晶" -> "紫水晶").
-    static std::string labelFor(std::string_view path);
 };
 
 }  // namespace engine::sdl

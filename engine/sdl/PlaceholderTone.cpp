@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/sdl/PlaceholderArt.h"
+#include "engine/sdl/SoundSynth.h"
 
 namespace engine::sdl {
 
@@ -15,16 +16,6 @@ float scaleNote(std::uint32_t step) {
     static constexpr int kSemis[5] = {0, 2, 4, 7, 9};
     const int semis = kSemis[step % 5] + 12 * int((step / 5) % 3);
     return 220.0f * std::pow(2.0f, float(semis) / 12.0f);
-}
-
-void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(std::uint8_t(v & 0xff));
-    out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, std::uint16_t(v & 0xffff));
-    put16(out, std::uint16_t(v >> 16));
 }
 
 }  // namespace
@@ -39,23 +30,7 @@ std::vector<std::uint8_t> PlaceholderTone::wavFor(std::string_view clip) {
     const int frames = kSampleRate * kDurationMs / 1000;
     const int half = frames / 2;
     const int ramp = kSampleRate / 200;  // 5 ms fade in and out of each note
-    const std::uint32_t dataBytes = std::uint32_t(frames) * 2u;
-
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    for (char c : {'R', 'I', 'F', 'F'}) out.push_back(std::uint8_t(c));
-    put32(out, 36 + dataBytes);
-    for (char c : {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}) out.push_back(std::uint8_t(c));
-    put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, 1);  // mono
-    put32(out, kSampleRate);
-    put32(out, kSampleRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    for (char c : {'d', 'a', 't', 'a'}) out.push_back(std::uint8_t(c));
-    put32(out, dataBytes);
-
+    std::vector<float> mono(std::size_t(frames), 0.0f);
     for (int i = 0; i < frames; ++i) {
         const bool first = i < half;
         const int local = first ? i : i - half;
@@ -63,10 +38,9 @@ std::vector<std::uint8_t> PlaceholderTone::wavFor(std::string_view clip) {
         const float freq = first ? notes.first : notes.second;
         const float env = std::min({1.0f, float(local) / float(ramp), float(length - local) / float(ramp)});
         const float t = float(i) / float(kSampleRate);
-        const float s = 0.25f * env * std::sin(2.0f * kPi * freq * t);
-        put16(out, std::uint16_t(std::int16_t(std::lround(s * 32767.0f))));
+        mono[std::size_t(i)] = 0.25f * env * std::sin(2.0f * kPi * freq * t);
     }
-    return out;
+    return SoundSynth::wavFile(mono);
 }
 
 }  // namespace engine::sdl

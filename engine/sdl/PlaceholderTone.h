@@ -1,14 +1,17 @@
 #pragma once
-// Short stand-in sounds: a two-note blip picked from the clip's name.
+// Short stand-in sounds for clips with neither a file nor a sound-table line: a two-note
+// blip picked from the clip's name.
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "engine/sdl/SoundSynth.h"
 
 namespace engine::sdl {
 
 class PlaceholderTone {
 public:
-    static constexpr int kSampleRate = 22050;
+    static constexpr int kSampleRate = SoundSynth::kSampleRate;
     static constexpr int kDurationMs = 240;
 
     struct Notes {

@@ -7,7 +7,10 @@
 #include <system_error>
 
 #include "engine/Math.h"
+#include "engine/ResourceError.h"
+#include "engine/Resources.h"
 #include "engine/sdl/PlaceholderTone.h"
+#include "engine/sdl/SoundSynth.h"
 #include "engine/sdl/SdlLibrary.h"
 #include "engine/Log.h"
 
@@ -20,6 +23,13 @@ int mixVolume(float v) { return int(std::lround(math::clamp01(v) * float(MIX_MAX
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    if (auto text = Resources(assetsDir_.parent_path()).loadText(SoundTable::kPath)) {
+        try {
+            sounds_ = SoundTable::parse(*text, SoundTable::kPath);
+        } catch (const ResourceError& e) {
+            engine::log::warning(std::string("sounds: ") + e.what() + "; playing placeholder tones");
+        }
+    }
     SdlLibrary::acquire();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::log::warning(std::string("no audio device (") + SDL_GetError() + "); sound is off");
@@ -69,7 +79,9 @@ Mix_Chunk* SdlAudio::loadChunk(const std::string& clip) {
         engine::log::warning("cannot read sound " + file.string() + " (" + Mix_GetError() + "); playing a placeholder tone");
         break;
     }
-    const std::vector<std::uint8_t> wav = PlaceholderTone::wavFor(clip);
+    const SoundTable::Sound* made = sounds_.find(clip);
+    const std::vector<std::uint8_t> wav = made ? SoundSynth::wavFile(SoundSynth::samples(made->kind, made->pitch))
+                                               : PlaceholderTone::wavFor(clip);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
     return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through SDL2_mixer: shipped files or placeholder blips, one channel per voice.
+// Sound through SDL2_mixer: shipped files, else sounds made from assets/sounds.csv, else
+// placeholder blips; one channel per voice.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/SoundTable.h"
 
 struct Mix_Chunk;
 
@@ -27,6 +29,7 @@ public:
     int channelOf(std::uint64_t voice) const;
 
     static constexpr int kChannels = 32;
+    const SoundTable& sounds() const { return sounds_; }
 
 private:
     Mix_Chunk* chunk(const std::string& clip);
@@ -34,6 +37,7 @@ private:
     void play(const AudioCommand& cmd);
 
     std::filesystem::path assetsDir_;
+    SoundTable sounds_;
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::uint64_t, int> voices_;   // voice -> channel

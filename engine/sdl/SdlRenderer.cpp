@@ -6,16 +6,11 @@
 #include <cmath>
 
 #include "engine/sdl/CameraMapping.h"
+#include "engine/sdl/DrawColor.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
-
-namespace {
-
-Uint8 channel(float v) { return Uint8(std::lround(math::clamp01(v) * 255.0f)); }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlContext> context)
     : context_(context), cache_(context->renderer(), context->fonts(), context->options().contentDir / "assets") {}

@@ -34,7 +34,11 @@ private:
     void drawSprite(const DrawRequest& req, const Quad& quad);
     void drawPlaceholder(const TextureCache::Picture& pic, const DrawRequest& req, const Quad& quad);
     void drawText(const DrawRequest& req, const Quad& quad, float fontScale);
-    void drawClipLabel(const std::string& clip, const Quad& quad);
+    // A path's look: its shape, glyph and caption over the quad.
+    void drawLook(const LookTable::Look& look, const DrawRequest& req, const Quad& quad);
+    void drawCaption(const std::string& caption, Color onColor, const Quad& area, float alpha);
+    // A shape stretched in nine parts so its corners keep their size.
+    void blitNine(const TextureCache::ShapeImage& shape, const Quad& quad, Color color);
     // Draws `texture` over the quad, cut to `fill` of its width from the left.
     void blit(SDL_Texture* texture, int texW, int texH, const Quad& quad, Color color, float fill);
     void drawFrame(const Quad& quad, Color color);

@@ -1,24 +1,15 @@
-// Drawing of single requests: pictures, placeholders, text and clip names.
+// Drawing of single requests: pictures, placeholders and text.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/DrawColor.h"
 #include "engine/sdl/PlaceholderArt.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
-
-namespace {
-
-Uint8 channel(float v) { return Uint8(std::lround(math::clamp01(v) * 255.0f)); }
-
-Color tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-constexpr int kClipFontSize = 13;
-
-}  // namespace
 
 bool SdlRenderer::offScreen(const Quad& q) const {
     const float r = 0.5f * std::sqrt(q.w * q.w + q.h * q.h) + 2.0f;
@@ -36,7 +27,6 @@ void SdlRenderer::drawRequest(const DrawRequest& req, Quad quad, float fontScale
         case DrawKind::Sprite:
         case DrawKind::Image:
             if (!offScreen(quad)) drawSprite(req, quad);
-            if (!req.clip.empty()) drawClipLabel(req.clip, quad);
             break;
         case DrawKind::Text:
             drawText(req, quad, fontScale);
@@ -68,6 +58,8 @@ void SdlRenderer::drawSprite(const DrawRequest& req, const Quad& quad) {
     const TextureCache::Picture& pic = cache_.picture(req.sprite);
     if (pic.texture)
         blit(pic.texture, pic.width, pic.height, quad, req.color, req.fillAmount);
+    else if (pic.look)
+        drawLook(*pic.look, req, quad);
     else
         drawPlaceholder(pic, req, quad);
 }
@@ -76,29 +68,6 @@ void SdlRenderer::drawPlaceholder(const TextureCache::Picture& pic, const DrawRe
     const Color fill = tint(pic.placeholder, req.color);
     blit(cache_.white(), 4, 4, quad, fill, req.fillAmount);
     drawFrame(quad, PlaceholderArt::frameColor(fill));
-    if (quad.w < 12 || quad.h < 10 || pic.label.empty()) return;
-    // Small and faint in the top-left corner, so a label drawn over the picture still reads.
-    const int size = std::clamp(int(quad.h * 0.25f), 9, 14);
-    const TextureCache::TextImage* label = cache_.text(pic.label, size, 0, TextAlign::Center);
-    if (!label) return;
-    const float room = quad.w - 6;
-    const float scale = std::min(1.0f, room / float(label->width));
-    if (scale < 0.3f) return;
-    Quad lq = quad;
-    lq.w = float(label->width) * scale;
-    lq.h = float(label->height) * scale;
-    lq.flipX = lq.flipY = false;
-    if (quad.angle == 0) {
-        lq.cx = quad.cx - quad.w * 0.5f + 3 + lq.w * 0.5f;
-        lq.cy = quad.cy - quad.h * 0.5f + 2 + lq.h * 0.5f;
-        if (scale == 1) {  // whole pixels keep the glyphs sharp
-            lq.cx = std::round(lq.cx - lq.w * 0.5f) + lq.w * 0.5f;
-            lq.cy = std::round(lq.cy - lq.h * 0.5f) + lq.h * 0.5f;
-        }
-    }
-    Color ink = PlaceholderArt::labelColor(fill);
-    ink.a = req.color.a * 0.6f;
-    blit(label->texture, label->width, label->height, lq, ink, 1);
 }
 
 void SdlRenderer::drawFrame(const Quad& q, Color color) {
@@ -150,21 +119,6 @@ void SdlRenderer::drawText(const DrawRequest& req, const Quad& quad, float fontS
     const SDL_FRect dst{left, top, tw, th};
     const SDL_FPoint pivot{quad.cx - left, quad.cy - top};
     SDL_RenderCopyExF(context_->renderer(), tex, nullptr, &dst, double(quad.angle), &pivot, SDL_FLIP_NONE);
-}
-
-void SdlRenderer::drawClipLabel(const std::string& clip, const Quad& quad) {
-    const TextureCache::TextImage* img = cache_.text(clip, kClipFontSize, 0, TextAlign::Center);
-    if (!img) return;
-    const float tw = float(img->width), th = float(img->height);
-    const SDL_FRect dst{std::round(quad.cx - tw * 0.5f), std::round(quad.cy - quad.h * 0.5f - th - 1), tw, th};
-    if (dst.x > float(width_) || dst.x + tw < 0 || dst.y > float(height_) || dst.y + th < 0) return;
-    SDL_Renderer* r = context_->renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 150);
-    const SDL_FRect back{dst.x - 2, dst.y, tw + 4, th};
-    SDL_RenderFillRectF(r, &back);
-    SDL_SetTextureColorMod(img->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(img->texture, 255);
-    SDL_RenderCopyF(r, img->texture, nullptr, &dst);
 }
 
 }  // namespace engine::sdl

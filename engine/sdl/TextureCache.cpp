@@ -8,7 +8,10 @@
 
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/PlaceholderArt.h"
+#include "engine/sdl/ShapeArt.h"
 #include "engine/Log.h"
+#include "engine/ResourceError.h"
+#include "engine/Resources.h"
 
 namespace engine::sdl {
 
@@ -21,13 +24,29 @@ TextureCache::TextureCache(SDL_Renderer* renderer, FontSet& fonts, std::filesyst
         SDL_UpdateTexture(white_, nullptr, pixels, 4 * sizeof(Uint32));
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     }
+    loadLooks();
+}
+
+void TextureCache::loadLooks() {
+    if (auto text = Resources(assetsDir_.parent_path()).loadText(LookTable::kPath)) {
+        try {
+            looks_ = LookTable::parse(*text, LookTable::kPath);
+        } catch (const ResourceError& e) {
+            engine::log::warning(std::string("looks: ") + e.what() + "; pictures draw as plain boxes");
+        }
+    }
+    if (!fonts_.colour() && !looks_.empty())
+        engine::log::warning("no colour emoji font found (install fonts-noto-color-emoji); pictures draw without glyphs");
 }
 
 TextureCache::~TextureCache() {
     for (auto& [key, pic] : pictures_)
         if (pic.texture) SDL_DestroyTexture(pic.texture);
-    for (auto& [key, img] : texts_)
-        if (img.texture) SDL_DestroyTexture(img.texture);
+    for (auto* map : {&texts_, &glyphs_})
+        for (auto& [key, img] : *map)
+            if (img.texture) SDL_DestroyTexture(img.texture);
+    for (auto& [key, sh] : shapes_)
+        if (sh.texture) SDL_DestroyTexture(sh.texture);
     if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -40,13 +59,10 @@ const TextureCache::Picture& TextureCache::picture(const std::string& path) {
 TextureCache::Picture TextureCache::loadPicture(const std::string& path) {
     Picture pic;
     pic.placeholder = PlaceholderArt::colorFor(path);
-    pic.label = PlaceholderArt::labelFor(path);
+    pic.look = looks_.find(path);
     const std::filesystem::path file = assetsDir_ / std::filesystem::path(path + ".png");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        engine::log::warning("no picture \"" + path + "\" (" + file.string() + "); drawing a placeholder");
-        return pic;
-    }
+    if (!std::filesystem::is_regular_file(file, ec)) return pic;
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) {
         engine::log::warning("cannot read picture " + file.string() + " (" + IMG_GetError() + "); drawing a placeholder");
@@ -98,6 +114,47 @@ const TextureCache::TextImage* TextureCache::text(const std::string& utf8, int p
         it = texts_.emplace(std::move(key), img).first;
     }
     it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const TextureCache::ShapeImage& TextureCache::shape(LookTable::Shape s) {
+    auto it = shapes_.find(int(s));
+    if (it != shapes_.end()) return it->second;
+    ShapeImage img;
+    const ShapeArt::Pixels px = ShapeArt::make(s);
+    if (!px.argb.empty()) {
+        img.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+        if (img.texture) {
+            SDL_UpdateTexture(img.texture, nullptr, px.argb.data(), px.width * int(sizeof(Uint32)));
+            SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+        }
+        img.width = px.width;
+        img.height = px.height;
+        img.border = px.border;
+    }
+    return shapes_.emplace(int(s), img).first->second;
+}
+
+const TextureCache::TextImage* TextureCache::glyph(const std::string& utf8) {
+    if (utf8.empty() || !fonts_.colour()) return nullptr;
+    auto it = glyphs_.find(utf8);
+    if (it == glyphs_.end()) {
+        TextImage img;
+        if (fonts_.colourHas(utf8)) {
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.colour(), utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+                img.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                img.width = surface->w;
+                img.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (img.texture) {
+                    SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+                }
+            }
+        }
+        it = glyphs_.emplace(utf8, img).first;
+    }
     return it->second.texture ? &it->second : nullptr;
 }
 

@@ -3,26 +3,14 @@
 #include <vector>
 
 #include "combat/EneBeDam.h"
-#include "core/GameScenes.h"
 #include "tests/combat_monsters/MonstersFixture.h"
+#include "tests/support/GameTest.h"
 
-class BattleTest : public TestEngine {
+class BattleTest : public GameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
-        registerGameScenes(engine());
-        sd = SingtonData::getInstance();
-        sd->initDataStart();
-        SaveData& sv = sd->mysaveData;  // no tutorial steps
-        sv.ifTchNe1 = sv.ifTchNe2 = sv.ifTchNe6 = false;
-        sv.ifTeach10 = false;
-        sv.ifHaveFail = true;
+        GameTest::SetUp();
         sd->reInitGameData(1, 2, GameData::RoundMod::basic);
-    }
-    void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
     }
     SpawnManager* director() {
         engine::GameObject* go = engine().findWithTag(GameData::tagSpwan);
@@ -36,7 +24,6 @@ protected:
             stepFrames(1);
         }
     }
-    SingtonData* sd = nullptr;
 };
 
 TEST_F(BattleTest, AWaveWalksTowardTheCrystalAndDiesToHits) {

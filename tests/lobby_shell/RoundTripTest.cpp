@@ -18,6 +18,7 @@
 #include "heroes/HeroTemplates.h"
 #include "lobby/WarConfig.h"
 #include "tests/support/BattleDriver.h"
+#include "tests/support/SkipTutorials.h"
 #include "tests/lobby_shell/LobbyFixture.h"
 
 namespace {
@@ -26,16 +27,7 @@ class RoundTripTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        SaveData& sv = sd->mysaveData;
-        // No tutorial chain in the way.
-        for (bool* f : {&sv.ifTchNe1, &sv.ifTchNe2, &sv.ifTchNe3, &sv.ifTchNe4, &sv.ifTchNe5, &sv.ifTchNe6,
-                        &sv.ifTchNe7, &sv.ifTchNe8, &sv.ifTeach3, &sv.ifTeach7, &sv.ifTeach8, &sv.ifTeach9,
-                        &sv.ifTeach10, &sv.ifTeach11, &sv.ifTeach12, &sv.ifTchPao, &sv.ifTeachBatl,
-                        &sv.ifTeachCfgHero, &sv.ifTeachCard1, &sv.ifTchCfgHer3})
-            *f = false;
-        sv.ifHaveFail = true;
-        sv.unlock_sc1_lv1 = 1;
-        sv.LaseRoundNum = 1;
+        skipTutorials(sd->mysaveData);  // no tutorial chain in the way
         registerMonsterTemplates(engine());
         registerEffectTemplates(engine());
         registerCrystalTemplates(engine());

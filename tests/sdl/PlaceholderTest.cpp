@@ -17,17 +17,6 @@ using engine::sdl::CameraMapping;
 using engine::sdl::PlaceholderArt;
 using engine::sdl::PlaceholderTone;
 
-TEST(PlaceholderArt, LabelIsTheLastPathElement) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"选关界面/普通关卡水晶", "普通关卡水晶"},
-        {"图标/数据图标/金币", "金币"},
-        {"金币", "金币"},
-        {"图标/", "图标"},
-        {"", ""},
-    };
-    for (const auto& [path, label] : cases) EXPECT_EQ(PlaceholderArt::labelFor(path), label) << path;
-}
-
 TEST(PlaceholderArt, ColourIsStablePerPathAndVariesAcrossPaths) {
     const char* paths[] = {"选关界面/紫水晶", "选关界面/紫水晶_已过关", "图标/数据图标/金币", "图标/数据图标/红钻",
                            "英雄/骑士", "英雄/法师"};

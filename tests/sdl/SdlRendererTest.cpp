@@ -54,7 +54,7 @@ TEST_F(RendererTest, WorldSpriteAndChineseLabelAreBothDrawn) {
     EXPECT_EQ(shot.countDiffering(300, 0, 20, 75, kBlack), 0);
 }
 
-TEST_F(RendererTest, MissingPictureDrawsItsPlaceholderAndLogsOnce) {
+TEST_F(RendererTest, MissingPictureDrawsAPlainPlaceholderWithoutLogging) {
     open();
     DrawList list = frame();
     list.world.push_back(sprite({0, 0}, {4, 2}, "测试/不存在的图"));  // x 112..208, y 96..144
@@ -67,7 +67,7 @@ TEST_F(RendererTest, MissingPictureDrawsItsPlaceholderAndLogsOnce) {
     EXPECT_TRUE(near(shot.at(118, 100), expected, 3));
     EXPECT_FALSE(near(shot.at(112, 100), expected, 3)) << "no frame around the placeholder";
     EXPECT_EQ(shot.countDiffering(0, 0, 110, 240, kBlack), 0);
-    EXPECT_EQ(countWarnings(warnings_, "测试/不存在的图"), 1);
+    EXPECT_TRUE(warnings_.empty()) << "the content test reports pictures without a look, not the log";
 }
 
 TEST_F(RendererTest, UnreadablePictureFallsBackToPlaceholder) {
@@ -174,28 +174,20 @@ TEST_F(RendererTest, WorldGoesThroughTheViewportAndIsCutToIt) {
     EXPECT_EQ(shot.countDiffering(0, 0, 160, 240, kBlack), 0) << "world drawn outside its viewport";
 }
 
-struct ClipCase {
-    std::string clip;
-    bool labelled;
-};
+class ClipLabelTest : public SdlTest, public ::testing::WithParamInterface<std::string> {};
 
-class ClipLabelTest : public SdlTest, public ::testing::WithParamInterface<ClipCase> {};
-
-TEST_P(ClipLabelTest, SkeletalObjectsShowTheirClipAboveTheSprite) {
+TEST_P(ClipLabelTest, SkeletalObjectsShowNoClipName) {
     open();
     DrawList list = frame();
     DrawRequest r = sprite({0, 0}, {2, 2}, "", kRedC);  // top edge at y 144
-    r.clip = GetParam().clip;
+    r.clip = GetParam();
     list.world.push_back(r);
     const Shot shot = shoot(list);
-    const int ink = shot.countDiffering(130, 146, 60, 20, kBlack);
-    if (GetParam().labelled)
-        EXPECT_GT(ink, 20);
-    else
-        EXPECT_EQ(ink, 0);
+    EXPECT_EQ(shot.countDiffering(130, 146, 60, 20, kBlack), 0);
+    EXPECT_EQ(shot.countDiffering(140, 100, 40, 40, kBlack), 40 * 40) << "the sprite itself is drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, ClipLabelTest, ::testing::Values(ClipCase{"待机", true}, ClipCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(Clips, ClipLabelTest, ::testing::Values("待机", ""));
 
 struct AlignCase {
     TextAlign align;
@@ -264,7 +256,7 @@ TEST_F(RendererTest, RepeatedFramesMakeNoNewTextures) {
     for (int i = 0; i < 5; ++i) backend_.renderer->present(list);
     EXPECT_EQ(renderer->cache().pictureCount(), pictures);
     EXPECT_EQ(renderer->cache().textCount(), texts);
-    EXPECT_EQ(warnings_.size(), 20u) << "one line per missing picture";
+    EXPECT_TRUE(warnings_.empty());
 }
 
 TEST_F(RendererTest, UnusedTextIsReleasedAfterAWhile) {

@@ -23,25 +23,28 @@ bool BattleDriver::won() const {
     return u && u->uiSuccess && u->uiSuccess->transform()->localPosition().y == 0 && !u->fail_show->activeSelf();
 }
 
-void BattleDriver::killAll() {
+bool BattleDriver::killOne(float maxX) {
     SpawnManager* s = spawnManager();
-    for (int guard = 0; guard < 200; ++guard) {
-        engine::GameObject* g = nullptr;
-        for (const auto& entry : s->guaiStructList)
-            if (entry.obj && entry.obj->transform()->position().x < 9) {
-                g = entry.obj.get();
-                break;
-            }
-        if (!g) return;
-        AttackEventArgs shot;
-        shot.hType = GameData::HeroType::ZhuShui;
-        shot.skill_ID = 11;
-        shot.skill_damage = 1;
-        shot.skill_pos = g->transform()->position();
-        if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
-        stepFrames(1);
-        if (s->ifInGuaiLs(g->instanceId())) return;
-    }
+    engine::GameObject* g = nullptr;
+    for (const auto& entry : s->guaiStructList)
+        if (entry.obj && entry.obj->transform()->position().x < maxX) {
+            g = entry.obj.get();
+            break;
+        }
+    if (!g) return false;
+    AttackEventArgs shot;
+    shot.hType = GameData::HeroType::ZhuShui;
+    shot.skill_ID = 11;
+    shot.skill_damage = 1;
+    shot.skill_pos = g->transform()->position();
+    if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDam(nullptr, shot);
+    stepFrames(1);
+    return !s->ifInGuaiLs(g->instanceId());
+}
+
+void BattleDriver::killAll() {
+    for (int guard = 0; guard < 200; ++guard)
+        if (!killOne()) return;
 }
 
 bool BattleDriver::playToVictory(double limit) {

@@ -20,6 +20,9 @@ public:
     bool won() const;
     // Kills the monsters on the field near the crystal, one by one.
     void killAll();
+    // Kills the first monster left of `maxX` (near the crystal by default); false when
+    // none is there or it lived on.
+    bool killOne(float maxX = 9);
     // Plays until victory or `limit` seconds of play; false when the game froze.
     bool playToVictory(double limit);
 

@@ -289,14 +289,8 @@ void GuaiBase::laneWalker(float dt) {
             return;
         } else {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
-            float len = searchRange;
-            if (_gt == G::FengJuRen_dun) {
-                origin = p;
-            } else if (_gt == G::BossFenmo) {
-                origin = p + engine::Vec3{searchRange, 0, 0};
-                len = 2 * searchRange;
-            }
-            if (CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len, searchGao)) {
+            if (_gt == G::FengJuRen_dun) origin = p;
+            if (CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, searchRange, searchGao)) {
                 const float d = CommonSet::GetDistance(p, tp);
                 targetDistance = d;
                 inAttackRange = d < attackRange;

@@ -130,9 +130,7 @@ void HeroLoop::onlineFrame(float dt) {
         return;
     }
     if (rules.walkBack && !CommonSet::inScene(position()) && _state != State::WT_bdSkill1) {
-        if (!single) single = SingtonData::getInstance();
-        const engine::Vec3 p = position();
-        TogoThere = {p.x > 0 ? single->warRect_x2() - 0.5f : single->warRect_x1() + 0.5f, p.y, p.z};
+        TogoThere = walkBackPoint(position());
         face(TogoThere);
         dropTarget();
         _state = State::SeletGo;
@@ -274,7 +272,7 @@ void HeroLoop::targeting() {
     }
     const engine::Vec3 tp = target->transform()->position();
     targetDistance = CommonSet::GetDistance(me, tp);
-    if (!(targetDistance < searchRange && (isCandidate(target) || inList(_state, rules.keepStale)))) {
+    if (!keepsLock(target, targetDistance)) {
         dropTarget();
         goIdle();
         return;
@@ -282,7 +280,7 @@ void HeroLoop::targeting() {
 
     const bool far = targetDistance >= attackRange;
     if (far || !inAttackPos(tp)) {
-        if (inList(_state, rules.noApproach) || attackTimer >= 0 || !CommonSet::inScene(tp)) return;
+        if (inList(_state, rules.noApproach) || attackTimer >= 0 || !approachable(tp, far)) return;
         canMove = false;
         if (_state != State::Moving) _state = State::Move;
         face(tp);
@@ -297,19 +295,12 @@ void HeroLoop::targeting() {
     onAttackPos(target);
     if (inList(_state, rules.noChoice)) return;
 
-    // A passive that comes up ready while it is not available is put off instead.
     auto passive = [&](float& timer, float cd, bool can, State st, bool turn) {
         if (timer >= 0) return false;
-        if (!can) {
-            timer = 1000;
-            return true;
-        }
-        timer = cd;
-        if (turn) face(tp);
-        _state = st;
+        takePassive(timer, cd, can, st, turn, tp);
         return true;
     };
-    auto bd1 = [&] { return passive(bd_sk1_Timer, bd_sk1_CD, canBd1, State::BD_skill1, rules.faceOnPassive1); };
+    auto bd1 = [&] { return passive(bd_sk1_Timer, bd_sk1_CD, canBd1, passive1State(), rules.faceOnPassive1); };
     auto bd2 = [&] { return passive(bd_sk2_Timer, bd_sk2_CD, canBd2, State::BD_skill2, true); };
     if (rules.passive1First ? (bd1() || bd2()) : (bd2() || bd1())) return;
     if (attackTimer < 0) {
@@ -328,7 +319,7 @@ void HeroLoop::deathSteps() {
         case 1:
             canMove = false;
             if (SpawnManager* s = spm.get()) s->reMoveHeroLs(gameObject()->instanceId());
-            playClip(aniType_death, false, 0.9f);
+            playClip(aniType_death, false, deathClipSpeed());
             reborn_Timer = 0;
             deadStep = 2;
             break;
@@ -348,6 +339,38 @@ void HeroLoop::deathSteps() {
 
 void HeroLoop::offlineAlive() {
     if (anim && !anim->isPlaying()) anim->playWithRepeat(aniType_idle);
+}
+
+// ---- Per-kind rules ----
+
+engine::Vec3 HeroLoop::walkBackPoint(engine::Vec3 from) const {
+    const SingtonData* s = single ? single : SingtonData::getInstance();
+    return {from.x > 0 ? s->warRect_x2() - 0.5f : s->warRect_x1() + 0.5f, from.y, from.z};
+}
+
+bool HeroLoop::approachable(engine::Vec3 target, bool /*far*/) const { return CommonSet::inScene(target); }
+
+bool HeroLoop::keepsLock(engine::GameObject* target, float distance) const {
+    return distance < searchRange && (isCandidate(target) || inList(_state, rules.keepStale));
+}
+
+// A passive that comes up ready while it is not available is put off instead.
+void HeroLoop::takePassive(float& timer, float cd, bool can, State st, bool turn, engine::Vec3 target) {
+    if (!can) {
+        timer = 1000;
+        return;
+    }
+    timer = cd;
+    if (turn) face(target);
+    _state = st;
+}
+
+void HeroLoop::takePassiveFacing(float& timer, bool can, State st, engine::Vec3 target) {
+    face(target);
+    if (can)
+        _state = st;
+    else
+        timer = 1000;
 }
 
 // ---- Helpers ----

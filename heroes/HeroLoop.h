@@ -142,6 +142,23 @@ protected:
     // Off the field and alive.
     virtual void offlineAlive();
 
+    // ---- Per-kind rules of the loop (the defaults are the knight's) ----
+    // The state a chosen passive 1 enters.
+    virtual State passive1State() const { return State::BD_skill1; }
+    // Play speed of the death clip.
+    virtual float deathClipSpeed() const { return 0.9f; }
+    // Where the walk back into the battle field leads from a point outside it.
+    virtual engine::Vec3 walkBackPoint(engine::Vec3 from) const;
+    // Whether the unit walks toward a target standing there (`far`: beyond attack range).
+    virtual bool approachable(engine::Vec3 target, bool far) const;
+    // Whether a locked, existing target `distance` away stays locked in the current state.
+    virtual bool keepsLock(engine::GameObject* target, float distance) const;
+    // A passive whose timer has run out: put off when not available, else taken.
+    // The default re-arms the timer here and turns only to a passive it takes.
+    virtual void takePassive(float& timer, float cd, bool can, State st, bool turn, engine::Vec3 target);
+    // The form of kinds that turn first and re-arm the timer in the passive's own state.
+    void takePassiveFacing(float& timer, bool can, State st, engine::Vec3 target);
+
     // ---- Pieces of the loop ----
     void onlineFrame(float dt);
     void stateStep(float dt);

@@ -2,7 +2,10 @@
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 #include "heroes/FashiCtrl.h"
+#include "heroes/HeroCtrl.h"
 #include "heroes/QishiCtrl.h"
+#include "heroes/YuanguCtrl.h"
+#include "heroes/Zhongjian.h"
 #include "heroes/cry_bing.h"
 
 namespace {
@@ -18,8 +21,13 @@ HeroBase* CommonSet::getHero(GameData::HeroType ht, std::string herTag) {
     if (is(HT::Qishi)) return controllerOn<QishiCtrl>(herTag);
     // Kinds tested before the mage whose controllers are not in the game yet:
     // their objects carry no controller to return.
-    for (HT kind : {HT::Dilong, HT::Tiejuren, HT::Tianlong, HT::Yuangu, HT::Cike, HT::Zhongjian, HT::Guiwu,
-                    HT::Jujishou})
+    if (is(HT::Dilong)) return nullptr;
+    if (is(HT::Tiejuren)) return controllerOn<HeroCtrl>(herTag);
+    if (is(HT::Tianlong)) return nullptr;
+    if (is(HT::Yuangu)) return controllerOn<YuanguCtrl>(herTag);
+    if (is(HT::Cike)) return nullptr;
+    if (is(HT::Zhongjian)) return controllerOn<Zhongjian>(herTag);
+    for (HT kind : {HT::Guiwu, HT::Jujishou})
         if (is(kind)) return nullptr;
     if (is(HT::Fashi)) return controllerOn<FashiCtrl>(herTag);
     return controllerOn<cry_bing>(GameData::heroTagBing);

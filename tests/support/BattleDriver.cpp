@@ -23,12 +23,12 @@ bool BattleDriver::won() const {
     return u && u->uiSuccess && u->uiSuccess->transform()->localPosition().y == 0 && !u->fail_show->activeSelf();
 }
 
-void BattleDriver::killAll() {
+void BattleDriver::killAll(float reach) {
     SpawnManager* s = spawnManager();
     for (int guard = 0; guard < 200; ++guard) {
         engine::GameObject* g = nullptr;
         for (const auto& entry : s->guaiStructList)
-            if (entry.obj && entry.obj->transform()->position().x < 9) {
+            if (entry.obj && entry.obj->transform()->position().x < reach) {
                 g = entry.obj.get();
                 break;
             }
@@ -44,7 +44,7 @@ void BattleDriver::killAll() {
     }
 }
 
-bool BattleDriver::playToVictory(double limit) {
+bool BattleDriver::playToVictory(double limit, float reach) {
     double t = 0, nextKill = 0;
     while (t < limit && !won()) {
         UIManager* u = battleScreen();
@@ -56,7 +56,7 @@ bool BattleDriver::playToVictory(double limit) {
         }
         if (e_.time().timeScale() == 0) return false;
         if (t >= nextKill) {
-            killAll();
+            killAll(reach);
             nextKill = t + 2;
         }
         for (int f = 0; f < 30 && e_.time().timeScale() > 0; ++f) stepFrames(1);

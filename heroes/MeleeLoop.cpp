@@ -6,6 +6,7 @@
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "heroes/tieqiu.h"
 
 using State = GameData::QishiState;
 
@@ -139,9 +140,14 @@ void MeleeLoop::castFalls(int num, float fallSpeed, int skill) {
     }
 }
 
-engine::Routine MeleeLoop::creatQiu(float time, engine::Vec3 pos, float /*fallSpeed*/, int /*skill*/) {
+engine::Routine MeleeLoop::creatQiu(float time, engine::Vec3 pos, float fallSpeed, int skill) {
     co_await engine::wait::seconds(time);
     if (_tieqiu.empty() || !engine().templates().has(_tieqiu.name())) co_return;
     engine::GameObject* ball = engine().templates().instantiate(_tieqiu, {pos.x - 1.5f, pos.y + 5.1f, pos.z - 1.3f});
     ball->setName("_tieqiu");
+    if (auto* q = ball->getComponent<tieqiu>()) {
+        q->speed = fallSpeed;
+        q->args = getNowArgs(skill);
+        q->endPos = pos;
+    }
 }

@@ -6,6 +6,7 @@
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/YuanguCtrl.h"
 #include "heroes/Zhongjian.h"
+#include "heroes/tieqiu.h"
 #include "tests/heroes/HeroFixture.h"
 
 namespace {
@@ -15,13 +16,6 @@ using State = GameData::QishiState;
 
 class MeleeTest : public HeroTest {
 protected:
-    void SetUp() override {
-        HeroTest::SetUp();
-        // A plain ball object: where and when it is made is the hero's part.
-        engine().templates().registerTemplate("tieqiu", [](engine::Engine& e, engine::Transform* parent) {
-            return e.createObject("tieqiu", parent);
-        });
-    }
     template <class T> T* hero(const std::string& tmpl, engine::Vec3 at = {0, 0, 0}) {
         T* h = spawn<T>(tmpl, at);
         stepFrames(1);
@@ -32,6 +26,9 @@ protected:
     struct Ball {
         double t;
         float x;
+        float endX;
+        float speed;
+        int skill;
     };
     std::vector<Ball> ballsOver(double seconds) {
         std::vector<Ball> out;
@@ -42,7 +39,9 @@ protected:
                 if (go->name() != "_tieqiu" || std::find(seen.begin(), seen.end(), go->instanceId()) != seen.end())
                     continue;
                 seen.push_back(go->instanceId());
-                out.push_back({engine().time().timeExact(), go->transform()->position().x});
+                auto* q = go->getComponent<tieqiu>();
+                out.push_back({engine().time().timeExact(), go->transform()->position().x, q ? q->endPos.x : -99,
+                               q ? q->speed : 0, q && q->args ? q->args->skill_ID : 0});
             }
         }
         return out;
@@ -65,6 +64,9 @@ TEST_F(MeleeTest, IronGiantDropsFiveBallsOnTwoMonstersInTurnAtLevelFive) {
     const float xs[] = {-0.5f, 1.5f, -0.5f, 1.5f, -0.5f};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_NEAR(balls[i].x, xs[i], 1e-4) << i;
+        EXPECT_NEAR(balls[i].endX, xs[i] + 1.5f, 1e-4) << i;
+        EXPECT_FLOAT_EQ(balls[i].speed, 10);
+        EXPECT_EQ(balls[i].skill, 2);
         EXPECT_NEAR(balls[i].t - start, g->ka_bd1_CD + 0.5 * static_cast<double>(i + 1), 0.05) << i;
     }
 }

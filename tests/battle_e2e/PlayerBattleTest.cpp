@@ -17,6 +17,7 @@
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
 #include "combat/EffectTemplates.h"
+#include "combat/GuaiBase.h"
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
@@ -133,6 +134,22 @@ protected:
         summonTapped = sd->zhaoGold < 40 || c->ifZhaoOneHero;
     }
 
+    // Sends the hero of a bar slot after the caster farthest right: select it on
+    // the bar, then tap the field just left of the caster.
+    void huntCaster(int slot) {
+        engine::GameObject* caster = nullptr;
+        for (const auto& g : spm()->guaiStructList) {
+            engine::GameObject* go = g.obj.get();
+            auto* gb = go ? go->getComponent<GuaiBase>() : nullptr;
+            if (!gb || gb->_gongType != 2 || gb->dead || !CommonSet::inScene(go->transform()->position())) continue;
+            if (!caster || go->transform()->position().x > caster->transform()->position().x) caster = go;
+        }
+        if (!caster) return;
+        tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+        stepFrames(1);
+        tapWorld(caster->transform()->position() + engine::Vec3{-1.0f, 0, 0});
+    }
+
     // Plays the cheapest soldier card in the hand on the field ahead of the crystal.
     void placeSoldier() {
         UIManager* u = ui();
@@ -177,6 +194,11 @@ protected:
                 summonMage();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
                 if (online(sd->ls_hero_WtOn[0]) && online(H::Fashi)) leadAndMage = true;
+                // Casters at the right edge shoot the crystal from out of the heroes' reach.
+                if (hunt && t >= nextHunt) {
+                    huntCaster(1);
+                    nextHunt = t + 4;
+                }
                 placeSoldier();
                 maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
                 // The hero with fewer casts goes first, so both get the energy
@@ -219,6 +241,8 @@ protected:
     int mageSkills = 0;
     bool bothOnline = false;
     bool leadAndMage = false;
+    bool hunt = false;  // the first slot's hero goes after the casters
+    double nextHunt = 0;
     bool summonTapped = false;
     double elapsed = 0;
     int maxWave = 0;
@@ -357,6 +381,7 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     const H melee[] = {H::Tiejuren, H::Yuangu, H::Zhongjian};
     const H lead = melee[round % 3];
     sd->ls_hero_WtOn = {lead, H::Fashi, H::Qishi, H::Nobody};
+    hunt = true;
     for (H kind : {H::Qishi, H::Fashi, lead}) {
         SavedHeroMsg* m = sd->s_dataObj(kind);
         m->unLock = true;
@@ -381,9 +406,11 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
 }
 
 // The levels this player wins, with each melee hero leading some of them and
-// laser drillers (2-14, 2-15, 2-28) and drillers (2-18) in their waves; on the
-// other levels of the chapter its crystal falls to the fire casters first.
-INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::Values(1, 3, 6, 7, 8, 10, 11, 14, 15, 17, 18, 28));
+// laser drillers (2-14, 2-15, 2-21, 2-22, 2-28, 2-30) and drillers (2-18, 2-30)
+// in their waves; on the other levels of the chapter its crystal falls first,
+// mostly to the fire casters' shots and scatter bombs.
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer,
+                         ::testing::Values(1, 3, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 21, 22, 27, 28, 30));
 
 // Levels with the underground kinds, the driller boss's level among them, played
 // with the crystal's kill shot on whatever stands near: every driller, laser

@@ -8,6 +8,7 @@
 #include "combat/DiboCtrl.h"
 #include "combat/EffectDressing.h"
 #include "combat/EffectManager.h"
+#include "combat/FbossDan.h"
 #include "combat/ShiDrop.h"
 #include "combat/UseOnceEff.h"
 #include "combat/ZhuiZong.h"
@@ -25,6 +26,8 @@
 #include "combat/dan_fs_sk2.h"
 #include "combat/dan_gong.h"
 #include "combat/dan_xl.h"
+#include "combat/fBossDimian.h"
+#include "combat/fBossJian.h"
 #include "combat/zhunxing.h"
 #include "combat/zidan_crystl.h"
 #include "core/GameData.h"
@@ -40,6 +43,7 @@ enum class Kind {
     Once,      // plays "Sprite" once, then removes itself
     Fs, FsSk, Crystl, Zhui, Dibo, Ta, Pao, Gong, Sk2,  // friendly shots
     Fengmo, Danmu, Lock, Tegong, AddHP, Dantou, Shao, Sanhua,  // monster shots
+    BossWave, BossSword, BossFall,  // the sword boss's weapons
     Aim,       // aim mark
 };
 
@@ -82,7 +86,7 @@ const std::vector<Tpl>& templates() {
         {"buffEff17", K::Plain}, {"buffEff18", K::Plain},
         // second series
         {"eff2_1", K::Plain}, {"eff2_2", K::Once}, {"eff2_3", K::Once}, {"eff2_4", K::Dantou},
-        {"eff2_5", K::Once}, {"eff2_6", K::Plain}, {"eff2_7", K::Plain}, {"eff2_8", K::Plain},
+        {"eff2_5", K::Once}, {"eff2_6", K::BossWave}, {"eff2_7", K::BossSword}, {"eff2_8", K::BossFall},
         {"eff2_9", K::Plain}, {"eff2_10", K::Once}, {"eff2_11", K::Plain}, {"eff2_12", K::Plain},
         {"eff2_13", K::Once}, {"eff2_14", K::Once}, {"eff2_15", K::Once}, {"eff2_16", K::Lock},
         {"eff2_17", K::Once}, {"eff2_18", K::AddHP}, {"eff2_19", K::Tegong}, {"eff2_20", K::Once},
@@ -122,6 +126,9 @@ void addBehaviour(engine::GameObject* go, Kind kind) {
             go->addComponent<ShiDrop>();
             break;
         case Kind::Aim: go->addComponent<zhunxing>(); break;
+        case Kind::BossWave: go->addComponent<FbossDan>(); break;
+        case Kind::BossSword: go->addComponent<fBossJian>(); break;
+        case Kind::BossFall: go->addComponent<fBossDimian>(); break;
     }
 }
 

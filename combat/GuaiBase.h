@@ -208,6 +208,19 @@ protected:
     // Attack-kind logic.
     void laneWalker(float dt);
     void scriptStep(float dt);
+    // The scripted kinds (GuaiBase_drillers.cpp, GuaiBase_teleport.cpp, GuaiBase_boss.cpp).
+    void bossZuandiStep(float dt);
+    void zuandiStep(float dt);
+    void zuandiLoseTarget();
+    void laserStep(float dt);
+    void laserBeam();
+    void sishenStep(float dt);
+    void sishenIdle(float dt);
+    bool teleportState(float dt);
+    void bossFenmoWalker(float dt);
+    void throwSword();
+    void loopClip(const std::string& clip, float speedNow);
+    void showBar(bool on);
     void casterLogic(float dt);
     void fireballLogic(float dt);
     void bombLogic(float dt);

@@ -7,6 +7,7 @@
 #include "battle/fu_crystle.h"
 #include "combat/DanDantou.h"
 #include "combat/EffectManager.h"
+#include "combat/FbossDan.h"
 #include "combat/GuaiBase.h"
 #include "combat/danAddHP.h"
 #include "combat/danLock.h"
@@ -202,6 +203,10 @@ void GuaiBase::aimShot(engine::GameObject* shot, float shotSpeed, engine::Vec2 d
         t->speed = shotSpeed;
         t->_dir = dir;
         t->args = record;
+    } else if (auto* w = shot->getComponent<FbossDan>()) {
+        w->speed = shotSpeed;
+        w->_dir = dir;
+        w->args = record;
     }
 }
 

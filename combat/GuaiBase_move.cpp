@@ -291,12 +291,7 @@ void GuaiBase::laneWalker(float dt) {
         } else {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
-            if (_gt == G::FengJuRen_dun) {
-                origin = p;
-            } else if (_gt == G::BossFenmo) {
-                origin = p + engine::Vec3{searchRange, 0, 0};
-                len = 2 * searchRange;
-            }
+            if (_gt == G::FengJuRen_dun) origin = p;
             // Kind 31 keeps the box it picked with: the kind form of the test moves the
             // box back by half its length, beyond the giant's reach.
             const bool inside = _gt == G::FengJuRen_dun

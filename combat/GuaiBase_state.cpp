@@ -41,7 +41,12 @@ void GuaiBase::frameStep() {
     if (dead || flightStep(dt)) return;
     if (isbeCtrl || isbeFei) return;
     switch (_gongType) {
-        case 1: laneWalker(dt); break;
+        case 1:
+            if (_gt == G::BossFenmo)
+                bossFenmoWalker(dt);
+            else
+                laneWalker(dt);
+            break;
         case 2: casterLogic(dt); break;
         case 3: fireballLogic(dt); break;
         case 4: bombLogic(dt); break;
@@ -59,6 +64,7 @@ void GuaiBase::updateState() {
                 a->setSpeed(time_idle);
                 if (!a->isPlaying() || a->lastClip() != aniType_idle) a->play(aniType_idle, true, time_idle);
             }
+            if (_gt == G::Sishen) sishenIdle(dt);
             break;
         case S::Move:
             if (a) {
@@ -178,7 +184,10 @@ void GuaiBase::updateState() {
             break;
         case S::WT_Skill_2:
             kaSkTimer2 += dt;
-            if (kaSkTimer2 > kaSkCD2) kaSkTimer2 = -100;  // the sword boss's blade belongs to its script
+            if (kaSkTimer2 > kaSkCD2) {
+                kaSkTimer2 = -100;
+                if (_gt == G::BossFenmo) throwSword();
+            }
             if (clipEnded()) _state = S::Idle;
             break;
         case S::WT_Attack:
@@ -195,7 +204,7 @@ void GuaiBase::updateState() {
                 _state = S::Idle;
             }
             break;
-        default: break;
+        default: teleportState(dt); break;
     }
 }
 
@@ -274,10 +283,6 @@ engine::Routine GuaiBase::castGaosi() {
     co_await engine::wait::seconds(2);
     if (lockHero.get()) _state = S::sishenOn;
 }
-
-// The scripted kinds (drillers, the laser driller, the reaper, the driller
-// boss) run their own scripts; none is built here, so they wait in place.
-void GuaiBase::scriptStep(float /*dt*/) {}
 
 void GuaiBase::deathStep() {
     if (deadStep == 1) {

@@ -15,6 +15,7 @@
 #include "engine/Templates.h"
 #include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
+#include "heroes/HeroCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Jianqi.h"
 #include "heroes/Jujishou.h"
@@ -22,6 +23,8 @@
 #include "heroes/QishiXuetiao.h"
 #include "heroes/TianlongCtrl.h"
 #include "heroes/Xiaolong.h"
+#include "heroes/YuanguCtrl.h"
+#include "heroes/Zhongjian.h"
 #include "heroes/Zibao.h"
 #include "heroes/cry_bing.h"
 #include "heroes/huixuandao.h"
@@ -220,6 +223,25 @@ engine::GameObject* flyer(engine::Engine& e, engine::Transform* parent, const st
     return go;
 }
 
+// The melee heroes: iron giant, lancer, heavy sword.
+template <class C> engine::GameObject* buildMelee(engine::Engine& e, engine::Transform* parent, const std::string& name,
+                                                  const std::string& tag) {
+    engine::GameObject* go = body(e, name, tag, parent, {1.3f, 1.5f});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({0.9f, 1.3f});
+    box->setOffset({0, 0.6f});
+    auto* c = go->addComponent<C>();
+    // First passive timers; the table's cooldowns follow with the set-up.
+    c->bd_sk1_CD = 4;
+    c->bd_sk2_CD = 7;
+    c->_tieqiu = "tieqiu";
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.6f);
+    ring(e, go, c);
+    switchGroup(e, go, c);
+    return go;
+}
+
 engine::GameObject* buildSoldier(engine::Engine& e, engine::Transform* parent, const std::string& name) {
     // No collider: a tap on a soldier reaches the ground under it.
     engine::GameObject* go = body(e, name, GameData::heroTagBing, parent, {0.8f, 1.0f});
@@ -244,6 +266,15 @@ void registerHeroTemplates(engine::Engine& e) {
     engine::Templates& reg = e.templates();
     reg.registerTemplate("qishi", buildKnight);
     reg.registerTemplate("fashi", buildMage);
+    reg.registerTemplate("tieJuren", [](engine::Engine& en, engine::Transform* parent) {
+        return buildMelee<HeroCtrl>(en, parent, "tieJuren", GameData::heroTagTiejuren);
+    });
+    reg.registerTemplate("yuanGu", [](engine::Engine& en, engine::Transform* parent) {
+        return buildMelee<YuanguCtrl>(en, parent, "yuanGu", GameData::heroTagYuangu);
+    });
+    reg.registerTemplate("zhongjian", [](engine::Engine& en, engine::Transform* parent) {
+        return buildMelee<Zhongjian>(en, parent, "zhongjian", GameData::heroTagZhongjian);
+    });
     reg.registerTemplate("dilong", buildEarthDragon);
     reg.registerTemplate("tianlong", buildSkyDragon);
     reg.registerTemplate("xiaolong", buildLittleDragon);

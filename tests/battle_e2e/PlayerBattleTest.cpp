@@ -130,6 +130,83 @@ TEST_F(PlayerBattle, KnightSwitchesToEachDragonAndTheyFightToVictory) {
 // The first level and a later one that an idle player loses on normal.
 INSTANTIATE_TEST_SUITE_P(ChapterOne, ScriptedPlayer, ::testing::Values(1, 5));
 
+// Chapter 2 with the heroes a player of that stage has: levels about the stage
+// number, skills raised as the stages go by, a melee hero leading.
+class ChapterTwoPlayer : public PlayerBattle, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
+    const int round = GetParam();
+    const int stage = 25 + round;
+    SaveData& sv = sd->mysaveData;
+    sv.unlock_sc1_lv1 = 25;
+    sv.ifPassCom_1 = true;
+    sv.unlock_sc2_lv1 = round - 1;
+    sv.unlock_sc2_lv2.assign(35, 0);
+    // The leading hero turns with the level: iron giant, lancer, heavy sword.
+    const H melee[] = {H::Tiejuren, H::Yuangu, H::Zhongjian};
+    const H lead = melee[round % 3];
+    sd->ls_hero_WtOn = {lead, H::Fashi, H::Qishi, H::Nobody};
+    hunt = true;
+    for (H kind : {H::Qishi, H::Fashi, lead}) {
+        SavedHeroMsg* m = sd->s_dataObj(kind);
+        m->unLock = true;
+        m->canBd1 = m->canBd2 = true;
+        m->hero_lv = stage;
+        m->skill_1_lv = m->skill_2_lv = m->skill_3_lv = std::min(7, 1 + stage / 10);
+        sd->hesuanHero(kind);
+    }
+    sd->ifGameNew = true;
+    // What the pre-battle panel opens on chapter 2: every circle of the crystal.
+    sd->lockZhen1 = sd->lockZhen2 = sd->lockZhen3 = sd->lockZhen4 = false;
+    enter(round, GameData::EasyLv::com, Mod::basic, 2);
+    const int waves = sd->allWave;
+    ASSERT_GT(waves, 1);
+    EXPECT_EQ(play(true, 2400), Result::victory) << "after " << elapsed << " s, wave " << maxWave << " of " << waves;
+    EXPECT_EQ(maxWave, waves);
+    EXPECT_TRUE(leadAndMage);
+    EXPECT_GE(knightSkills, 1) << "the leading hero's main skill";
+    EXPECT_GE(mageSkills, 1);
+    EXPECT_GT(crystal()->sj_life_now, 0);
+    EXPECT_EQ(sv.unlock_sc2_lv1, round);
+}
+
+// The levels this player wins, with each melee hero leading some of them and
+// laser drillers (2-14, 2-15, 2-21, 2-22, 2-28, 2-30) and drillers (2-18, 2-30)
+// in their waves; on the other levels of the chapter its crystal falls first,
+// mostly to the fire casters' shots and scatter bombs.
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer,
+                         ::testing::Values(1, 3, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 21, 22, 27, 28, 30));
+
+// Levels with the underground kinds, the driller boss's level among them, played
+// with the crystal's kill shot on whatever stands near: every driller, laser
+// driller and the boss comes up and is killed, so every wave ends.
+class UndergroundWaves : public PlayerBattle, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UndergroundWaves, EveryWaveEndsWithTheUndergroundKindsKilled) {
+    const int round = GetParam();
+    sd->mysaveData.unlock_sc1_lv1 = 25;
+    sd->mysaveData.unlock_sc2_lv1 = 35;
+    enter(round, GameData::EasyLv::com, Mod::basic, 2);
+    BattleDriver driver(engine(), [this] { stepFrames(1); });
+    std::set<int> kinds;
+    // Half a second at a time, the kill shot reaching the whole field.
+    for (double t = 0; t < 1800 && !driver.won(); t += 0.5) {
+        for (const auto& g : spm()->guaiStructList) kinds.insert(g.guiaType);
+        driver.playToVictory(0.5, 20);
+    }
+    EXPECT_TRUE(driver.won()) << "wave " << sd->nowWave << " of " << sd->allWave;
+    EXPECT_EQ(logCount(kVictoryLog), 1);
+    const bool underground = kinds.count(static_cast<int>(GameData::GuaiType::Zuandi)) ||
+                             kinds.count(static_cast<int>(GameData::GuaiType::ZuandiLaser)) ||
+                             kinds.count(static_cast<int>(GameData::GuaiType::BossZuandi));
+    EXPECT_TRUE(underground) << "the level has underground kinds";
+    if (round == 35) {
+        EXPECT_TRUE(kinds.count(static_cast<int>(GameData::GuaiType::BossZuandi)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, UndergroundWaves, ::testing::Values(13, 14, 19, 23, 30, 35));
+
 struct IdleCase {
     int round;
     GameData::EasyLv degree;

@@ -19,9 +19,11 @@
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
 #include "combat/EffectTemplates.h"
+#include "combat/GuaiBase.h"
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -31,6 +33,7 @@
 #include "engine/Transform.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroTemplates.h"
+#include "tests/support/BattleDriver.h"
 #include "tests/support/TestEngine.h"
 
 
@@ -76,12 +79,12 @@ protected:
         SingtonData::resetForTests();
     }
 
-    void enter(int round, GameData::EasyLv degree, Mod mode = Mod::basic) {
-        sd->sceneNum = 1;
+    void enter(int round, GameData::EasyLv degree, Mod mode = Mod::basic, int chapter = 1) {
+        sd->sceneNum = chapter;
         sd->roundNum = round;
         sd->roundMod = mode;
         sd->degree = degree;
-        sd->reInitGameData(1, round, mode);
+        sd->reInitGameData(chapter, round, mode);
         loadScene("Battle2");
         stepFrames(2);
     }
@@ -132,6 +135,22 @@ protected:
         summonTapped = sd->zhaoGold < 40 || c->ifZhaoOneHero;
     }
 
+    // Sends the hero of a bar slot after the caster farthest right: select it on
+    // the bar, then tap the field just left of the caster.
+    void huntCaster(int slot) {
+        engine::GameObject* caster = nullptr;
+        for (const auto& g : spm()->guaiStructList) {
+            engine::GameObject* go = g.obj.get();
+            auto* gb = go ? go->getComponent<GuaiBase>() : nullptr;
+            if (!gb || gb->_gongType != 2 || gb->dead || !CommonSet::inScene(go->transform()->position())) continue;
+            if (!caster || go->transform()->position().x > caster->transform()->position().x) caster = go;
+        }
+        if (!caster) return;
+        tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+        stepFrames(1);
+        tapWorld(caster->transform()->position() + engine::Vec3{-1.0f, 0, 0});
+    }
+
     // Plays the cheapest soldier card in the hand on the field ahead of the crystal.
     void placeSoldier() {
         UIManager* u = ui();
@@ -177,11 +196,18 @@ protected:
             if (scripted) {
                 summonMage();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
+                if (online(sd->ls_hero_WtOn[0]) && online(H::Fashi)) leadAndMage = true;
+                // Casters at the right edge shoot the crystal from out of the heroes' reach.
+                if (hunt && t >= nextHunt) {
+                    huntCaster(1);
+                    nextHunt = t + 4;
+                }
                 placeSoldier();
                 maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
-                // The hero with fewer casts goes first, so both get the energy.
+                // The hero with fewer casts goes first, so both get the energy
+                // (the first slot's hero counts as the knight's).
                 if (mageSkills < knightSkills && online(H::Fashi)) castSkill(2, mageSkills);
-                if (online(H::Qishi)) castSkill(1, knightSkills);
+                if (online(sd->ls_hero_WtOn[0])) castSkill(1, knightSkills);
                 if (online(H::Fashi)) castSkill(2, mageSkills);
             }
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
@@ -217,6 +243,9 @@ protected:
     int knightSkills = 0;
     int mageSkills = 0;
     bool bothOnline = false;
+    bool leadAndMage = false;
+    bool hunt = false;  // the first slot's hero goes after the casters
+    double nextHunt = 0;
     bool summonTapped = false;
     double elapsed = 0;
     int maxWave = 0;

@@ -2,7 +2,6 @@
 // fireball's chase and blast, and the casters' shots from the effect factory.
 #include <vector>
 
-#include "combat/EffectTemplates.h"
 #include "combat/danAddHP.h"
 #include "combat/danTegong.h"
 #include "combat/dan_danmu.h"
@@ -10,26 +9,7 @@
 #include "engine/Templates.h"
 #include "tests/combat_monsters/MonstersFixture.h"
 
-class KindsTest : public MonstersTest {
-protected:
-    void withEffects() {
-        registerEffectTemplates(engine());
-        engine().templates().instantiate("EffectManager", {0, 0, 0});
-    }
-    int liveOfKind(G kind) const {
-        int n = 0;
-        for (const auto& g : spm->guaiStructList) n += g.obj.get() && g.guiaType == static_cast<int>(kind);
-        return n;
-    }
-    // Steps until `done` or `seconds` have passed.
-    template <class F> bool stepUntil(double seconds, F done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            stepFrames(1);
-            if (done()) return true;
-        }
-        return false;
-    }
-};
+using KindsTest = MonstersTest;
 
 TEST_F(KindsTest, CarrierDropsItsLoadOnceBelowItsDropPoint) {
     GuaiCtrl* bat = spawn(G::BianfuTou, {8, 1, 0});

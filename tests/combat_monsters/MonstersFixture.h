@@ -6,6 +6,7 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
+#include "combat/EffectTemplates.h"
 #include "combat/GuaiCtrl.h"
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
@@ -121,6 +122,25 @@ protected:
         sj->singlData = sd;
         sj->sj_life_begin = sj->sj_life_now = lives;
         return sj;
+    }
+
+    // The real effect templates and factory.
+    void withEffects() {
+        registerEffectTemplates(engine());
+        engine().templates().instantiate("EffectManager", {0, 0, 0});
+    }
+    int liveOfKind(G kind) const {
+        int n = 0;
+        for (const auto& g : spm->guaiStructList) n += g.obj.get() && g.guiaType == static_cast<int>(kind);
+        return n;
+    }
+    // Steps until `done` or `seconds` have passed.
+    template <class F> bool stepUntil(double seconds, F done) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            stepFrames(1);
+            if (done()) return true;
+        }
+        return false;
     }
 
     bool inLiveList(engine::GameObject* go) const {

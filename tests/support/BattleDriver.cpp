@@ -42,12 +42,12 @@ bool BattleDriver::killOne(float maxX) {
     return !s->ifInGuaiLs(g->instanceId());
 }
 
-void BattleDriver::killAll() {
+void BattleDriver::killAll(float reach) {
     for (int guard = 0; guard < 200; ++guard)
-        if (!killOne()) return;
+        if (!killOne(reach)) return;
 }
 
-bool BattleDriver::playToVictory(double limit) {
+bool BattleDriver::playToVictory(double limit, float reach) {
     double t = 0, nextKill = 0;
     while (t < limit && !won()) {
         UIManager* u = battleScreen();
@@ -59,7 +59,7 @@ bool BattleDriver::playToVictory(double limit) {
         }
         if (e_.time().timeScale() == 0) return false;
         if (t >= nextKill) {
-            killAll();
+            killAll(reach);
             nextKill = t + 2;
         }
         for (int f = 0; f < 30 && e_.time().timeScale() > 0; ++f) stepFrames(1);

@@ -18,13 +18,13 @@ public:
     UIManager* battleScreen() const;
     // The victory panel is up and the defeat panel is not.
     bool won() const;
-    // Kills the monsters on the field near the crystal, one by one.
-    void killAll();
+    // Kills the monsters on the field left of x = `reach` (near the crystal by default), one by one.
+    void killAll(float reach = 9);
     // Kills the first monster left of `maxX` (near the crystal by default); false when
     // none is there or it lived on.
     bool killOne(float maxX = 9);
     // Plays until victory or `limit` seconds of play; false when the game froze.
-    bool playToVictory(double limit);
+    bool playToVictory(double limit, float reach = 9);
 
 private:
     void stepFrames(int n) {

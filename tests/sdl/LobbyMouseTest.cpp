@@ -5,14 +5,6 @@
 // lobby, which shows round 3 open. The rounds clicked and the menu must lie
 // inside the window. Screenshots of the lobby and of the battle are checked for
 // drawn text (set CL_SHOT_DIR to keep them).
-#include <SDL2/SDL.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "battle/SpawnManager.h"
@@ -21,64 +13,27 @@
 #include "combat/EneBeDam.h"
 #include "core/AttackEventArgs.h"
 #include "core/GameData.h"
-#include "core/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/sdl/SdlBackend.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UISetting.h"
 #include "tests/support/BattleDriver.h"
-#include "tests/sdl/SdlFixture.h"
+#include "tests/sdl/SdlGameFixture.h"
 
 namespace sdltest {
 namespace {
 
-constexpr int kW = 1600;
-constexpr int kH = 720;
-constexpr double kFrame = 1.0 / 60.0;
-
-class LobbyMouseTest : public SdlTest {
+class LobbyMouseTest : public SdlGameTest {
 protected:
     void SetUp() override {
-        SdlTest::SetUp();
+        SdlGameTest::SetUp();
         if (IsSkipped()) return;
-        SingtonData::resetForTests();
-        std::filesystem::create_directories(dir_ / "data");
-        const char* keep = std::getenv("CL_SHOT_DIR");
-        shotDir_ = keep && *keep ? std::filesystem::path(keep) : dir_ / "shots";
-        std::filesystem::create_directories(shotDir_);
-
-        const char* content = std::getenv("CL_CONTENT_DIR");
-        engine::EngineConfig cfg;
-        cfg.dataDir = dir_ / "data";
-        cfg.contentDir = engine::Resources::locateContentDir(content ? content : "");
-        cfg.seed = 20240607;
-        cfg.frameTime = kFrame;
-        cfg.screenWidth = kW;
-        cfg.screenHeight = kH;
-        engine::sdl::SdlOptions so;
-        so.width = kW;
-        so.height = kH;
-        so.vsync = false;
-        so.audio = false;
-        so.contentDir = cfg.contentDir;
-        engine_ = std::make_unique<engine::Engine>(cfg, engine::sdl::createBackend(so));
-        ASSERT_EQ(engine_->backend().window->width(), kW);
-        ASSERT_EQ(engine_->backend().window->height(), kH);
-        engine_->service<engine::Input>();
-        engine::RenderSystem::ensure(*engine_);
-        registerGameScenes(*engine_);
-
-        sd = SingtonData::getInstance();
         SaveData& sv = sd->mysaveData;
         // No tutorial chain in the way.
         for (bool* f : {&sv.ifTchNe1, &sv.ifTchNe2, &sv.ifTchNe3, &sv.ifTchNe4, &sv.ifTchNe5, &sv.ifTchNe6,
@@ -89,70 +44,6 @@ protected:
         sv.ifHaveFail = true;
         sv.unlock_sc1_lv1 = 1;
         sv.LaseRoundNum = 1;
-    }
-
-    void TearDown() override {
-        engine_.reset();
-        SingtonData::resetForTests();
-        SdlTest::TearDown();
-    }
-
-    engine::Engine& engine() { return *engine_; }
-    void stepFrames(int n) {
-        for (int i = 0; i < n; ++i) engine().step(kFrame);
-    }
-    bool stepUntilScene(std::string_view name, int frames = 20) {
-        for (int i = 0; i < frames && engine().scenes().activeSceneName() != name; ++i) stepFrames(1);
-        return engine().scenes().activeSceneName() == name;
-    }
-
-    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static SDL_Event motion(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        return e;
-    }
-    static SDL_Event button(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
-
-    // Clicks the centre of an active interface element with the mouse: move and
-    // press in one frame, move and release in the next. The element's rectangle is
-    // in screen pixels with y upwards; the window's y runs downwards.
-    void click(std::string_view path) {
-        SCOPED_TRACE(std::string(path));
-        engine::GameObject* go = engine().find(path);
-        ASSERT_NE(go, nullptr) << "no active object " << path;
-        auto* rt = go->getComponent<engine::RectTransform>();
-        ASSERT_NE(rt, nullptr);
-        const engine::Rect r = rt->screenRect();
-        const engine::Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
-        const int wx = int(std::lround(c.x));
-        const int wy = int(std::lround(float(kH - 1) - c.y));
-        ASSERT_TRUE(wx >= 0 && wx < kW && wy >= 0 && wy < kH) << "centre " << c.x << "," << c.y << " is off the window";
-
-        auto& input = engine().service<engine::Input>();
-        push(motion(wx, wy));
-        push(button(SDL_MOUSEBUTTONDOWN, wx, wy));
-        stepFrames(1);
-        // The press came through the window, at the element's place on the screen.
-        ASSERT_TRUE(input.getMouseButtonDown(0));
-        EXPECT_NEAR(input.mousePosition().x, c.x, 1.0f);
-        EXPECT_NEAR(input.mousePosition().y, c.y, 1.0f);
-        EXPECT_TRUE(rt->containsScreenPoint(input.mousePosition()));
-        push(motion(wx, wy));
-        push(button(SDL_MOUSEBUTTONUP, wx, wy));
-        stepFrames(1);
-        ASSERT_TRUE(input.getMouseButtonUp(0));
     }
 
     // A round's node of chapter 1 should be inside the map's visible strip. When
@@ -176,38 +67,6 @@ protected:
         stepFrames(1);
     }
 
-    // Saves the last frame and loads it back.
-    Shot screenshot(const std::string& name) {
-        const auto png = shotDir_ / (name + ".png");
-        Shot shot;
-        EXPECT_TRUE(engine().backend().renderer->saveScreenshot(png.string())) << png;
-        EXPECT_TRUE(shot.load(png)) << png;
-        EXPECT_EQ(shot.width(), kW);
-        EXPECT_EQ(shot.height(), kH);
-        return shot;
-    }
-
-    // Pixels of an element's rectangle that stand out from its most common colour
-    // (letters, icons, rings drawn over the element's fill).
-    static int markedPixels(const Shot& shot, const engine::GameObject* go) {
-        const engine::Rect r = go->getComponent<engine::RectTransform>()->screenRect();
-        const int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
-        const int x1 = std::min(kW, int(r.xMax())), y1 = std::min(kH, int(r.yMax()));
-        std::map<int, int> counts;
-        Rgb fill;
-        int best = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Rgb p = shot.at(x, y);
-                const int n = ++counts[(p.r << 16) | (p.g << 8) | p.b];
-                if (n > best) {
-                    best = n;
-                    fill = p;
-                }
-            }
-        return x1 > x0 && y1 > y0 ? shot.countDiffering(x0, y0, x1 - x0, y1 - y0, fill) : 0;
-    }
-
     UISetting* ui() { return engine().find("Canvas")->getComponent<UISetting>(); }
     BattleDriver driver() {
         return BattleDriver(engine(), [this] { stepFrames(1); });
@@ -217,17 +76,6 @@ protected:
     bool won() { return driver().won(); }
     void killAll() { driver().killAll(); }
     bool playToVictory(double limit) { return driver().playToVictory(limit); }
-
-    std::string saveFile() const {
-        std::ifstream in(dir_ / "data" / std::string(SingtonData::kSaveName), std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
-    std::unique_ptr<engine::Engine> engine_;
-    std::filesystem::path shotDir_;
-    SingtonData* sd = nullptr;
 };
 
 TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {

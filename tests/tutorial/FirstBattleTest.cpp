@@ -200,6 +200,9 @@ TEST_F(FirstBattle, OutroReturnsToTheLobbyOnlyOnceItsTextIsComplete) {
     EXPECT_TRUE(shown(ui->showTchNe2)) << "state 1: nothing";
     ASSERT_TRUE(until([&] { return p->step == 2; }));
     EXPECT_TRUE(shown(p->btnSure));
+    std::string whole;
+    for (const std::string& c : TeachPanel::chunks(GameData::techNe5)) whole += c;
+    EXPECT_EQ(p->texShowFs->getComponent<engine::Text>()->text(), whole) << "the label keeps the whole text";
     sd->ifShowXianEff = sd->ifBackRd = true;
     p->clQuan();
     EXPECT_FALSE(sd->mysaveData.ifTchNe2);

@@ -200,7 +200,11 @@ private:
     void heroTodoByType(engine::GameObject* go, int msgID, int lv);
     // False for soldiers and units off the field.
     bool heroLifeRatio(engine::GameObject* go, double& ratio) const;
-    void setJianqi(engine::GameObject* go, float speed, const std::shared_ptr<AttackEventArgs>& e);
+    // Speed and record of a blade (sword wave, mini dragon, tornado, spinning blade).
+    void setBlade(engine::GameObject* go, float speed, const std::shared_ptr<AttackEventArgs>& e);
+    void setBladeStart(engine::GameObject* go, engine::Vec3 start);
+    // A new little dragon: online, its life time and level, its skill event subscribed.
+    void setUpXiaolong(engine::GameObject* go, int lv);
     void setQiZj(engine::GameObject* go, engine::Vec2 dir, const std::shared_ptr<AttackEventArgs>& e);
     void hitGuai(engine::GameObject* guai, engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& record);
 

@@ -11,8 +11,10 @@
 #include "engine/SpriteRenderer.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
-#include "heroes/Jianqi.h"
+#include "heroes/PierceBlade.h"
+#include "heroes/Xiaolong.h"
 #include "heroes/cry_bing.h"
+#include "heroes/huixuandao.h"
 #include "heroes/qiZjAtk.h"
 #include "heroes/zhaohuan.h"
 
@@ -34,13 +36,15 @@ bool SpawnManager::knightFighting() const {
 }
 
 void SpawnManager::subscribeSkills(engine::GameObject* unit) {
-    auto* h = unit->getComponent<HeroBase>();
-    if (!h) return;
     // The unit may outlive the director (or the other way round): hold it weakly.
     engine::Ref<SpawnManager> self(this);
-    h->OnDamagedHandler.subscribe([self](engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& e) {
+    auto hub = [self](engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& e) {
         if (SpawnManager* s = self.get()) s->receiveSkillMessage(sender, e);
-    });
+    };
+    if (auto* h = unit->getComponent<HeroBase>())
+        h->OnDamagedHandler.subscribe(hub);
+    else if (auto* x = unit->getComponent<Xiaolong>())
+        x->OnDamagedHandler.subscribe(hub);
 }
 
 void SpawnManager::prepareOfflineHero(engine::GameObject* hero) {
@@ -135,11 +139,23 @@ bool SpawnManager::heroLifeRatio(engine::GameObject* go, double& ratio) const {
     return true;
 }
 
-void SpawnManager::setJianqi(engine::GameObject* go, float speed, const std::shared_ptr<AttackEventArgs>& e) {
-    if (auto* j = go->getComponent<Jianqi>()) {
+void SpawnManager::setBlade(engine::GameObject* go, float speed, const std::shared_ptr<AttackEventArgs>& e) {
+    if (auto* j = go->getComponent<PierceBlade>()) {
         j->speed = speed;
         j->args = e;
     }
+}
+
+void SpawnManager::setBladeStart(engine::GameObject* go, engine::Vec3 start) {
+    if (auto* b = go->getComponent<huixuandao>()) b->startPos = start;
+}
+
+void SpawnManager::setUpXiaolong(engine::GameObject* go, int lv) {
+    auto* x = go->getComponent<Xiaolong>();
+    if (!x) return;
+    x->isOnline = true;
+    x->resetIns(lv);
+    subscribeSkills(go);
 }
 
 void SpawnManager::setQiZj(engine::GameObject* go, engine::Vec2 dir, const std::shared_ptr<AttackEventArgs>& e) {

@@ -82,7 +82,7 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
                     if (!w) break;
                     w->setName("jianqi");
                     w->transform()->setLocalScale({right ? 2.5f : -2.5f, 2.5f, 2.5f});
-                    setJianqi(w, right ? -10.f : 10.f, e);
+                    setBlade(w, right ? -10.f : 10.f, e);
                     break;
                 }
                 case 3: hitArea(sender, e, {P.x + (right ? -0.5f : 0.5f), P.y, P.z}, false, 3.5f, 1.1f, 0); break;
@@ -253,7 +253,7 @@ engine::Routine SpawnManager::zhaohuan_dl(std::shared_ptr<AttackEventArgs> recor
     if (!d) co_return;
     d->setName("mini_dl");
     d->transform()->setLocalScale({0.8f, 0.8f, 0.8f});
-    setJianqi(d, -10, record);
+    setBlade(d, -10, record);
 }
 
 Vec3 SpawnManager::getPosRd(Vec3 point) {
@@ -293,26 +293,24 @@ void SpawnManager::heavySlashShards(engine::GameObject* sender, const Args& e) {
     }
 }
 
-// The tornado and the boomerang blade carry components that are not built:
-// their objects are placed, named and mirrored, their own fields are left to
-// their templates.
 void SpawnManager::launchLongjuan(const Args& e) {
     const Vec3 P = e->skill_pos;
     engine::GameObject* w =
         skillObject(longjuan, {P.x + (e->skill_ToRight ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
     if (!w) return;
     w->setName("longjuan");
+    setBlade(w, e->skill_ToRight ? -7.f : 7.f, e);
 }
 
-// The little dragon's own component is not built: its object is placed and
-// listed off the field, and its life time and skill level are left to its template.
-void SpawnManager::summonXiaolong(Vec3 at, int /*lv*/) {
+void SpawnManager::summonXiaolong(Vec3 at, int lv) {
     engine::GameObject* d = skillObject(xiaolong, at);
     if (!d) return;
+    setUpXiaolong(d, lv);
     heroStru.setValue(d, static_cast<int>(HT::Xiaolong));
     heroListOffline.push_back(heroStru);
 }
 
+// The template's scale, mirrored when thrown to the left.
 void SpawnManager::launchHuixuan(const Args& e) {
     const Vec3 P = e->skill_pos;
     engine::GameObject* w =
@@ -324,4 +322,6 @@ void SpawnManager::launchHuixuan(const Args& e) {
         sc.x = -sc.x;
         w->transform()->setLocalScale(sc);
     }
+    setBlade(w, e->skill_ToRight ? -13.f : 13.f, e);
+    setBladeStart(w, w->transform()->position());
 }

@@ -138,7 +138,7 @@ void GuaiBase::beDamaged(engine::GameObject* /*sender*/, const AttackEventArgs& 
                 if (alive) {
                     phys(f);
                     handBuffs(ctrlBuff(1, l3 < 4 ? 2.0f : 3.0f));
-                    if (l3 == 7 && CommonSet::byPersent(10)) tunshi();
+                    if (l3 == 7 && !bossKind(_gt) && CommonSet::byPersent(10)) tunshi();
                 }
             }
             break;
@@ -158,7 +158,7 @@ void GuaiBase::beDamaged(engine::GameObject* /*sender*/, const AttackEventArgs& 
                 const int l3 = heroSkillLv(ht, 2);
                 const double f = F(2, l3);
                 jitui_xt(toR);
-                if (l3 == 7 && CommonSet::byPersent(10)) magic(_life_begin);
+                if (l3 == 7 && !bossKind(_gt) && CommonSet::byPersent(10)) magic(_life_begin);
                 if (alive) {
                     magic(f);
                     if (l3 >= 4) handBuffs(overTime(18, 10, true, 0.02f, 1, 10));

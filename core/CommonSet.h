@@ -69,6 +69,9 @@ public:
     // ---- Ranges and areas (only x and y count) ----
     static float GetDistance(engine::Vec3 a, engine::Vec3 b);
     static float GetDistance(float x1, float y1, float x2, float y2);
+    // `from` moved toward `to` in the plane by at most `step` (exactly onto it
+    // when closer), with z 0: the walking step of the units and falling objects.
+    static engine::Vec3 stepToward(engine::Vec3 from, engine::Vec3 to, float step);
     static bool ifInRange(engine::Vec3 target, engine::Vec3 selfPos, bool isright, GameData::RangeType type,
                           float lent, float kuan);
     // FengJuRen_dun measures from half a length behind its own position.

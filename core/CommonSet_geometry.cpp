@@ -40,6 +40,14 @@ float CommonSet::GetDistance(float x1, float y1, float x2, float y2) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
+engine::Vec3 CommonSet::stepToward(engine::Vec3 from, engine::Vec3 to, float step) {
+    const engine::Vec2 d{to.x - from.x, to.y - from.y};
+    const float len = d.length();
+    if (len <= step) return {to.x, to.y, 0};
+    const engine::Vec2 next = engine::Vec2{from.x, from.y} + d * (step / len);
+    return {next.x, next.y, 0};
+}
+
 bool CommonSet::ifInRange(engine::Vec3 target, engine::Vec3 selfPos, bool isright, GameData::RangeType type,
                           float lent, float kuan) {
     switch (type) {

@@ -1,8 +1,10 @@
 // The hero controller of a kind, found on the object with a tag.
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
+#include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/QishiCtrl.h"
+#include "heroes/TianlongCtrl.h"
 #include "heroes/cry_bing.h"
 
 namespace {
@@ -16,10 +18,12 @@ HeroBase* CommonSet::getHero(GameData::HeroType ht, std::string herTag) {
     using HT = GameData::HeroType;
     auto is = [&](HT kind) { return ht == kind || herTag == GetHeroTag(kind); };
     if (is(HT::Qishi)) return controllerOn<QishiCtrl>(herTag);
+    if (is(HT::Dilong)) return controllerOn<DilongCtrl>(herTag);
+    if (is(HT::Tiejuren)) return nullptr;
+    if (is(HT::Tianlong)) return controllerOn<TianlongCtrl>(herTag);
     // Kinds tested before the mage whose controllers are not in the game yet:
     // their objects carry no controller to return.
-    for (HT kind : {HT::Dilong, HT::Tiejuren, HT::Tianlong, HT::Yuangu, HT::Cike, HT::Zhongjian, HT::Guiwu,
-                    HT::Jujishou})
+    for (HT kind : {HT::Yuangu, HT::Cike, HT::Zhongjian, HT::Guiwu, HT::Jujishou})
         if (is(kind)) return nullptr;
     if (is(HT::Fashi)) return controllerOn<FashiCtrl>(herTag);
     return controllerOn<cry_bing>(GameData::heroTagBing);

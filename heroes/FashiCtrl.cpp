@@ -35,12 +35,7 @@ FashiCtrl::FashiCtrl() {
     rules.lookDelay = 0.5f;
     rules.attackSound = 0;
     rules.attackPark = -15;
-    rules.noTargeting = {State::SeletGo};
-    rules.keepGone = {State::WT_bd_sk1_before, State::WT_bdSkill1, State::WT_bdSkill2, State::WT_Attack};
-    rules.keepStale = {State::WT_bdSkill1, State::WT_bdSkill2};
-    rules.noApproach = {State::WT_SG, State::WT_bd_sk1_before, State::WT_bdSkill1, State::WT_bdSkill2,
-                        State::WT_Attack};
-    rules.noChoice = {State::WT_bd_sk1_before, State::WT_bdSkill1, State::WT_bdSkill2, State::WT_Attack};
+    rules.waitingStates();
 }
 
 void FashiCtrl::awake() {

@@ -14,15 +14,18 @@
 
 using State = GameData::QishiState;
 
+void HeroLoop::LoopRules::waitingStates() {
+    noTargeting = {State::SeletGo};
+    keepGone = {State::WT_bd_sk1_before, State::WT_bdSkill1, State::WT_bdSkill2, State::WT_Attack};
+    keepStale = {State::WT_bdSkill1, State::WT_bdSkill2};
+    noApproach = {State::WT_SG, State::WT_bd_sk1_before, State::WT_bdSkill1, State::WT_bdSkill2, State::WT_Attack};
+    noChoice = {State::WT_bd_sk1_before, State::WT_bdSkill1, State::WT_bdSkill2, State::WT_Attack};
+}
+
 // ---- Movement ----
 
 void HeroLoop::MoveToPoint2D(float spe, float deltaTime, engine::Vec3 point) {
-    const engine::Vec3 p = transform()->position();
-    const engine::Vec2 to = engine::Vec2{point.x, point.y} - engine::Vec2{p.x, p.y};
-    const float step = spe * deltaTime;
-    const float len = to.length();
-    engine::Vec2 next = len <= step ? engine::Vec2{point.x, point.y} : engine::Vec2{p.x, p.y} + to * (step / len);
-    transform()->setPosition({next.x, next.y, 0});
+    transform()->setPosition(CommonSet::stepToward(transform()->position(), point, spe * deltaTime));
 }
 
 void HeroLoop::MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point) {
@@ -386,6 +389,13 @@ void HeroLoop::endMainSkill(bool clearGod) {
 void HeroLoop::goIdle() { _state = State::Idle; }
 
 void HeroLoop::face(engine::Vec3 point) { faceTo(point); }
+
+bool HeroLoop::hitMoment(float& timer, float moment, float park) {
+    timer += static_cast<float>(engine().time().deltaTime());
+    if (timer <= moment) return false;
+    timer = park;
+    return true;
+}
 
 bool HeroLoop::clipEnded() const { return !anim || !anim->isPlaying(); }
 

@@ -50,6 +50,11 @@ public:
         std::vector<State> keepStale;
         std::vector<State> noApproach;
         std::vector<State> noChoice;
+        // The lists of the kinds after the knight: targeting stops only in a move
+        // order; the passive-1 and passive-2 waits keep a lock that is no longer a
+        // candidate, and with the attack wait and WT_bd_sk1_before they keep a
+        // destroyed lock and block the approach (with WT_SG) and the choice.
+        void waitingStates();
     };
 
     // ---- Fields shared by the controllers, in declaration order ----
@@ -168,6 +173,9 @@ protected:
     void goIdle();
     void face(engine::Vec3 point);
     bool clipEnded() const;
+    // Advances a hit-moment timer by the frame time; true once, in the frame it
+    // passes `moment`, when it is parked at `park`.
+    bool hitMoment(float& timer, float moment, float park);
     bool clipIs(const std::string& clip) const;
     void playClip(const std::string& clip, bool loop, float clipSpeed);
     void setClipSpeed(float s);

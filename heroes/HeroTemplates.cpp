@@ -13,21 +13,30 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
+#include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Jianqi.h"
 #include "heroes/Jujishou.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/QishiXuetiao.h"
+#include "heroes/TianlongCtrl.h"
+#include "heroes/Xiaolong.h"
 #include "heroes/Zibao.h"
 #include "heroes/cry_bing.h"
+#include "heroes/huixuandao.h"
 #include "heroes/juji_chuan.h"
 #include "heroes/juji_dai.h"
 #include "heroes/juji_dan.h"
 #include "heroes/juji_lei.h"
 #include "heroes/juji_touch.h"
 #include "heroes/juji_zhao.h"
+#include "heroes/longjuan.h"
 #include "heroes/qiZjAtk.h"
+#include "heroes/tieqiu.h"
+#include "heroes/xuanwo_bao.h"
+#include "heroes/xuanwo_fang.h"
+#include "heroes/xuanwo_shou.h"
 #include "heroes/zhaohuan.h"
 
 namespace {
@@ -149,6 +158,68 @@ engine::GameObject* buildSniper(engine::Engine& e, engine::Transform* parent) {
     return go;
 }
 
+engine::GameObject* buildEarthDragon(engine::Engine& e, engine::Transform* parent) {
+    engine::GameObject* go = body(e, "dilong", GameData::heroTagDilong, parent, {1.6f, 1.3f});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({1.3f, 1.1f});
+    box->setOffset({0, 0.5f});
+    auto* c = go->addComponent<DilongCtrl>();
+    // First passive timers; the table's cooldowns follow with the set-up.
+    c->bd_sk1_CD = 4;
+    c->bd_sk2_CD = 6;
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.4f);
+    ring(e, go, c);
+    switchGroup(e, go, c);
+    return go;
+}
+
+engine::GameObject* buildSkyDragon(engine::Engine& e, engine::Transform* parent) {
+    engine::GameObject* go = body(e, "tianlong", GameData::heroTagTianlong, parent, {1.6f, 1.5f});
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setSize({1.3f, 1.3f});
+    box->setOffset({0, 0.6f});
+    auto* c = go->addComponent<TianlongCtrl>();
+    c->bd_sk1_CD = 4;
+    c->bd_sk2_CD = 6;
+    c->shot_zui = child(e, "shot_zui", go->transform(), {0.7f, 0.9f, 0});
+    go->addComponent<HeroHandlMSG>();
+    dress(e, go, c, 1.6f);
+    ring(e, go, c);
+    switchGroup(e, go, c);
+    return go;
+}
+
+// No collider: a tap on a little dragon reaches the ground under it.
+engine::GameObject* buildLittleDragon(engine::Engine& e, engine::Transform* parent) {
+    engine::GameObject* go = e.createObject("xiaolong", parent);
+    go->setTag(GameData::heroTagXiaolong);
+    auto* anim = go->addComponent<engine::SkeletonAnimation>();
+    anim->setClipTable("xiaolong");
+    anim->setSprite("heroes/xiaolong");
+    anim->setSize({1.0f, 0.9f});
+    go->transform()->setLocalScale({0.6f, 0.6f, 0.6f});
+    go->addComponent<Xiaolong>();
+    go->addComponent<HeroHandlMSG>();
+    return go;
+}
+
+// A flying skill object with a picture and a body (the tornado carries a clip).
+engine::GameObject* flyer(engine::Engine& e, engine::Transform* parent, const std::string& name, engine::Vec2 size,
+                          bool clip) {
+    engine::GameObject* go = e.createObject(name, parent);
+    if (clip) {
+        auto* anim = go->addComponent<engine::SkeletonAnimation>();
+        anim->setClipTable(name);
+        anim->setSprite("heroes/" + name);
+        anim->setSize(size);
+    } else {
+        picture(go, "heroes/" + name, size, {1, 1, 1, 1}, 3);
+    }
+    go->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    return go;
+}
+
 engine::GameObject* buildSoldier(engine::Engine& e, engine::Transform* parent, const std::string& name) {
     // No collider: a tap on a soldier reaches the ground under it.
     engine::GameObject* go = body(e, name, GameData::heroTagBing, parent, {0.8f, 1.0f});
@@ -174,6 +245,24 @@ void registerHeroTemplates(engine::Engine& e) {
     reg.registerTemplate("qishi", buildKnight);
     reg.registerTemplate("fashi", buildMage);
     reg.registerTemplate("juJiShou", buildSniper);
+    reg.registerTemplate("dilong", buildEarthDragon);
+    reg.registerTemplate("tianlong", buildSkyDragon);
+    reg.registerTemplate("xiaolong", buildLittleDragon);
+    reg.registerTemplate("longjuan", [](engine::Engine& en, engine::Transform* parent) {
+        engine::GameObject* go = flyer(en, parent, "longjuan", {0.9f, 1.2f}, true);
+        go->addComponent<longjuan>();
+        return go;
+    });
+    reg.registerTemplate("huixuan", [](engine::Engine& en, engine::Transform* parent) {
+        engine::GameObject* go = flyer(en, parent, "huixuan", {0.9f, 0.9f}, false);
+        go->addComponent<huixuandao>();
+        return go;
+    });
+    reg.registerTemplate("tieqiu", [](engine::Engine& en, engine::Transform* parent) {
+        engine::GameObject* go = flyer(en, parent, "tieqiu", {0.6f, 0.6f}, false);
+        go->addComponent<tieqiu>();
+        return go;
+    });
     for (const char* name : {"bing_jian", "bing_juren", "bing_gong", "bing_qiang", "bing_yeman", "bing_mofa"}) {
         const std::string n = name;
         reg.registerTemplate(n, [n](engine::Engine& en, engine::Transform* parent) {
@@ -187,6 +276,9 @@ void registerHeroTemplates(engine::Engine& e) {
         });
     }
     dressEffectTemplate(e, "eff_zhaohuan", [](engine::GameObject* go) { go->addComponent<zhaohuan>(); });
+    dressEffectTemplate(e, "xuanwo_fang", [](engine::GameObject* go) { go->addComponent<xuanwo_fang>(); });
+    dressEffectTemplate(e, "xuanwo_shou", [](engine::GameObject* go) { go->addComponent<xuanwo_shou>(); });
+    dressEffectTemplate(e, "xuanwo_bao", [](engine::GameObject* go) { go->addComponent<xuanwo_bao>(); });
     dressEffectTemplate(e, "eff_zibao", [](engine::GameObject* go) { go->addComponent<Zibao>(); });
     dressEffectTemplate(e, "eff2_11", [](engine::GameObject* go) {
         go->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);

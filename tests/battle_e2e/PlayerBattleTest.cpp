@@ -20,6 +20,7 @@
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -27,7 +28,11 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "heroes/DilongCtrl.h"
 #include "heroes/HeroTemplates.h"
+#include "heroes/TianlongCtrl.h"
+#include "heroes/Xiaolong.h"
+#include "heroes/xuanwo_shou.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -186,6 +191,18 @@ protected:
         return result();
     }
 
+    // Taps a hero on the field, then the switch button of its group by name.
+    bool tapSwitch(H from, const std::string& button) {
+        HeroBase* h = CommonSet::getHero(from, CommonSet::GetHeroTag(from));
+        if (!h || !h->isOnline || h->isbeCtrl || sd->zhaoGold < 50) return false;
+        tapWorld(h->transform()->position() + engine::Vec3{0, 0.6f, 0});
+        engine::GameObject* b = button == "leftHero" ? h->leftHero.get() : h->rightHero.get();
+        if (!b || !b->activeInHierarchy()) return false;
+        const int gold = sd->zhaoGold;
+        tapWorld(b->transform()->position());
+        return sd->zhaoGold == gold - 50 && !h->isOnline;
+    }
+
     int logCount(std::string_view line) const {
         return static_cast<int>(std::count(log_.begin(), log_.end(), std::string(line)));
     }
@@ -236,6 +253,85 @@ TEST_P(ScriptedPlayer, WinsWithBothHeroesSoldiersPerksAndMainSkills) {
     const auto saved = dataFile(SingtonData::kSaveName);
     ASSERT_TRUE(saved.has_value());
     EXPECT_NE(saved->find("\"unlock_sc1_lv1\":" + std::to_string(round + 1)), std::string::npos);
+}
+
+// The knight switches to the earth dragon, back, then to the sky dragon; each
+// dragon fights with its attack, both passives and its main skill, and the
+// scripted player wins the level.
+TEST_F(PlayerBattle, KnightSwitchesToEachDragonAndTheyFightToVictory) {
+    SaveData& sv = sd->mysaveData;
+    sv.unlock_sc1_lv1 = 5;
+    sv.unlock_sc1_lv2.assign(25, 0);
+    for (H kind : {H::Dilong, H::Tianlong}) {
+        SavedHeroMsg* m = sd->s_dataObj(kind);
+        m->unLock = true;
+        m->hero_lv = 30;  // both passives open
+    }
+    sd->initDataStart();
+    enter(5, GameData::EasyLv::com);
+    auto* earth = CommonSet::getHero(H::Dilong, GameData::heroTagDilong);
+    auto* sky = CommonSet::getHero(H::Tianlong, GameData::heroTagTianlong);
+    ASSERT_NE(dynamic_cast<DilongCtrl*>(earth), nullptr) << "no stand-in for the earth dragon";
+    ASSERT_NE(dynamic_cast<TianlongCtrl*>(sky), nullptr) << "no stand-in for the sky dragon";
+    std::set<int> earthSkills, skySkills;
+    earth->OnDamagedHandler.subscribe(
+        [&](engine::GameObject*, const std::shared_ptr<AttackEventArgs>& e) { earthSkills.insert(e->skill_ID); });
+    sky->OnDamagedHandler.subscribe(
+        [&](engine::GameObject*, const std::shared_ptr<AttackEventArgs>& e) { skySkills.insert(e->skill_ID); });
+
+    int phase = 0, earthMains = 0, skyMains = 0, unused = 0;
+    bool vortex = false, little = false;
+    double t = 0, phaseStart = 0;
+    const auto earthDone = [&] {
+        return earthSkills.count(1) && earthSkills.count(2) && earthSkills.count(31) && vortex;
+    };
+    while (t < 1500 && result() == Result::none) {
+        if (pickPerk()) continue;
+        ASSERT_NE(engine().time().timeScale(), 0) << "the game froze with nothing to choose";
+        summonMage();
+        switch (phase) {
+            case 0:  // the knight calls the earth dragon
+                if (t > 3 && tapSwitch(H::Qishi, "leftHero")) phase = 1, phaseStart = t;
+                break;
+            case 1:  // the earth dragon fights, then hands back to the knight
+                if (earth->isOnline && !earth->isMainSking) castSkill(1, earthMains);
+                if ((earthDone() || t - phaseStart > 150) && tapSwitch(H::Dilong, "leftHero"))
+                    phase = 2, phaseStart = t;
+                break;
+            case 2:  // the knight calls the sky dragon
+                if (online(H::Qishi) && tapSwitch(H::Qishi, "rightHero")) phase = 3, phaseStart = t;
+                break;
+            default:
+                if (sky->isOnline && !sky->isMainSking) castSkill(1, skyMains);
+                break;
+        }
+        if (phase != 0 && phase != 2) placeSoldier();
+        if (online(H::Fashi)) castSkill(2, unused);
+        for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f) {
+            stepFrames(1);
+            vortex = vortex || !engine().findObjectsOfType<xuanwo_shou>().empty();
+            little = little || !engine().findObjectsOfType<Xiaolong>().empty();
+        }
+        maxWave = std::max(maxWave, sd->nowWave);
+        t += 0.5;
+    }
+    EXPECT_EQ(result(), Result::victory) << "after " << t << " s, wave " << maxWave << ", phase " << phase;
+    EXPECT_EQ(phase, 3);
+    EXPECT_TRUE(earthSkills.count(1)) << "earth dragon strike";
+    EXPECT_TRUE(earthSkills.count(2)) << "earth dragon defence boost";
+    EXPECT_TRUE(earthSkills.count(31)) << "earth dragon charge";
+    EXPECT_GE(earthMains, 1);
+    EXPECT_TRUE(vortex);
+    EXPECT_TRUE(skySkills.count(1)) << "sky dragon tornado";
+    EXPECT_TRUE(skySkills.count(2)) << "sky dragon roar";
+    EXPECT_TRUE(skySkills.count(3)) << "sky dragon summon";
+    EXPECT_TRUE(skySkills.count(4)) << "sky dragon landing blow";
+    EXPECT_GE(skyMains, 1);
+    EXPECT_TRUE(little);
+    // The sky dragon finished the battle on the field; the earth dragon waits off it.
+    EXPECT_TRUE(online(H::Tianlong));
+    EXPECT_GT(sky->_life_now, 0);
+    EXPECT_FALSE(online(H::Dilong));
 }
 
 // The first level and a later one that an idle player loses on normal.

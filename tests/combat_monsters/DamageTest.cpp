@@ -279,3 +279,33 @@ TEST_F(DamageTest, TheKillCoinCarriesThePriceExceptInTheDefenceMode) {
         }
     }
 }
+
+TEST_F(DamageTest, DragonInstantKillsSpareTheBosses) {
+    sd->s_dataObj(H::Dilong)->skill_3_lv = 7;
+    sd->s_dataObj(H::Tianlong)->skill_3_lv = 7;
+    struct Case {
+        const char* name;
+        H kind;
+        int skill;
+    };
+    for (const Case c : {Case{"earth dragon's burst swallows", H::Dilong, 41},
+                         Case{"sky dragon's landing burns out", H::Tianlong, 4}}) {
+        SCOPED_TRACE(c.name);
+        for (const G kind : {G::SlameHg, G::BossFenmo, G::BossZuandi}) {
+            GuaiCtrl* g = target(kind);
+            if (c.kind == H::Dilong) {
+                // The burst draws the stun's chances first; find the draw that swallows.
+                bool swallowed = false;
+                for (int tries = 0; tries < 60 && !swallowed; ++tries) {
+                    g->beDamaged(nullptr, hit(c.kind, c.skill, 10, {5, 1, 0}));
+                    swallowed = g->dead;
+                }
+                EXPECT_EQ(swallowed, kind == G::SlameHg) << static_cast<int>(kind);
+            } else {
+                forceChance(10, true);
+                g->beDamaged(nullptr, hit(c.kind, c.skill, 10, {3, 1, 0}));
+                EXPECT_EQ(g->_life_now <= 0, kind == G::SlameHg) << static_cast<int>(kind);
+            }
+        }
+    }
+}

@@ -1,10 +1,12 @@
 // The summon portal, the message router, the blades and the controller lookup.
 #include "combat/EffectManager.h"
 #include "core/EnemyAttackEventArgs.h"
+#include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Jianqi.h"
 #include "heroes/QishiCtrl.h"
+#include "heroes/TianlongCtrl.h"
 #include "heroes/cry_bing.h"
 #include "heroes/qiZjAtk.h"
 #include "heroes/zhaohuan.h"
@@ -127,12 +129,18 @@ TEST_F(PortalTest, GetHeroFindsTheControllerByKindAndTag) {
     QishiCtrl* k = spawn<QishiCtrl>("qishi", {0, 0, 0});
     FashiCtrl* m = spawn<FashiCtrl>("fashi", {1, 0, 0});
     cry_bing* b = spawn<cry_bing>("bing_jian", {2, 0, 0});
+    DilongCtrl* dl = spawn<DilongCtrl>("dilong", {3, 0, 0});
+    TianlongCtrl* tl = spawn<TianlongCtrl>("tianlong", {4, 0, 0});
     stepFrames(1);
     EXPECT_EQ(CommonSet::getHero(HT::Qishi, GameData::heroTagQishi), k);
+    EXPECT_EQ(CommonSet::getHero(HT::Dilong, GameData::heroTagDilong), dl);
+    EXPECT_EQ(CommonSet::getHero(HT::Nobody, GameData::heroTagTianlong), tl);
+    // A kind with another kind's tag: the first kind's class on that object.
+    EXPECT_EQ(CommonSet::getHero(HT::Dilong, GameData::heroTagTianlong), nullptr);
     EXPECT_EQ(CommonSet::getHero(HT::Nobody, GameData::heroTagFashi), m);
     EXPECT_EQ(CommonSet::getHero(HT::Bing_gong, "anything"), b);
     EXPECT_EQ(CommonSet::getHero(HT::Qishi, GameData::heroTagFashi), nullptr);
-    EXPECT_EQ(CommonSet::getHero(HT::Dilong, GameData::heroTagDilong), nullptr);
+    EXPECT_EQ(CommonSet::getHero(HT::Tiejuren, GameData::heroTagTiejuren), nullptr);
 }
 
 class BladeTest : public HeroTest {};

@@ -277,6 +277,15 @@ void UIManager::clickAfter(float px, float py, float pz, int cardId) {
         handleSelAfter(cardId);
         return;
     }
+    // The towers (7 to 10) and the thunderstorm (12) are not in the game yet:
+    // the card says so, stays in the hand and charges nothing.
+    if ((cardId >= 7 && cardId <= 10) || cardId == 12) {
+        showzi(true, "暂未开放", px, py + 1, pz);
+        ifClickCard = false;
+        backPosCard();
+        startRoutine(heroMoveLater());
+        return;
+    }
     if (kind == GameData::CardType::tower) playSound(68);
     sington->zhaoGold -= cardPrice(cardId);
     ifClickCard = false;

@@ -174,6 +174,24 @@ TEST_F(FirstBattle, SniperLessonGivesTwoHundredAndTakesAHundred) {
     EXPECT_NE(engine().findWithTag(GameData::heroTagJujishou), nullptr);
 }
 
+TEST_F(FirstBattle, TheHandsSpellAndTowerChargeNothingWhileNotInTheGame) {
+    enter();
+    EXPECT_EQ(ui->CardID_1, 2);
+    EXPECT_EQ(ui->CardID_2, 12);
+    EXPECT_EQ(ui->CardID_3, 8);
+    sd->zhaoGold = 500;
+    for (int slot : {2, 3}) {
+        const int id = slot == 2 ? ui->CardID_2 : ui->CardID_3;
+        if (slot == 2) ui->clickCard2();
+        else ui->clickCard3();
+        ui->clickAfter(2, 0, 0, id);
+        EXPECT_EQ(sd->zhaoGold, 500) << id;
+        EXPECT_FALSE(ui->ifClickCard) << id;
+        EXPECT_EQ(slot == 2 ? ui->CardID_2 : ui->CardID_3, id) << "the card stays in the hand";
+    }
+    EXPECT_FALSE(ui->cardTa1 || ui->cardTa2 || ui->cardTa3) << "no tower that does nothing";
+}
+
 TEST_F(FirstBattle, DragonLessonWaitsForALiveKnightOnTheField) {
     enter();
     ui->showTianlong();

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
+#include "heroes/Jujishou.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/TianlongCtrl.h"
 #include "heroes/cry_bing.h"
@@ -23,8 +24,9 @@ HeroBase* CommonSet::getHero(GameData::HeroType ht, std::string herTag) {
     if (is(HT::Tianlong)) return controllerOn<TianlongCtrl>(herTag);
     // Kinds tested before the mage whose controllers are not in the game yet:
     // their objects carry no controller to return.
-    for (HT kind : {HT::Yuangu, HT::Cike, HT::Zhongjian, HT::Guiwu, HT::Jujishou})
+    for (HT kind : {HT::Yuangu, HT::Cike, HT::Zhongjian, HT::Guiwu})
         if (is(kind)) return nullptr;
+    if (is(HT::Jujishou)) return controllerOn<Jujishou>(herTag);
     if (is(HT::Fashi)) return controllerOn<FashiCtrl>(herTag);
     return controllerOn<cry_bing>(GameData::heroTagBing);
 }

@@ -92,6 +92,12 @@ TEST_F(SniperTest, MainSkillWithThreeTargetsShootsOneTwoThreeOne) {
     }
 }
 
+TEST_F(SniperTest, IsFoundAsTheSnipersController) {
+    Jujishou* s = sniper();
+    EXPECT_EQ(CommonSet::getHero(HT::Jujishou, GameData::heroTagJujishou), s);
+    EXPECT_EQ(CommonSet::getHero(HT::Nobody, GameData::heroTagJujishou), s);
+}
+
 TEST_F(SniperTest, NoCandidateMeansNoLock) {
     Jujishou* s = sniper();
     GuaiCtrl* down = guai({3, 0, 0});

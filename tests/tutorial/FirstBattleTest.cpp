@@ -16,13 +16,16 @@
 #include "engine/Time.h"
 #include "heroes/HeroBase.h"
 #include "tests/support/TestEngine.h"
+#include "tutorial/HerBaseNoSee.h"
 #include "tutorial/OutAddTch.h"
 #include "tutorial/PanelFashi.h"
 #include "tutorial/PanelHuan.h"
 #include "tutorial/PanelJuji.h"
+#include "tutorial/PanelNeZhao.h"
 #include "tutorial/PanelNew1.h"
 #include "tutorial/PanelNew2.h"
 #include "tutorial/TeachMv.h"
+#include "tutorial/TeachSk.h"
 
 namespace {
 
@@ -190,6 +193,60 @@ TEST_F(FirstBattle, TheHandsSpellAndTowerChargeNothingWhileNotInTheGame) {
         EXPECT_EQ(slot == 2 ? ui->CardID_2 : ui->CardID_3, id) << "the card stays in the hand";
     }
     EXPECT_FALSE(ui->cardTa1 || ui->cardTa2 || ui->cardTa3) << "no tower that does nothing";
+}
+
+TEST_F(FirstBattle, CardLessonSelectsCardOneOnceAndItsCatcherResumes) {
+    enter();
+    sd->zhaoGold = 0;
+    ui->showTchNe7();
+    stepSeconds(5.1);
+    EXPECT_FALSE(shown(ui->teach8));
+    ASSERT_TRUE(until([&] { return shown(ui->teach8); }, 20));
+    EXPECT_EQ(scale(), 0);
+    stepFrames(1);
+    auto* p = on<PanelNeZhao>(ui->teach8);
+    EXPECT_EQ(sd->zhaoGold, 50);
+    p->clQuan2();
+    EXPECT_EQ(p->step, 1) << "state 1: nothing";
+    ASSERT_TRUE(until([&] { return p->step == 2; }));
+    p->clQuan2();
+    EXPECT_EQ(p->step, 3);
+    EXPECT_TRUE(ui->ifClickCard);
+    EXPECT_EQ(ui->Sel_rank, 1);
+    EXPECT_FALSE(shown(p->quan));
+    ASSERT_TRUE(shown(p->tourange));
+    ASSERT_TRUE(until([&] { return p->step == 4; }));
+    p->clQuan2();
+    EXPECT_EQ(p->step, 4) << "no second selection";
+    p->tourange->getComponent<HerBaseNoSee>()->doByPam();
+    EXPECT_FLOAT_EQ(scale(), sd->timescal);
+    EXPECT_FALSE(shown(ui->teach8));
+}
+
+TEST_F(FirstBattle, MainSkillStepGivesThirtyEnergyOnlyOnceItsTextIsComplete) {
+    enter();
+    ui->onFirst();
+    HeroBase* knight = nullptr;
+    ASSERT_TRUE(until([&] {
+        engine::GameObject* k = engine().findWithTag(GameData::heroTagQishi);
+        knight = k ? k->getComponent<HeroBase>() : nullptr;
+        return knight && knight->isOnline;
+    }, 60 * 5));
+    stepSeconds(1);  // out of the portal and free to act
+    sd->douNum = 0;
+    ui->showTMSK();
+    EXPECT_EQ(scale(), 0);
+    stepFrames(1);
+    auto* t = on<TeachSk>(ui->teachSk);
+    t->cl_TMSK();
+    EXPECT_TRUE(shown(ui->teachSk));
+    EXPECT_EQ(sd->douNum, 0);
+    ASSERT_TRUE(until([&] { return t->canClickNext; }));
+    t->cl_TMSK();
+    EXPECT_FALSE(shown(ui->teachSk));
+    EXPECT_EQ(sd->douNum, 0) << "30 given, 30 taken by the cast";
+    EXPECT_TRUE(knight->isMainSking) << "the first hero casts with an empty meter";
+    EXPECT_FLOAT_EQ(scale(), 1);
 }
 
 TEST_F(FirstBattle, DragonLessonWaitsForALiveKnightOnTheField) {

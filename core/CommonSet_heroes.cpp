@@ -4,6 +4,7 @@
 #include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/HeroCtrl.h"
+#include "heroes/Jujishou.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/TianlongCtrl.h"
 #include "heroes/YuanguCtrl.h"
@@ -29,8 +30,9 @@ HeroBase* CommonSet::getHero(GameData::HeroType ht, std::string herTag) {
     // their objects carry no controller to return.
     if (is(HT::Cike)) return nullptr;
     if (is(HT::Zhongjian)) return controllerOn<Zhongjian>(herTag);
-    for (HT kind : {HT::Guiwu, HT::Jujishou})
+    for (HT kind : {HT::Guiwu})
         if (is(kind)) return nullptr;
+    if (is(HT::Jujishou)) return controllerOn<Jujishou>(herTag);
     if (is(HT::Fashi)) return controllerOn<FashiCtrl>(herTag);
     return controllerOn<cry_bing>(GameData::heroTagBing);
 }

@@ -69,6 +69,7 @@ struct Kit {
         t->setText(s);
         t->setFontSize(font);
         t->setAlignment(align);
+        t->setColor(engine::Color::white());
         t->setRaycastTarget(false);
         return go;
     }
@@ -164,8 +165,8 @@ void mageStep(Kit& k, UIManager* ui) {
     auto* p = comp<PanelFashi>(panel);
     p->sjObj = ui->shuijing;
     k.surface(panel, [p] { p->dobyStep(); }, false);
-    p->texShow = k.speech(panel, "box", {380, 160}, "法师", kMage);
-    k.text(panel, "next", {600, 70}, {200, 36}, 20, "点击继续", engine::TextAlign::Center);
+    p->texShow = k.speech(panel, "box", {420, -170}, "法师", kMage);
+    k.text(panel, "next", {640, -260}, {200, 36}, 20, "点击继续", engine::TextAlign::Center);
     GameObject* h = nullptr;
     p->quan = k.pointer(panel, "quan", {40, 40}, {120, 120}, [p] { p->clQuan(); }, &h);
     p->shou = h;
@@ -208,7 +209,7 @@ void sniperStep(Kit& k, UIManager* ui) {
     GameObject* panel = ui->teach4.get();
     auto* p = comp<PanelJuji>(panel);
     k.surface(panel, nullptr, false);
-    k.speech(panel, "box", {380, 160}, "骑士", kKnight)->getComponent<engine::Text>()->setText(
+    k.speech(panel, "box", {420, 170}, "骑士", kKnight)->getComponent<engine::Text>()->setText(
         "召唤法阵二已解锁！点击光圈打开法阵，再点击一次召唤狙击手。");
     p->quan = k.pointer(panel, "quan", {40, 40}, {120, 120}, [p] { p->dobyStep(); });
 }
@@ -292,9 +293,10 @@ void outro(Kit& k, UIManager* ui) {
     GameObject* panel = ui->showTchNe2.get();
     auto* p = comp<PanelNew2>(panel);
     k.surface(panel, nullptr, true);
-    p->texShowFs = k.speech(panel, "box", {0, 60}, "法师", kMage);
-    GameObject* sure = k.pointer(panel, "btnSure", {0, -90}, {200, 64}, [p] { p->clQuan(); });
+    p->texShowFs = k.speech(panel, "box", {0, -150}, "法师", kMage);
+    GameObject* sure = k.pointer(panel, "btnSure", {0, -285}, {200, 64}, [p] { p->clQuan(); });
     k.text(sure, "Text", {0, 0}, {200, 64}, 26, "去升级", engine::TextAlign::Center);
+    sure->setActive(false);  // shown once the text is complete
     p->btnSure = sure;
 }
 

@@ -92,6 +92,12 @@ TEST_F(SniperTest, MainSkillWithThreeTargetsShootsOneTwoThreeOne) {
     }
 }
 
+TEST_F(SniperTest, IsFoundAsTheSnipersController) {
+    Jujishou* s = sniper();
+    EXPECT_EQ(CommonSet::getHero(HT::Jujishou, GameData::heroTagJujishou), s);
+    EXPECT_EQ(CommonSet::getHero(HT::Nobody, GameData::heroTagJujishou), s);
+}
+
 TEST_F(SniperTest, NoCandidateMeansNoLock) {
     Jujishou* s = sniper();
     GuaiCtrl* down = guai({3, 0, 0});
@@ -144,16 +150,21 @@ TEST_F(SniperTest, BulletHitsOnlyTheFirstListedPiercingShotHitsEachOnce) {
     c->_dir = {1, 0};
     c->args = record();
     c->args->skill_ID = 4;
-    stepFrames(60);
+    engine::Ref<juji_chuan> flying(c);
+    stepFrames(20);
     EXPECT_LT(a->_life_now, a1);
     EXPECT_LT(b->_life_now, 1000000);
-    EXPECT_EQ(c->guaiIDList.size(), 2u);
+    ASSERT_TRUE(flying) << "it flies on after the hits";
+    EXPECT_EQ(flying->guaiIDList.size(), 2u);
+    stepFrames(120);
+    EXPECT_FALSE(flying) << "gone once out of the scene";
 }
 
 TEST_F(SniperTest, GrenadeLandsThenExplodesWithinTwo) {
     GuaiCtrl* near = guai({1.5f, 0, 0}, 1000000);
     GuaiCtrl* far = guai({6, 0, 0}, 1000000);
     engine::GameObject* g = EffectManager::Instance->getEffct(12);
+    engine::Ref<engine::GameObject> grenade(g);
     auto* lei = g->getComponent<juji_lei>();
     auto r = std::make_shared<AttackEventArgs>();
     r->hType = HT::Jujishou;
@@ -179,7 +190,8 @@ TEST_F(SniperTest, GrenadeLandsThenExplodesWithinTwo) {
     stepSeconds(0.2);
     EXPECT_LT(near->_life_now, 1000000);
     EXPECT_EQ(far->_life_now, 1000000);
-    EXPECT_TRUE(g->destroyRequested() || !engine().findObjectOfType<juji_lei>());
+    stepFrames(1);
+    EXPECT_FALSE(grenade) << "the grenade goes with its blast";
 }
 
 }  // namespace

@@ -5,14 +5,6 @@
 // lobby, which shows round 3 open. The rounds clicked and the menu must lie
 // inside the window. Screenshots of the lobby and of the battle are checked for
 // drawn text (set CL_SHOT_DIR to keep them).
-#include <SDL2/SDL.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "battle/SpawnManager.h"
@@ -21,19 +13,14 @@
 #include "combat/EneBeDam.h"
 #include "core/AttackEventArgs.h"
 #include "core/GameData.h"
-#include "core/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/sdl/SdlBackend.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UISetting.h"
 #include "tests/support/BattleDriver.h"
@@ -77,14 +64,6 @@ protected:
     bool won() { return driver().won(); }
     void killAll() { driver().killAll(); }
     bool playToVictory(double limit) { return driver().playToVictory(limit); }
-
-    std::string saveFile() const {
-        std::ifstream in(dir_ / "data" / std::string(SingtonData::kSaveName), std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
 };
 
 TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "core/GameScenes.h"
 #include "core/SingtonData.h"
@@ -49,7 +51,7 @@ void SdlGameTest::SetUp() {
     registerGameScenes(*engine_);
 
     sd = SingtonData::getInstance();
-    skipTutorials(sd->mysaveData);  // no tutorial chain in the way
+    if (!newPlayer_) skipTutorials(sd->mysaveData);  // no tutorial chain in the way
 }
 
 void SdlGameTest::TearDown() {
@@ -88,7 +90,25 @@ SDL_Event SdlGameTest::button(Uint32 type, int x, int y) {
     return e;
 }
 
-// The element's rectangle is in screen pixels with y upwards; the window's y runs downwards.
+// Screen points have y upwards; the window's y runs downwards.
+void SdlGameTest::clickAt(engine::Vec2 c) {
+    const int wx = int(std::lround(c.x));
+    const int wy = int(std::lround(float(h_ - 1) - c.y));
+    ASSERT_TRUE(wx >= 0 && wx < w_ && wy >= 0 && wy < h_) << "point " << c.x << "," << c.y << " is off the window";
+    auto& input = engine().service<engine::Input>();
+    push(motion(wx, wy));
+    push(button(SDL_MOUSEBUTTONDOWN, wx, wy));
+    stepFrames(1);
+    // The press came through the window, at that place on the screen.
+    ASSERT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_NEAR(input.mousePosition().x, c.x, 1.0f);
+    EXPECT_NEAR(input.mousePosition().y, c.y, 1.0f);
+    push(motion(wx, wy));
+    push(button(SDL_MOUSEBUTTONUP, wx, wy));
+    stepFrames(1);
+    ASSERT_TRUE(input.getMouseButtonUp(0));
+}
+
 void SdlGameTest::click(std::string_view path) {
     SCOPED_TRACE(std::string(path));
     engine::GameObject* go = engine().find(path);
@@ -97,23 +117,8 @@ void SdlGameTest::click(std::string_view path) {
     ASSERT_NE(rt, nullptr);
     const engine::Rect r = rt->screenRect();
     const engine::Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
-    const int wx = int(std::lround(c.x));
-    const int wy = int(std::lround(float(h_ - 1) - c.y));
-    ASSERT_TRUE(wx >= 0 && wx < w_ && wy >= 0 && wy < h_) << "centre " << c.x << "," << c.y << " is off the window";
-
-    auto& input = engine().service<engine::Input>();
-    push(motion(wx, wy));
-    push(button(SDL_MOUSEBUTTONDOWN, wx, wy));
-    stepFrames(1);
-    // The press came through the window, at the element's place on the screen.
-    ASSERT_TRUE(input.getMouseButtonDown(0));
-    EXPECT_NEAR(input.mousePosition().x, c.x, 1.0f);
-    EXPECT_NEAR(input.mousePosition().y, c.y, 1.0f);
-    EXPECT_TRUE(rt->containsScreenPoint(input.mousePosition()));
-    push(motion(wx, wy));
-    push(button(SDL_MOUSEBUTTONUP, wx, wy));
-    stepFrames(1);
-    ASSERT_TRUE(input.getMouseButtonUp(0));
+    EXPECT_TRUE(rt->containsScreenPoint(c));
+    ASSERT_NO_FATAL_FAILURE(clickAt(c));
 }
 
 Shot SdlGameTest::screenshot(const std::string& name) {
@@ -143,6 +148,13 @@ int SdlGameTest::markedPixels(const Shot& shot, const engine::GameObject* go) co
             }
         }
     return x1 > x0 && y1 > y0 ? shot.countDiffering(x0, y0, x1 - x0, y1 - y0, fill) : 0;
+}
+
+std::string SdlGameTest::saveFile() const {
+    std::ifstream in(dir_ / "data" / std::string(SingtonData::kSaveName), std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 }  // namespace sdltest

@@ -1,6 +1,6 @@
 #pragma once
 // The whole game in a real SDL window: scenes and templates registered, a save past
-// the tutorials, mouse clicks pushed into SDL's queue and screenshots kept in
+// the tutorials (or a new player's), mouse clicks pushed into SDL's queue and screenshots kept in
 // CL_SHOT_DIR when it is set.
 #include <SDL2/SDL.h>
 
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/Math.h"
 #include "tests/sdl/SdlFixture.h"
 
 class SingtonData;
@@ -27,6 +28,8 @@ protected:
         w_ = w;
         h_ = h;
     }
+    // Keeps the new player's save (every tutorial to come); call before SetUp.
+    void keepNewPlayer() { newPlayer_ = true; }
     int width() const { return w_; }
     int height() const { return h_; }
 
@@ -37,8 +40,10 @@ protected:
     static void push(SDL_Event e);
     static SDL_Event motion(int x, int y);
     static SDL_Event button(Uint32 type, int x, int y);
-    // Clicks the centre of an active interface element with the mouse: move and
-    // press in one frame, move and release in the next.
+    // Moves and presses at a screen point (y upwards) in one frame, moves and
+    // releases in the next; the press must reach Input at that point.
+    void clickAt(engine::Vec2 screen);
+    // Clicks the centre of an active interface element with the mouse.
     void click(std::string_view path);
 
     // Saves the last frame as <name>.png in the shot folder and loads it back.
@@ -46,6 +51,8 @@ protected:
     // Pixels of an element's rectangle that stand out from its most common colour
     // (letters, icons, rings drawn over the element's fill).
     int markedPixels(const Shot& shot, const engine::GameObject* go) const;
+    // The save file's text in the data folder.
+    std::string saveFile() const;
 
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path shotDir_;
@@ -53,6 +60,7 @@ protected:
 
 private:
     int w_ = 1600, h_ = 720;
+    bool newPlayer_ = false;
 };
 
 }  // namespace sdltest

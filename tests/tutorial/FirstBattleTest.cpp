@@ -6,6 +6,8 @@
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
+#include "combat/ToweCtrl.h"
+#include "combat/csk_luolei.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/GameScenes.h"
@@ -16,13 +18,16 @@
 #include "engine/Time.h"
 #include "heroes/HeroBase.h"
 #include "tests/support/TestEngine.h"
+#include "tutorial/HerBaseNoSee.h"
 #include "tutorial/OutAddTch.h"
 #include "tutorial/PanelFashi.h"
 #include "tutorial/PanelHuan.h"
 #include "tutorial/PanelJuji.h"
+#include "tutorial/PanelNeZhao.h"
 #include "tutorial/PanelNew1.h"
 #include "tutorial/PanelNew2.h"
 #include "tutorial/TeachMv.h"
+#include "tutorial/TeachSk.h"
 
 namespace {
 
@@ -174,6 +179,85 @@ TEST_F(FirstBattle, SniperLessonGivesTwoHundredAndTakesAHundred) {
     EXPECT_NE(engine().findWithTag(GameData::heroTagJujishou), nullptr);
 }
 
+TEST_F(FirstBattle, TheHandsSpellAndTowerActForTheirPrice) {
+    sd->initDataStart();  // the card statistics, as the loading screen makes them
+    enter();
+    EXPECT_EQ(ui->CardID_1, 2);
+    EXPECT_EQ(ui->CardID_2, 12);
+    EXPECT_EQ(ui->CardID_3, 8);
+    sd->mysaveData.ifFst_zhao = false;
+    sd->zhaoGold = 500;
+    const int spellPrice = sd->card_Obj(12)->cost, towerPrice = sd->card_Obj(8)->cost;
+    ASSERT_GT(spellPrice, 0);
+    ASSERT_GT(towerPrice, 0);
+
+    ui->clickCard2();
+    ui->clickAfter(2, 0, 0, 12);
+    EXPECT_EQ(sd->zhaoGold, 500 - spellPrice);
+    ASSERT_TRUE(until([&] { return !engine().findObjectsOfType<csk_luolei>().empty(); }, 60)) << "the lightning falls";
+
+    stepSeconds(0.5);
+    ui->clickCard3();
+    ui->clickAfter(2, 0, 0, 8);
+    EXPECT_EQ(sd->zhaoGold, 500 - spellPrice - towerPrice);
+    ASSERT_TRUE(until([&] { return ui->cardTa1.get() != nullptr; }, 60)) << "the tower stands";
+    EXPECT_NE(ui->cardTa1->getComponent<ToweCtrl>(), nullptr);
+}
+
+TEST_F(FirstBattle, CardLessonSelectsCardOneOnceAndItsCatcherResumes) {
+    enter();
+    sd->zhaoGold = 0;
+    ui->showTchNe7();
+    stepSeconds(5.1);
+    EXPECT_FALSE(shown(ui->teach8));
+    ASSERT_TRUE(until([&] { return shown(ui->teach8); }, 20));
+    EXPECT_EQ(scale(), 0);
+    stepFrames(1);
+    auto* p = on<PanelNeZhao>(ui->teach8);
+    EXPECT_EQ(sd->zhaoGold, 50);
+    p->clQuan2();
+    EXPECT_EQ(p->step, 1) << "state 1: nothing";
+    ASSERT_TRUE(until([&] { return p->step == 2; }));
+    p->clQuan2();
+    EXPECT_EQ(p->step, 3);
+    EXPECT_TRUE(ui->ifClickCard);
+    EXPECT_EQ(ui->Sel_rank, 1);
+    EXPECT_FALSE(shown(p->quan));
+    ASSERT_TRUE(shown(p->tourange));
+    ASSERT_TRUE(until([&] { return p->step == 4; }));
+    p->clQuan2();
+    EXPECT_EQ(p->step, 4) << "no second selection";
+    p->tourange->getComponent<HerBaseNoSee>()->doByPam();
+    EXPECT_FLOAT_EQ(scale(), sd->timescal);
+    EXPECT_FALSE(shown(ui->teach8));
+}
+
+TEST_F(FirstBattle, MainSkillStepGivesThirtyEnergyOnlyOnceItsTextIsComplete) {
+    enter();
+    ui->onFirst();
+    HeroBase* knight = nullptr;
+    ASSERT_TRUE(until([&] {
+        engine::GameObject* k = engine().findWithTag(GameData::heroTagQishi);
+        knight = k ? k->getComponent<HeroBase>() : nullptr;
+        return knight && knight->isOnline;
+    }, 60 * 5));
+    stepSeconds(1);  // out of the portal and free to act
+    sd->douNum = 0;
+    ui->showTMSK();
+    EXPECT_EQ(scale(), 0);
+    stepFrames(1);
+    auto* t = on<TeachSk>(ui->teachSk);
+    t->cl_TMSK();
+    EXPECT_TRUE(shown(ui->teachSk));
+    EXPECT_EQ(sd->douNum, 0);
+    ASSERT_TRUE(until([&] { return t->canClickNext; }));
+    t->cl_TMSK();
+    EXPECT_FALSE(shown(ui->teachSk));
+    EXPECT_EQ(sd->douNum, 0) << "30 given, 30 taken by the cast";
+    EXPECT_TRUE(knight->isMainSking) << "the first hero casts with an empty meter";
+    EXPECT_FLOAT_EQ(scale(), 1);
+}
+
 TEST_F(FirstBattle, DragonLessonWaitsForALiveKnightOnTheField) {
     enter();
     ui->showTianlong();
@@ -200,6 +284,9 @@ TEST_F(FirstBattle, OutroReturnsToTheLobbyOnlyOnceItsTextIsComplete) {
     EXPECT_TRUE(shown(ui->showTchNe2)) << "state 1: nothing";
     ASSERT_TRUE(until([&] { return p->step == 2; }));
     EXPECT_TRUE(shown(p->btnSure));
+    std::string whole;
+    for (const std::string& c : TeachPanel::chunks(GameData::techNe5)) whole += c;
+    EXPECT_EQ(p->texShowFs->getComponent<engine::Text>()->text(), whole) << "the label keeps the whole text";
     sd->ifShowXianEff = sd->ifBackRd = true;
     p->clQuan();
     EXPECT_FALSE(sd->mysaveData.ifTchNe2);

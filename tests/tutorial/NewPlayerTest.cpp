@@ -22,7 +22,9 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "heroes/HeroBase.h"
 #include "heroes/Jujishou.h"
+#include "heroes/TianlongCtrl.h"
 #include "tutorial/TeachPanel.h"
 #include "tests/support/TeachDriver.h"
 #include "tests/support/TestEngine.h"
@@ -72,14 +74,19 @@ TEST_F(NewPlayer, FirstBattleToLobby) {
     SingtonData* sd = SingtonData::getInstance();
     TeachDriver driver(engine());
     int minLives = 1 << 30;
-    bool sawDragon = false, sawSniper = false, sawMage = false;
+    bool sawDragon = false, sawSniper = false, sawMage = false, dragonCast = false;
+    int crystalLv = 0;
     // At most 20 minutes of frames.
     for (int frame = 0; frame < 60 * 60 * 20 && scene() == "Battle2"; ++frame) {
         if (auto* c = tagged<ShuijingManager>(GameData::tagShuij); c && (c->sj_life_now > 0 || minLives < (1 << 30)))
             minLives = std::min(minLives, c->sj_life_now);
-        sawMage = sawMage || engine().findWithTag(GameData::heroTagFashi) != nullptr;
         if (auto* j = tagged<Jujishou>(GameData::heroTagJujishou)) sawSniper = sawSniper || j->isOnline;
-        sawDragon = sawDragon || engine().findWithTag(GameData::heroTagTianlong) != nullptr;
+        if (auto* d = tagged<TianlongCtrl>(GameData::heroTagTianlong)) {
+            sawDragon = sawDragon || d->isOnline;
+            dragonCast = dragonCast || d->isMainSking;
+        }
+        if (auto* c = tagged<ShuijingManager>(GameData::tagShuij)) crystalLv = std::max(crystalLv, c->cry_lv);
+        if (auto* f = tagged<HeroBase>(GameData::heroTagFashi)) sawMage = sawMage || f->isOnline;
         if (auto p = driver.nextTap()) {
             tapAt(*p);
             stepFrames(4);
@@ -107,7 +114,9 @@ TEST_F(NewPlayer, FirstBattleToLobby) {
     EXPECT_GE(minLives, 1);
     EXPECT_TRUE(sawMage);
     EXPECT_TRUE(sawSniper);
-    EXPECT_TRUE(sawDragon);
+    EXPECT_TRUE(sawDragon) << "the knight changed into the sky dragon";
+    EXPECT_TRUE(dragonCast) << "the sky dragon cast its main skill";
+    EXPECT_GE(crystalLv, 2) << "the crystal was upgraded";
     const SaveData& sv = sd->mysaveData;
     EXPECT_FALSE(sv.ifTchNe1);
     EXPECT_FALSE(sv.ifTchNe2);

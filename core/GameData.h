@@ -539,6 +539,9 @@ public:
     static inline const std::string logoPosAdd = "新资源/加号";
     // Generic button and panel faces; their look keeps the element's own colour.
     static inline const std::string uiPos_button = "界面/通用界面/按钮";
+    // The tutorial's pulsing ring over a control and the hand that points at it.
+    static inline const std::string uiPos_teachRing = "tutorial/quan";
+    static inline const std::string uiPos_teachHand = "tutorial/shou";
     static inline const std::string uiPos_panel = "界面/通用界面/面板";
     static inline const std::string btnPos_lan = "界面/通用界面/按钮_大";
     static inline const std::string btnPos_lv = "界面/通用界面/按钮_绿";

@@ -324,7 +324,9 @@ void buildHeroPage(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
     ui->eqIns1 = image(e, hero, "eqIns1", {-200, 0}, {360, 400}, kPanel, true)->gameObject();
     ui->eqIns2 = image(e, hero, "eqIns2", {200, 0}, {360, 400}, kPanel, true)->gameObject();
     ui->upJieShow = image(e, hero, "upJieShow", {0, 0}, {600, 400}, kPanel, true)->gameObject();
-    ui->tchNe3_2 = image(e, hero, "tchNe3_2", {0, -200}, {80, 80}, {1, 1, 0.3f, 1})->gameObject();
+    engine::Image* tch2 = image(e, hero, "tchNe3_2", {0, -200}, {80, 80}, {1, 0.85f, 0.2f, 0.9f});
+    tch2->setSprite(GameData::uiPos_teachRing);
+    ui->tchNe3_2 = tch2->gameObject();
     ui->tchNe3_2->setActive(false);
     ui->hero = hero;
 }
@@ -352,7 +354,8 @@ void registerLobbyScene(engine::Engine& engine) {
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
 
-        engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 1, 0.3f, 1}, true);
+        engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
+        tch->setSprite(GameData::uiPos_teachRing);
         tch->gameObject()->addComponent<engine::Button>()->onClick.addListener(call(ui, &UISetting::clShowNe3_1));
         tch->gameObject()->setActive(false);
         ui->tchNe3_1 = tch->gameObject();

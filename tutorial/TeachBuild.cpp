@@ -6,30 +6,31 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
+#include "combat/BuidUIMgr.h"
+#include "core/GameData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "combat/BuidUIMgr.h"
 #include "tutorial/HerBaseNoSee.h"
 #include "tutorial/NoSeeTch62.h"
-#include "tutorial/PanalFail.h"
-#include "tutorial/PanelNe62.h"
-#include "tutorial/PanelNe63.h"
-#include "tutorial/PanelTchNe6.h"
-#include "tutorial/TeachXuan.h"
 #include "tutorial/OutAddTch.h"
+#include "tutorial/PanalFail.h"
 #include "tutorial/PanelCryup.h"
 #include "tutorial/PanelFashi.h"
 #include "tutorial/PanelHuan.h"
 #include "tutorial/PanelJuji.h"
+#include "tutorial/PanelNe62.h"
+#include "tutorial/PanelNe63.h"
 #include "tutorial/PanelNeZhao.h"
 #include "tutorial/PanelNew1.h"
 #include "tutorial/PanelNew2.h"
+#include "tutorial/PanelTchNe6.h"
 #include "tutorial/QuanScale.h"
 #include "tutorial/TeachMv.h"
 #include "tutorial/TeachSk.h"
+#include "tutorial/TeachXuan.h"
 #include "tutorial/shoumove.h"
 
 namespace {
@@ -40,7 +41,7 @@ using Tap = std::function<void()>;
 
 const engine::Color kBox{0.06f, 0.08f, 0.14f, 0.92f};
 const engine::Color kDim{0, 0, 0, 0.35f};
-const engine::Color kRing{1, 0.85f, 0.2f, 0.45f};
+const engine::Color kRing{1, 0.85f, 0.2f, 0.9f};
 const engine::Color kMage{0.45f, 0.3f, 0.75f, 1};
 const engine::Color kKnight{0.25f, 0.45f, 0.8f, 1};
 
@@ -100,16 +101,18 @@ struct Kit {
     // The pulsing ring over a control; a tap runs `tap`.
     GameObject* ring(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap) {
         GameObject* r = box(parent, name, pos, size, kRing, true);
+        r->getComponent<engine::Image>()->setSprite(GameData::uiPos_teachRing);
         r->addComponent<QuanScale>();
         if (tap) onTap(r, std::move(tap));
         return r;
     }
     // The pointing hand, a little below and right of what it points at, gliding towards it.
     GameObject* hand(GameObject* parent, const std::string& name, Vec2 pos) {
-        GameObject* h = box(parent, name, pos, {84, 40}, {1, 1, 1, 0.95f}, false);
-        text(h, "Text", {0, 0}, {84, 40}, 22, "点这里", engine::TextAlign::Center)
+        GameObject* h = box(parent, name, pos, {64, 64}, engine::Color::white(), false);
+        h->getComponent<engine::Image>()->setSprite(GameData::uiPos_teachHand);
+        text(h, "Text", {0, -46}, {96, 30}, 22, "点这里", engine::TextAlign::Center)
             ->getComponent<engine::Text>()
-            ->setColor({0.1f, 0.1f, 0.1f, 1});
+            ->setColor({1, 0.92f, 0.4f, 1});
         auto* m = h->addComponent<shoumove>();
         m->speed = 3;
         m->dir = Vec2{-1, 1}.normalized();

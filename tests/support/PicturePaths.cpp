@@ -59,6 +59,7 @@ void PicturePaths::addLookups() {
                                  &GD::uiPos_coin_skTone, &GD::uiPos_coin_lucky, &GD::uiPos_coin_crystl,
                                  &GD::posFailSc1, &GD::posFailSc2, &GD::sanone_gong, &GD::sanone_gong_not,
                                  &GD::sanone_fang, &GD::sanone_fang_not, &GD::sanone_fu, &GD::sanone_fu_not,
-                                 &GD::so_buffLogo_gong, &GD::so_buffLogo_fang, &GD::so_buffLogo_fu})
+                                 &GD::so_buffLogo_gong, &GD::so_buffLogo_fang, &GD::so_buffLogo_fu,
+                                 &GD::uiPos_teachRing, &GD::uiPos_teachHand})
         add(*p, "picture swapped in on screen");
 }

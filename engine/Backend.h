@@ -23,6 +23,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void present(const DrawList& frame) = 0;
+    // False when nothing reads the frames: then no draw list is built at all.
+    virtual bool wantsFrames() const { return true; }
     // Writes the last presented frame as a PNG; false where the back end cannot.
     virtual bool saveScreenshot(const std::string& /*pngPath*/) { return false; }
 };

@@ -87,6 +87,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
         parent->children_.push_back(&raw->transform_);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
+    Transform::hierarchyChanged();
     return raw;
 }
 
@@ -163,6 +164,7 @@ void Engine::destroy(GameObject* go, double delaySeconds) {
 void Engine::markDestroy(GameObject* go) {
     if (go->destroyAsked_) return;
     go->destroyAsked_ = true;
+    Transform::hierarchyChanged();
     destroyQueue_.push_back(go);
     for (Transform* ch : go->transform_.children()) markDestroy(ch->gameObject());
 }
@@ -170,6 +172,7 @@ void Engine::markDestroy(GameObject* go) {
 void Engine::destroy(Component* c) {
     if (!c || c->destroyAsked_) return;
     c->destroyAsked_ = true;
+    Transform::hierarchyChanged();
     componentDestroyQueue_.push_back(c);
 }
 
@@ -222,6 +225,8 @@ void Engine::destroyNow(GameObject* go) {
     destroyChildrenNow(go);  // made by the hooks
     if (go->transform_.parent_) go->transform_.parent_->removeChild(&go->transform_);
     go->transform_.parent_ = nullptr;
+    go->transform_.markChanged();
+    Transform::hierarchyChanged();
     go->dead_ = true;
     go->life_.reset();
     deadObjects_ = true;

@@ -26,6 +26,8 @@ void RenderSystem::addSkeleton(SkeletonAnimation* s) {
 void RenderSystem::removeSkeleton(SkeletonAnimation* s) { std::erase(skeletons_, s); }
 
 void RenderSystem::render() {
+    Renderer* renderer = engine_.backend().renderer.get();
+    if (renderer && !renderer->wantsFrames()) return;
     DrawList& list = last_;
     list.clear();
     list.screenWidth = engine_.screenWidth();
@@ -53,7 +55,7 @@ void RenderSystem::render() {
 
     Canvas::collectAll(engine_, list.interface);
 
-    if (engine_.backend().renderer) engine_.backend().renderer->present(list);
+    if (renderer) renderer->present(list);
 }
 
 }  // namespace engine

@@ -115,7 +115,8 @@ void ShuijingManager::update() {
         }
     }
     auto& input = engine().service<engine::Input>();
-    if (input.getMouseButtonDown(0) && !handleTap(input.mousePosition())) return;
+    // Once the last life is gone only the revive acts: no ring, circle or upgrade.
+    if (sj_life_now > 0 && input.getMouseButtonDown(0) && !handleTap(input.mousePosition())) return;
     skillTimers();
 }
 

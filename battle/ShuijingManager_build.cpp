@@ -53,10 +53,10 @@ bool ShuijingManager::handleTap(engine::Vec2 screen) {
     if (name == "cry_up") {
         if (!singlData->lockUpCry) handlCryUp();
     } else if (name == "tstzhen") {
-        engine::log::info("tstzhen 1111111");
+        engine::log::debug("tstzhen 1111111");
     } else if (name == "fazhen1" || name == "fazhen2") {
         const int k = name == "fazhen1" ? 1 : 2;
-        engine::log::info(name);
+        engine::log::debug(name);
         if (k == 1 ? singlData->lockZhen1 : singlData->lockZhen2) return false;
         openHeroRing(k);
         if (teamSlot(k) == GameData::HeroType::Nobody) return false;

@@ -102,6 +102,8 @@ public:
 
     // ---- Kills, next wave, victory (SpawnManager_flow.cpp) ----
     void removeDeathGuai(engine::GameObject* obj);
+    // After a kill: the next-wave button, the next wave or victory.
+    void checkWaveEnd();
     void OnClickNX();
     engine::Routine delaySanone(float t);
     engine::Routine showSuccDelay(float t);
@@ -185,6 +187,8 @@ private:
     void uiShowSuccess();
     void shakeCamera();
     bool crystalLost() const;
+    // While the crystal has fallen the waves wait; a revive goes on from there.
+    engine::Routine holdWaves();
     void setUpBing(engine::GameObject* go, GameData::HeroType kind);
     void throwSlm(engine::GameObject* go, engine::Vec3 p, bool second);
     void setGuaiLife(engine::GameObject* go, double lfAll, double lfNow);
@@ -210,4 +214,5 @@ private:
 
     engine::Ref<engine::GameObject> btnNX_;
     bool victoryStarted_ = false;
+    bool wavesHeld_ = false;
 };

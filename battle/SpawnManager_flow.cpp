@@ -20,8 +20,23 @@ void SpawnManager::removeDeathGuai(engine::GameObject* obj) {
     }
     if (!found) return;
 
+    singData->guaiDieNumWave += 1;
+    if (crystalLost()) {
+        if (!wavesHeld_) startRoutine("holdWaves", holdWaves());
+        return;
+    }
+    checkWaveEnd();
+}
+
+engine::Routine SpawnManager::holdWaves() {
+    wavesHeld_ = true;
+    co_await engine::wait::until([this] { return !crystalLost(); });
+    wavesHeld_ = false;
+    checkWaveEnd();
+}
+
+void SpawnManager::checkWaveEnd() {
     SingtonData& sd = *singData;
-    sd.guaiDieNumWave += 1;
     const int n = sd.guaiNumWave;
     const int owed = n - sd.guaiDieNumWave;
     const int live = static_cast<int>(guaiStructList.size());
@@ -45,6 +60,7 @@ void SpawnManager::removeDeathGuai(engine::GameObject* obj) {
 }
 
 void SpawnManager::OnClickNX() {
+    if (crystalLost()) return;
     SingtonData& sd = *singData;
     if (sd.nowWave < sd.allWave) {
         sd.nowWave += 1;
@@ -67,16 +83,18 @@ void SpawnManager::OnClickNX() {
 
 engine::Routine SpawnManager::delaySanone(float t) {
     co_await engine::wait::seconds(t);
+    // Not over a defeat: the picker waits for a revive.
+    co_await engine::wait::until([this] { return !crystalLost(); });
     uiDelayShowSanOne();
 }
 
 engine::Routine SpawnManager::showSuccDelay(float t) {
     co_await engine::wait::seconds(0.4);
     shakeCamera();
-    engine::log::info("胜利胜1111111111111111111111111111");
+    engine::log::debug("胜利胜1111111111111111111111111111");
     co_await engine::wait::seconds(t);
     // A crystal that fell meanwhile has already lost the battle.
     if (crystalLost()) co_return;
     uiShowSuccess();
-    engine::log::info("胜利胜利胜利胜利胜利胜利胜利");
+    engine::log::debug("胜利胜利胜利胜利胜利胜利胜利");
 }

@@ -147,7 +147,7 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
             }
             break;
         case HT::Xiaolong:
-            engine::log::info(std::to_string(lv));
+            engine::log::debug(std::to_string(lv));
             if (sk == 1) {
                 launchDanXl(e, P, right ? engine::Vec2{1, 0} : engine::Vec2{-1, 0}, !right);
                 if (lv >= 7) {
@@ -181,7 +181,7 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
                     break;
                 }
                 case 3: {
-                    engine::log::info("spm     >>>>> msk skill 重斩");
+                    engine::log::debug("spm     >>>>> msk skill 重斩");
                     shakeCamera();
                     if (lv >= 4) heavySlashShards(sender, e);
                     hitArea(sender, e, P, false, 2.1f, 0.6f, 0);
@@ -192,7 +192,7 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
                     for (const HeroStruct& h : snapshot)
                         if (engine::GameObject* go = h.obj.get()) {
                             heroTodoByType(go, 4, 1);
-                            engine::log::info(go->name() + "     >>>>> msk skill 圣盾");
+                            engine::log::debug(go->name() + "     >>>>> msk skill 圣盾");
                         }
                     break;
                 }
@@ -236,7 +236,7 @@ void SpawnManager::mageHeal(int lv) {
 void SpawnManager::miniDragons(const Args& e) {
     const SavedHeroMsg* s = singData->s_dataObj(HT::Dilong);
     const int q = s ? s->skill_2_lv : 0;
-    engine::log::info("独角11111111");
+    engine::log::debug("独角11111111");
     e->skill_ToRight = true;
     const Vec3 base{e->skill_pos.x - 5, e->skill_pos.y, e->skill_pos.z};
     static const float few[] = {0.3f, 0.7f, 0.9f, 1.3f};

@@ -156,14 +156,14 @@ void SuccedMgr::doShow(int sucess) {
         defeatItemPaid_ = false;
         return;
     }
-    engine::log::info("boci:: " + std::to_string(wave));
+    engine::log::debug("boci:: " + std::to_string(wave));
     if (engine::GameObject* n = dropNode.get()) n->setActive(true);
     rewardPer = sington->allWave > 0 ? static_cast<float>(wave - 1) / static_cast<float>(sington->allWave) : 0.0f;
     defeatPaid_ = false;
     defeatItemPaid_ = false;
     if (drops.size() != 3) return;
 
-    engine::log::info("ceshi:: " + std::to_string(wave));
+    engine::log::debug("ceshi:: " + std::to_string(wave));
     getGoodFail(drops[1]);
     getGoodFail(drops[2]);
     setSpecialPicture(drops[0], true);

@@ -420,7 +420,7 @@ engine::Routine UIManager::loadLobby() {
     }
     co_await engine::wait::until([this, &e] { return e.time().time() - startTime >= time; });
     sington->iffish = true;
-    engine::log::info("加载完成 ······~~~~~~~~~~~~~~~");
+    engine::log::debug("加载完成 ······~~~~~~~~~~~~~~~");
 }
 
 // ---- Developer log ----

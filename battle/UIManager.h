@@ -284,6 +284,7 @@ private:
     bool videoReady();
     void showVideo(int type);
     void crystalReborn();
+    bool crystalFallen() const;
     void rebornBuild();
     bool heroBusy(GameData::HeroType ht);
     bool heroOnline(GameData::HeroType ht);

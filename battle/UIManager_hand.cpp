@@ -247,6 +247,8 @@ void UIManager::handleClick() {
     if (!ifClickCard) return;
     engine::Input& in = engine().service<engine::Input>();
     if (!in.getMouseButtonDown(0)) return;
+    // After the crystal's fall no card is placed: the selection waits for a revive.
+    if (crystalFallen()) return;
     const engine::Vec2 sp = in.mousePosition();
     if (CommonSet::IsPointerOverInterface(sp.x, sp.y)) return;
     const engine::Vec3 p = CommonSet::ScreenPointToWorldPoint(sp.x, sp.y, 0);
@@ -326,7 +328,7 @@ void UIManager::castCardSk(int id, float px, float py, float pz) {
             break;
         case 11: placeAt(em->getEff2(31), {px, py, 2}); break;
         case 12: {
-            engine::log::info("雷暴术 释放中  ");
+            engine::log::debug("雷暴术 释放中  ");
             engine::GameObject* go = eff(45, -1);
             lightningInit(go, {px, py, -1});
             break;

@@ -103,6 +103,12 @@ void UIManager::crystalReborn() {
         if (auto* c = go->getComponent<ShuijingManager>()) c->ReBorn();
 }
 
+bool UIManager::crystalFallen() const {
+    engine::GameObject* go = engine().findWithTag(GameData::tagShuij);
+    const ShuijingManager* c = go ? go->getComponent<ShuijingManager>() : nullptr;
+    return c && c->sj_life_now <= 0;
+}
+
 void UIManager::openCircleTwo() {
     setActiveRef(teach4, true);
     sington->lockZhen2 = false;

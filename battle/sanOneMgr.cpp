@@ -39,7 +39,7 @@ void sanOneMgr::awake() {
     lstmpool.clear();
     fillPools();
     showTakeAll(true);
-    engine::log::info("nowwave  " + std::to_string(sington->nowWave));
+    engine::log::debug("nowwave  " + std::to_string(sington->nowWave));
 }
 
 void sanOneMgr::fillPools() {

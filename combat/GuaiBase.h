@@ -240,8 +240,10 @@ protected:
     void findManagers();
     engine::GameObject* crystal() const;
     double crystalLife() const;
+    bool crystalFallen() const;
     int focusOf(engine::GameObject* unit) const;
-    void addFocus(engine::GameObject* unit, int n) const;
+    void setFocus(engine::GameObject* unit, int n) const;
+    void releaseFocus() const;
     bool unitDead(engine::GameObject* unit) const;
     bool unitCasting(engine::GameObject* unit) const;
     int unitClass(engine::GameObject* unit) const;

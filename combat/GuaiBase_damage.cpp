@@ -54,6 +54,7 @@ void GuaiBase::handle_dead() {
     if (deadStep != 0 || dead) return;
     dead = true;
     deadStep = 1;
+    releaseFocus();
     setHongScale(0);
     deathSound();
 }
@@ -78,7 +79,8 @@ void GuaiBase::deathSound() {
 void GuaiBase::payDeath(bool coinAlways) {
     SingtonData* s = sington ? sington : SingtonData::getInstance();
     s->douNum += 1;
-    if (coinAlways || s->roundMod != GameData::RoundMod::fangxian) {
+    // After the crystal has fallen kills pay no coins until a revive.
+    if (!crystalFallen() && (coinAlways || s->roundMod != GameData::RoundMod::fangxian)) {
         if (engine::GameObject* coin = effct(27)) {
             coin->transform()->setPosition(pos());
             setCoinPrice(coin, priceZhao);
@@ -95,6 +97,7 @@ void GuaiBase::tunshi() {
     if (!alreadyDead) {
         countKill();
         dead = true;
+        releaseFocus();
         setHongScale(0);
         deathSound();
     }

@@ -1,5 +1,8 @@
 // Hit intake: hero, soldier, crystal, tower and card hits turned into damage,
 // knock-backs and buffs.
+#include <algorithm>
+#include <exception>
+
 #include "combat/GuaiBase.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -39,7 +42,14 @@ int GuaiBase::heroSkillLv(GameData::HeroType ht, int index) const {
 }
 
 double GuaiBase::skillPer(GameData::HeroType ht, int index, int lv) const {
-    return CommonSet::strToFlo(sington->getSkillData(ht, lv, index, GameData::sk_zd_xishu));
+    // A damaged or edited save can hold a level the table lacks (rows 1 to 7):
+    // the nearest level serves, and an unreadable cell adds nothing.
+    const int level = std::clamp(lv, 1, 7);
+    try {
+        return CommonSet::strToFlo(sington->getSkillData(ht, level, index, GameData::sk_zd_xishu));
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void GuaiBase::beDamaged(engine::GameObject* /*sender*/, const AttackEventArgs& e) {

@@ -40,6 +40,12 @@ void GuaiBase::findManagers() {
 
 engine::GameObject* GuaiBase::crystal() const { return engine().findWithTag(GameData::tagShuij); }
 
+bool GuaiBase::crystalFallen() const {
+    engine::GameObject* c = crystal();
+    ShuijingManager* sj = c ? c->getComponent<ShuijingManager>() : nullptr;
+    return sj && sj->sj_life_now <= 0;
+}
+
 double GuaiBase::crystalLife() const {
     engine::GameObject* c = crystal();
     ShuijingManager* sj = c ? c->getComponent<ShuijingManager>() : nullptr;
@@ -47,14 +53,19 @@ double GuaiBase::crystalLife() const {
 }
 
 // The focus count lives on the unit's controller; the router reads it with
-// query 2 and adds to it with change 1.
+// query 2 and sets it with change 2.
 int GuaiBase::focusOf(engine::GameObject* unit) const {
     auto* msg = unit ? unit->getComponent<HeroHandlMSG>() : nullptr;
     return msg ? msg->getHeroIns(2) : 0;
 }
 
-void GuaiBase::addFocus(engine::GameObject* unit, int n) const {
-    if (auto* msg = unit ? unit->getComponent<HeroHandlMSG>() : nullptr) msg->setHeroIns(1, n);
+void GuaiBase::setFocus(engine::GameObject* unit, int n) const {
+    if (auto* msg = unit ? unit->getComponent<HeroHandlMSG>() : nullptr) msg->setHeroIns(2, n);
+}
+
+// A death frees every unit on the field for the next pick.
+void GuaiBase::releaseFocus() const {
+    for (engine::GameObject* u : liveUnits()) setFocus(u, 0);
 }
 
 bool GuaiBase::unitDead(engine::GameObject* unit) const {

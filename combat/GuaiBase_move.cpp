@@ -1,4 +1,5 @@
 // Monster lanes, goals, walking, facing, target choice and knock-back flights.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/SpawnManager.h"
@@ -154,7 +155,7 @@ engine::GameObject* GuaiBase::getTarget() {
                 bestD = d;
             }
         }
-        addFocus(best, 1);
+        setFocus(best, 1);
         return best;
     }
     if (_gongType == 2) {
@@ -296,7 +297,13 @@ void GuaiBase::laneWalker(float dt) {
                 origin = p + engine::Vec3{searchRange, 0, 0};
                 len = 2 * searchRange;
             }
-            if (CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len, searchGao)) {
+            // Kind 31 keeps the box it picked with: the kind form of the test moves the
+            // box back by half its length, beyond the giant's reach.
+            const bool inside = _gt == G::FengJuRen_dun
+                                    ? inBox(tp, origin, len, searchGao)
+                                    : CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len,
+                                                           searchGao);
+            if (inside) {
                 const float d = CommonSet::GetDistance(p, tp);
                 targetDistance = d;
                 inAttackRange = d < attackRange;
@@ -312,7 +319,7 @@ void GuaiBase::laneWalker(float dt) {
             } else {
                 if (_state != S::Moving) _state = S::Move;
                 MovePoints(speed, dt, endPostion);
-                addFocus(t, -1);
+                setFocus(t, std::max(0, focusOf(t) - 1));
                 unlock();
                 guaiDir = {1, 0, 0};
                 return;

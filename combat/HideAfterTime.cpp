@@ -8,7 +8,7 @@
 
 namespace {
 void stamp(const char* what) {
-    engine::log::info(std::string(what) + engine::DateTime::now().toString("M/d/yyyy h:mm:ss tt"));
+    engine::log::debug(std::string(what) + engine::DateTime::now().toString("M/d/yyyy h:mm:ss tt"));
 }
 }  // namespace
 

@@ -39,7 +39,7 @@ void dan_danmu::update() {
     if (!CommonSet::allInScene(p)) {
         char dir[64];
         std::snprintf(dir, sizeof dir, "(%.1f, %.1f)", double(_dir.x), double(_dir.y));
-        engine::log::info(std::string("danmu destroy") + dir);
+        engine::log::debug(std::string("danmu destroy") + dir);
         engine().destroy(gameObject());
     }
 }

@@ -33,7 +33,7 @@ void dan_fengmo::update() {
     for (engine::GameObject* u : ShotKit::onlineUnits(sm.get()))
         if (touches(u)) {
             lsDamId.push_back(u->instanceId());
-            engine::log::info("散花命中。。。。。。。。。。。。。。");
+            engine::log::debug("散花命中。。。。。。。。。。。。。。");
             ShotKit::hitUnit(u, gameObject(), args);
         }
     if (!CommonSet::allInScene(p)) engine().destroy(gameObject());

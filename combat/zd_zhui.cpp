@@ -13,7 +13,7 @@ void zd_zhui::start() {
     if (transform()->position().y < playPos.y) circleAngle = -circleAngle;
     transform()->rotateZ(circleAngle);
     startAngl = CommonSet::getAngle(transform()->position(), destination);
-    engine::log::info(std::to_string(startAngl));
+    engine::log::debug(std::to_string(startAngl));
 }
 
 void zd_zhui::update() {

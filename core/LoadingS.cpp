@@ -203,4 +203,4 @@ void LoadingS::chaNonet() { show(nonet, false); }
 
 // A developer button. The device identifier is not written out: it would
 // identify the player in every log.
-void LoadingS::tst() { engine::log::info("tst"); }
+void LoadingS::tst() { engine::log::debug("tst"); }

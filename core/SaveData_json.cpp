@@ -1,5 +1,6 @@
 // JSON form of the save record: every field in declaration order.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -31,6 +32,10 @@ double widenFloat(float f) {
 
 template <class T> Json toJsonValue(const T& v) {
     if constexpr (std::is_same_v<T, float>) {
+        // JSON has no NaN or infinity (they would come out as null and the file
+        // would no longer read): NaN is written as 0, an infinity as the largest float.
+        if (std::isnan(v)) return Json(0.0);
+        if (std::isinf(v)) return Json(widenFloat(std::copysign(std::numeric_limits<float>::max(), v)));
         return Json(widenFloat(v));
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>) {
         return Json(v);

@@ -26,9 +26,7 @@ void SingtonData::resetForTests() {
     singtonData = nullptr;
 }
 
-void SingtonData::flushPending() {
-    if (instance_) instance_->flushSave();
-}
+bool SingtonData::flushPending() { return !instance_ || instance_->flushSave(); }
 
 SingtonData::~SingtonData() = default;
 

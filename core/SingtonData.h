@@ -35,7 +35,11 @@ public:
     // Drops the instance (tests build a fresh one on a fresh engine).
     static void resetForTests();
     // Writes a pending save of the live instance, if any (scene loads, exit).
-    static void flushPending();
+    // False when a save is still pending because the write failed.
+    static bool flushPending();
+    // Notices shown to the player when the save file fails.
+    static constexpr const char* kSaveFailedNotice = "存档写入失败，进度暂未保存，请检查存储空间";
+    static constexpr const char* kSaveUnreadableNotice = "存档无法读取，已保留原文件；本次进度不会保存，请检查存储权限后重启游戏";
 
     static inline SingtonData* singtonData = nullptr;
     // Full path of the save file, formed on first use.
@@ -249,7 +253,13 @@ private:
     void resetPerks();
     void watchFrames();
     bool writeNow();
-    bool readRecord(std::string_view name, SaveData& out);
+    bool writeFailed(const std::string& why);
+    void showSaveNotice(const char* text);
+    // Damaged: the file reads but holds no record. Failed: it cannot be read at all.
+    enum class ReadResult { Ok, Damaged, Failed };
+    ReadResult readRecord(std::string_view name, SaveData& out);
+    // A file that could not be read stays untouched: no write for the rest of the run.
+    void keepUnreadable(std::string_view name);
     void setAside(std::string_view name);
     int tableInt(const ExcelTable& table, int row, std::string_view key) const;
     // Key of CardData column number 1 to 24; nullptr otherwise.
@@ -261,5 +271,7 @@ private:
     bool settingUp_ = false;
     bool saveDirty_ = false;
     bool mainFileGood_ = false;  // the save file on disk holds a record we read or wrote
+    bool writeFailing_ = false;  // the last write failed (logged and shown once)
+    bool writesBlocked_ = false; // a save file could not be read: never write over it
     engine::Engine* hookedEngine_ = nullptr;
 };

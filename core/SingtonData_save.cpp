@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SaveNotice.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -35,34 +36,62 @@ bool SingtonData::flushSave() {
 }
 
 bool SingtonData::writeNow() {
+    if (writesBlocked_) return false;
     engine::Storage& st = storage();
     const std::string text = mysaveData.toJson();
+    // A text that would not read back never replaces the file or its backup.
+    try {
+        (void)SaveData::fromJson(text);
+    } catch (const SaveFormatError& e) {
+        return writeFailed(std::string("the record does not read back: ") + e.what());
+    }
     // The last good file becomes the backup; it comes back if the write fails.
     bool rotated = false;
     if (mainFileGood_ && st.exists(kSaveName)) rotated = st.rename(kSaveName, kBackupName);
     if (!st.writeTextAtomic(kSaveName, text)) {
         if (rotated && !st.exists(kSaveName)) st.rename(kBackupName, kSaveName);
-        engine::log::error("save: could not write " + inQuotes(kSaveName) + "; the change stays pending");
-        return false;
+        return writeFailed("could not write " + inQuotes(kSaveName));
     }
     mainFileGood_ = true;
     saveDirty_ = false;
+    writeFailing_ = false;
     return true;
 }
 
-bool SingtonData::readRecord(std::string_view name, SaveData& out) {
+// Logged and shown once per run of failures; the change stays pending.
+bool SingtonData::writeFailed(const std::string& why) {
+    if (!writeFailing_) {
+        writeFailing_ = true;
+        engine::log::error("save: " + why + "; the change stays pending");
+        showSaveNotice(kSaveFailedNotice);
+    }
+    return false;
+}
+
+void SingtonData::showSaveNotice(const char* text) {
+    if (engine::Engine* e = engine::Engine::currentOrNull()) SaveNotice::show(*e, text);
+}
+
+SingtonData::ReadResult SingtonData::readRecord(std::string_view name, SaveData& out) {
     std::optional<std::string> text = storage().readText(name);
     if (!text) {
         engine::log::error("save: " + inQuotes(name) + " cannot be read");
-        return false;
+        return ReadResult::Failed;
     }
     try {
         out = SaveData::fromJson(*text);
-        return true;
+        return ReadResult::Ok;
     } catch (const SaveFormatError& e) {
         engine::log::error("save: " + inQuotes(name) + " is damaged: " + e.what());
-        return false;
+        return ReadResult::Damaged;
     }
+}
+
+void SingtonData::keepUnreadable(std::string_view name) {
+    writesBlocked_ = true;
+    engine::log::error("save: " + inQuotes(name) +
+                       " is kept as it is; this run plays on a new record and saves nothing");
+    showSaveNotice(kSaveUnreadableNotice);
 }
 
 void SingtonData::setAside(std::string_view name) {
@@ -82,19 +111,30 @@ void SingtonData::LoadMyData() {
     engine::Storage& st = storage();
     SaveData rec;
     if (st.exists(kSaveName)) {
-        if (readRecord(kSaveName, rec)) {
-            mysaveData = std::move(rec);
-            mainFileGood_ = true;
-            return;
+        switch (readRecord(kSaveName, rec)) {
+            case ReadResult::Ok:
+                mysaveData = std::move(rec);
+                mainFileGood_ = true;
+                return;
+            case ReadResult::Failed:
+                keepUnreadable(kSaveName);
+                InitMyData();
+                return;
+            case ReadResult::Damaged: setAside(kSaveName); break;
         }
-        setAside(kSaveName);
     }
     mainFileGood_ = false;
     if (st.exists(kBackupName)) {
-        if (readRecord(kBackupName, rec)) {
-            engine::log::warning("save: continuing from the backup " + inQuotes(kBackupName));
-            mysaveData = std::move(rec);
-            return;
+        switch (readRecord(kBackupName, rec)) {
+            case ReadResult::Ok:
+                engine::log::warning("save: continuing from the backup " + inQuotes(kBackupName));
+                mysaveData = std::move(rec);
+                return;
+            case ReadResult::Failed:
+                keepUnreadable(kBackupName);
+                InitMyData();
+                return;
+            case ReadResult::Damaged: break;
         }
         setAside(kBackupName);
         engine::log::warning("save: no readable save or backup; starting a new player");

@@ -1,5 +1,8 @@
 #include "core/gomore.h"
 
+#include <cctype>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/UIManager.h"
@@ -82,17 +85,54 @@ void gomore::getServerTime() {
     });
 }
 
+namespace {
+
+// The address without its query or fragment (they may carry keys).
+std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+// Why a request failed: a short kind (logged once) and curl's words, without
+// any part of the query.
+std::pair<std::string, std::string> failureReason(const engine::WebRequest& r) {
+    if (r.status() >= 400) return {"bad answer (HTTP " + std::to_string(r.status()) + ")", ""};
+    std::string detail = r.error();
+    const std::size_t q = r.url().find_first_of("?#");
+    if (q != std::string::npos)
+        for (std::size_t at; (at = detail.find(r.url().substr(q))) != std::string::npos;)
+            detail.erase(at, r.url().size() - q);
+    std::string lower = detail;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool timeout = lower.find("timed out") != std::string::npos || lower.find("timeout") != std::string::npos;
+    return {timeout ? "timeout" : "no route", detail};
+}
+
+}  // namespace
+
+void gomore::timeFailed(const std::string& kind, const std::string& detail) {
+    if (kind == lastTimeFailure_) return;
+    lastTimeFailure_ = kind;
+    engine::log::warning("network time: request to " + withoutQuery(timeUL) + " failed: " + kind +
+                         (detail.empty() ? "" : " (" + detail + ")"));
+}
+
 void gomore::timeAnswered(engine::WebRequest& r) {
     inFlight_.reset();
-    if (!r.ok()) return;
+    if (!r.ok()) {
+        const auto [kind, detail] = failureReason(r);
+        timeFailed(kind, detail);
+        return;
+    }
     std::optional<std::string> date = r.header("DATE");
-    if (!date) return;
+    if (!date) {
+        timeFailed("bad answer (no date header)", "");
+        return;
+    }
     const engine::DateTime t = GMT2Local(*date);
     if (t == engine::DateTime::minValue()) {
         // The last good time stays: the daily reset must not see year 1.
-        engine::log::warning("network time: unreadable date header; last time kept");
+        timeFailed("bad answer (unreadable date header)", "last time kept");
         return;
     }
+    lastTimeFailure_.clear();
     netTime = t;
 }
 
@@ -123,7 +163,7 @@ void gomore::SpliitString(const engine::WebRequest& request) {
     }
     if (parts.size() < 7) return;
     time = parts[0] + "-" + parts[1] + "-" + parts[2] + " " + parts[4] + ":" + parts[5] + ":" + parts[6];
-    engine::log::info("北京时间:" + time);
+    engine::log::debug("北京时间:" + time);
 }
 
 void gomore::tstMsg(int which, const std::string& msg) {

@@ -71,7 +71,10 @@ private:
     engine::Routine delayedReward(int type);
     void dispatchReward(int type);
     void timeAnswered(engine::WebRequest& request);
+    // Logs a failed time request once per kind of failure (again after a success).
+    void timeFailed(const std::string& kind, const std::string& detail);
 
     std::shared_ptr<engine::WebRequest> inFlight_;
+    std::string lastTimeFailure_;
     bool keep_ = false;
 };

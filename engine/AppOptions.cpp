@@ -43,6 +43,8 @@ AppOptions AppOptions::parse(const std::vector<std::string_view>& args) {
             o.font = std::string(value());
         } else if (a == "--screenshot") {
             o.screenshot = std::string(value());
+        } else if (a == "--debug-log") {
+            o.debugLog = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -66,14 +68,15 @@ std::string AppOptions::usage(std::string_view program) {
     std::string p(program.empty() ? "crystal-lanes" : program);
     return "usage: " + p +
            " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
-           "       [--font FILE] [--screenshot FILE]\n"
+           "       [--font FILE] [--screenshot FILE] [--debug-log]\n"
            "  --headless         run without a window at a fixed 1/60 s per frame\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
            "  --seed N           seed of the random source (default: from the clock)\n"
            "  --data-dir DIR     private data folder (default: $XDG_DATA_HOME/crystal-lanes)\n"
            "  --content-dir DIR  folder holding Text/ and assets/\n"
            "  --font FILE        CJK font for the window (default: found through fontconfig)\n"
-           "  --screenshot FILE  with the window: save frame N as a PNG and exit\n";
+           "  --screenshot FILE  with the window: save frame N as a PNG and exit\n"
+           "  --debug-log        also log developer detail (off by default)\n";
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string contentDir;             // empty: found beside the program
     std::string font;                   // CJK font file for the window (empty: fontconfig)
     std::string screenshot;             // PNG written after `frames` frames (window only)
+    bool debugLog = false;              // --debug-log: developer detail in the log
     bool help = false;                  // --help: print the usage and stop
 
     // Parses the arguments after the program name. Throws std::invalid_argument

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,11 @@ namespace {
 std::mutex& sinkMutex() {
     static std::mutex m;
     return m;
+}
+
+std::atomic<bool>& debugOn() {
+    static std::atomic<bool> on{false};
+    return on;
 }
 
 std::shared_ptr<const Sink>& currentSink() {
@@ -36,6 +42,7 @@ void consoleSink(Level level, std::string_view message) {
 
 std::string_view levelName(Level level) {
     switch (level) {
+    case Level::Debug: return "DEBUG";
     case Level::Info: return "INFO";
     case Level::Warning: return "WARNING";
     case Level::Error: return "ERROR";
@@ -50,6 +57,7 @@ void setSink(Sink sink) {
 }
 
 void write(Level level, std::string_view message) {
+    if (level == Level::Debug && !debugEnabled()) return;
     std::shared_ptr<const Sink> sink;
     {
         std::lock_guard lock(sinkMutex());
@@ -63,6 +71,10 @@ void write(Level level, std::string_view message) {
     }
 }
 
+void setDebugEnabled(bool on) { debugOn().store(on); }
+bool debugEnabled() { return debugOn().load(); }
+
+void debug(std::string_view message) { write(Level::Debug, message); }
 void info(std::string_view message) { write(Level::Info, message); }
 void warning(std::string_view message) { write(Level::Warning, message); }
 void error(std::string_view message) { write(Level::Error, message); }

@@ -5,8 +5,12 @@
 
 namespace engine::log {
 
-enum class Level { Info, Warning, Error };
+enum class Level { Debug, Info, Warning, Error };
 
+// Developer detail: dropped unless debug output is switched on (off by default).
+void debug(std::string_view message);
+void setDebugEnabled(bool on);
+bool debugEnabled();
 void info(std::string_view message);
 void warning(std::string_view message);
 void error(std::string_view message);
@@ -19,7 +23,7 @@ using Sink = std::function<void(Level, std::string_view)>;
 // message on stderr, prefixed with the level).
 void setSink(Sink sink);
 
-// "INFO", "WARNING", "ERROR".
+// "DEBUG", "INFO", "WARNING", "ERROR".
 std::string_view levelName(Level level);
 
 }  // namespace engine::log

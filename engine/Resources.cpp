@@ -97,11 +97,10 @@ fs::path Resources::locateContentDir(const std::string& fromSetting) {
         const fs::path exeDir = exe.parent_path();
         const fs::path shared = exeDir.parent_path() / "share" / "crystal-lanes";
         if (holdsText(shared)) return shared;
-        fs::path dir = exeDir;
-        for (int up = 0; up <= 3 && !dir.empty(); ++up) {
+        // The nearest folder above the program that holds Text/, however deep the build folder.
+        for (fs::path dir = exeDir; !dir.empty(); dir = dir.parent_path()) {
             if (holdsText(dir)) return dir;
             if (dir == dir.parent_path()) break;
-            dir = dir.parent_path();
         }
     }
     return fs::current_path(ec);

@@ -35,7 +35,7 @@ public:
     // The content folder to use: `fromSetting` when not empty, else the
     // environment's CL_CONTENT_DIR when set, else beside the executable
     // (<exe dir>/../share/crystal-lanes, or the executable's folder or one of
-    // its 3 parents, whichever first holds Text/), else the current folder.
+    // its parents, the nearest that holds Text/), else the current folder.
     static std::filesystem::path locateContentDir(const std::string& fromSetting);
 
 private:

@@ -73,7 +73,7 @@ std::optional<std::string> Storage::readText(std::string_view name) const {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || (!readFailure_.empty() && name == readFailure_)) {
         log::error("Storage: cannot open " + path.string());
         return std::nullopt;
     }

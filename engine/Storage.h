@@ -40,6 +40,10 @@ public:
     enum class FailPoint { None, BeforeRename, DuringWrite };
     void setFailPoint(FailPoint point) { failPoint_ = point; }
 
+    // Test hook: reads of `name` fail as if the disk could not be read (the
+    // file stays where it is); an empty name ends it.
+    void setReadFailure(std::string name) { readFailure_ = std::move(name); }
+
     // Name of the temporary file used while writing `name`.
     static std::string tempNameFor(std::string_view name);
 
@@ -48,6 +52,7 @@ private:
 
     std::filesystem::path dir_;
     FailPoint failPoint_ = FailPoint::None;
+    std::string readFailure_;
 };
 
 }  // namespace engine

@@ -186,6 +186,7 @@ protected:
     void faceTo(engine::Vec3 point);
     void endBuff(std::size_t index);
     void removeSameBuff(int id);
+    void healMark(BuffBean& tick);
     // The pointer press of this frame as a ray hit; false without a press or a hit.
     bool pressedHit(std::string& tag, std::string& name, engine::Vec3& world) const;
     // Switch buttons: pays and switches; false when nothing happened.

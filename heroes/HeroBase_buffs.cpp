@@ -35,12 +35,15 @@ void HeroBase::handBuffs(BuffBean bf) {
             lsEffs.emplace_back(m);
         }
     };
-    // Defence and attack ups refresh a running one instead of stacking.
+    // Defence and attack ups refresh a running one instead of stacking; the
+    // new mark takes the place of the old one.
     auto refreshed = [&]() {
         for (BuffBean& b : lsBuff)
             if (b.id == bf.id) {
                 b.goTime = bf.goTime;
                 b.timer = 0;
+                delEff(b.EffID);
+                b.EffID = bf.EffID;
                 return true;
             }
         return false;
@@ -53,13 +56,13 @@ void HeroBase::handBuffs(BuffBean bf) {
             break;
         case 2: removeSameBuff(2); break;
         case 3:
-            buffMark(1, 0);
+            keepMark(1, 0);
             if (refreshed()) return;
             wfang += whole(wfang * bf.ins);
             mfang += whole(mfang * bf.ins);
             break;
         case 4:
-            buffMark(2, 0);
+            keepMark(2, 0);
             if (refreshed()) return;
             gong += whole(gong * bf.ins);
             break;
@@ -104,8 +107,12 @@ void HeroBase::endBuff(std::size_t index) {
         case 3:
             wfang -= whole(wfang * b.ins);
             mfang -= whole(mfang * b.ins);
+            delEff(b.EffID);
             break;
-        case 4: gong -= whole(gong * b.ins); break;
+        case 4:
+            gong -= whole(gong * b.ins);
+            delEff(b.EffID);
+            break;
         case 6:
             isbeCtrl = false;
             delEff(b.EffID);
@@ -158,14 +165,14 @@ void HeroBase::updateBuffs() {
         d.buff = b;
         if (d.tick || d.end) due.push_back(d);
     }
-    for (const Due& d : due) {
-        const BuffBean& b = d.buff;
+    for (Due& d : due) {
+        BuffBean& b = d.buff;
         if (d.tick) {
             if (b.id == 2) {
                 if (b.isInsAdd && b.isInsPer) {
                     handle_damage(-whole(_life_begin * b.ins));
-                    engine::log::info("加血了11111111  ");
-                    buffMark(3, 0);
+                    engine::log::debug("加血了11111111  ");
+                    healMark(b);
                 } else if (b.isInsAdd) {
                     handle_damage(-whole(b.ins));
                 } else if (b.isInsPer) {
@@ -174,7 +181,7 @@ void HeroBase::updateBuffs() {
                     handle_damage(whole(b.ins));
                 }
             } else {
-                engine::log::info("sssssssssssssssss ");
+                engine::log::debug("sssssssssssssssss ");
                 _life_now -= whole(_life_begin * b.ins);
                 handle_damage(0);
             }
@@ -185,6 +192,20 @@ void HeroBase::updateBuffs() {
                     endBuff(i);
                     break;
                 }
+    }
+}
+
+// One heal mark per running heal: each tick's mark replaces the last one, and
+// the buff's end takes the last one away.
+void HeroBase::healMark(BuffBean& tick) {
+    for (BuffBean& live : lsBuff) {
+        if (live.id != tick.id || live.EffID != tick.EffID) continue;
+        engine::GameObject* m = buffMark(3, 0);
+        if (!m) return;
+        delEff(live.EffID);
+        lsEffs.emplace_back(m);
+        live.EffID = tick.EffID = m->instanceId();
+        return;
     }
 }
 

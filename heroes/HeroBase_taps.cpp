@@ -123,8 +123,8 @@ void HeroBase::handClick() {
             payAndSwitch(HT::Qishi, basic);
         }
     } else if (name == "rightHero") {
-        engine::log::info("tag" + gameObject()->tag());
-        engine::log::info(std::string("httt") + kindName(ht));
+        engine::log::debug("tag" + gameObject()->tag());
+        engine::log::debug(std::string("httt") + kindName(ht));
         if (singHero) {
             const HT other = single->getRankHt(ht, 2);
             if (other != HT::Nobody) payAndSwitch(other, true);

@@ -161,7 +161,7 @@ void QishiCtrl::mainSkillStep() {
 bool QishiCtrl::kindState() {
     switch (_state) {
         case State::BD_skill1:
-            engine::log::info("冲刺");
+            engine::log::debug("冲刺");
             dropTarget();
             tuci_start = transform()->position();
             playClip(aniType_bd_sk1, false, 1.2f);
@@ -173,7 +173,7 @@ bool QishiCtrl::kindState() {
             return true;
         case State::WT_bdSkill1: dashStep(); return true;
         case State::BD_skill2:
-            engine::log::info("aniType_bd_sk2");
+            engine::log::debug("aniType_bd_sk2");
             playClip(aniType_bd_sk2, false, 1.3f);
             ka_bd2_Timer = 0;
             bd_sk2_Timer = bd_sk2_CD;

@@ -96,7 +96,7 @@ void zhaohuan::heroUp() {
             }
         }
     const bool sel = other == nullptr;
-    if (other) engine::log::info("选中  " + other->gameObject()->tag());
+    if (other) engine::log::debug("选中  " + other->gameObject()->tag());
     hero->Selected = sel;
     if (engine::GameObject* ring = hero->taoquan.get()) ring->setActive(sel);
 }

@@ -5,6 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${CL_JOBS:-$(nproc)}"
 
+# A fresh machine gets the compilers and libraries first (nothing when all are there).
+"$root/scripts/install-deps.sh"
+
 if [ "${CL_SANITIZE:-0}" = "1" ]; then
   dir="$root/build/asan"
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCL_SANITIZE=ON -DCL_BUILD_SDL=OFF -DCL_BUILD_BENCH=OFF -DCL_WERROR=ON

@@ -53,6 +53,13 @@ void startGame(engine::Engine& e) {
     e.scenes().loadScene(first);
 }
 
+// The last save at exit; a write that fails leaves progress unsaved, which the exit code tells.
+int finalSave() {
+    if (SingtonData::flushPending()) return 0;
+    std::cerr << "crystal-lanes: the last save could not be written\n";
+    return 3;
+}
+
 bool framesLeft(const engine::AppOptions& o, long long done) { return !o.frames || done < *o.frames; }
 
 int runHeadless(const engine::AppOptions& o) {
@@ -62,8 +69,7 @@ int runHeadless(const engine::AppOptions& o) {
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);
     for (long long n = 0; framesLeft(o, n) && !e.quitRequested(); ++n) e.step(kFrame);
-    SingtonData::flushPending();
-    return 0;
+    return finalSave();
 }
 
 int runWindowed(const engine::AppOptions& o) {
@@ -91,7 +97,7 @@ int runWindowed(const engine::AppOptions& o) {
         const auto next = now + pace;
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
-    SingtonData::flushPending();
+    const int saved = finalSave();
     if (!o.screenshot.empty()) {
         if (!e.backend().renderer || !e.backend().renderer->saveScreenshot(o.screenshot)) {
             std::cerr << "crystal-lanes: could not write the screenshot " << o.screenshot << "\n";
@@ -99,7 +105,7 @@ int runWindowed(const engine::AppOptions& o) {
         }
         engine::log::info("screenshot written to " + o.screenshot);
     }
-    return 0;
+    return saved;
 #else
     (void)o;
     std::cerr << "crystal-lanes: this build has no window (built without SDL); run with --headless\n";
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
         std::cerr << "crystal-lanes: " << err.what() << "\n" << engine::AppOptions::usage("crystal-lanes");
         return 2;
     }
+    engine::log::setDebugEnabled(opts.debugLog);
     if (opts.help) {
         std::cout << engine::AppOptions::usage("crystal-lanes");
         return 0;

@@ -218,6 +218,24 @@ TEST_F(Base, EachHitCostsOneLifeAndTheLastStartsTheDefeat) {
     EXPECT_TRUE(sj->isdead);
 }
 
+TEST_F(Base, AfterTheLastLifeTheRingTakesNoTap) {
+    makeCrystal(Mod::basic, 1, 3, 500);
+    tapWorld(crystalPos());
+    ASSERT_TRUE(sj->cry_quan.get()->activeSelf());
+    EnemyAttackEventArgs hit;
+    for (int i = 0; i < 5; ++i) sj->beDamaged(nullptr, hit);
+    ASSERT_EQ(sj->sj_life_now, 0);
+    stepSeconds(0.2);  // still within the 0.6 s before the dead state
+    ASSERT_FALSE(sj->isdead);
+    tapObject(sj->cry_up);
+    tapWorld(crystalPos());
+    EXPECT_EQ(sd->zhaoGold, 500);
+    EXPECT_EQ(sj->sj_life_now, 0);
+    EXPECT_EQ(sj->cry_lv, 1);
+    sj->beDamaged(nullptr, hit);
+    EXPECT_EQ(sj->sj_life_now, 0);
+}
+
 TEST_F(Base, FirstBattleTutorialKeepsOneLife) {
     sd->mysaveData.ifTchNe1 = true;
     tutorial_ = true;

@@ -50,6 +50,8 @@ protected:
         SingtonData::resetForTests();
         TestEngine::SetUp();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
+        // The battle-end lines are developer detail: the tests read them.
+        engine::log::setDebugEnabled(true);
         sd = SingtonData::getInstance();
         sd->initDataStart();
         // A save past the tutorials with the default line-up and a soldier hand.
@@ -71,6 +73,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::log::setDebugEnabled(false);
         engine::log::setSink({});
         TestEngine::TearDown();
         SingtonData::resetForTests();

@@ -31,6 +31,8 @@ protected:
         TestEngine::SetUp();
         log_.clear();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
+        // The battle-end lines are developer detail: the tests read them.
+        engine::log::setDebugEnabled(true);
         sd = SingtonData::getInstance();
         sd->initDataStart();
         SaveData& sv = sd->mysaveData;
@@ -47,6 +49,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::log::setDebugEnabled(false);
         engine::log::setSink({});
         TestEngine::TearDown();
         SingtonData::resetForTests();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/CardData.h"
+#include "battle/ShuijingManager.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "tests/battle_screen/ScreenFixture.h"
@@ -213,3 +215,28 @@ TEST_F(ScreenTest, DraggingACardOntoTheFieldPlacesIt) {
 }
 
 }  // namespace
+
+TEST_F(ScreenTest, NoCardIsPlacedAfterTheCrystalHasFallen) {
+    sd->mysaveData.lsHandCardCfg = {2, 2, 2};
+    sd->mysaveData.ifFst_zhao = false;
+    battle(Mod::basic);
+    engine::GameObject* c = engine().createObject("shuijing");
+    c->setTag(GameData::tagShuij);
+    auto* sj = c->addComponent<ShuijingManager>();
+    sj->setEnabled(false);
+    sj->sj_life_now = 0;
+    sd->zhaoGold = 10000;
+    ui->clickCard1();
+    ASSERT_TRUE(ui->ifClickCard);
+    engine::Camera* cam = engine::Camera::main(engine());
+    const engine::Vec3 field = cam->worldToScreenPoint({3, 0, 0});
+    pressAt({field.x, field.y});
+    releaseAt({field.x, field.y});
+    EXPECT_EQ(sd->zhaoGold, 10000);
+    EXPECT_TRUE(ui->ifClickCard);
+    sj->sj_life_now = 3;  // revived: the selection places the card
+    pressAt({field.x, field.y});
+    releaseAt({field.x, field.y});
+    EXPECT_LT(sd->zhaoGold, 10000);
+    EXPECT_FALSE(ui->ifClickCard);
+}

@@ -96,4 +96,36 @@ TEST_F(Screen, VictoryShowsTheResultUnlessTheCrystalFell) {
     }
 }
 
+TEST_F(Screen, AFallenCrystalHoldsTheWavesUntilARevive) {
+    build(Mod::kapai);
+    auto* sj = crystal->getComponent<ShuijingManager>();
+    sj->sj_life_now = 0;
+    killFirst(4);
+    stepSeconds(20);
+    EXPECT_EQ(sd->nowWave, 1);
+    EXPECT_FALSE(button->activeSelf());
+    sj->ReBorn();
+    stepFrames(2);
+    EXPECT_EQ(sd->nowWave, 2);
+    EXPECT_EQ(waveText(), "2/2");
+}
+
+TEST_F(Screen, APerkPickDueAtADefeatWaitsForTheRevive) {
+    build(Mod::basic);
+    engine::GameObject* pick = ui->sanOneUI.get();
+    ASSERT_NE(pick, nullptr);
+    stepFrames(150);
+    pick->transform()->setLocalPosition({0, 5000, 0});
+    engine().time().setTimeScale(1);
+    auto* sj = crystal->getComponent<ShuijingManager>();
+    spm->OnClickNX();
+    sj->sj_life_now = 0;
+    stepSeconds(5);
+    EXPECT_NE(pick->transform()->localPosition().y, 0);
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1);
+    sj->ReBorn();
+    stepSeconds(0.3);
+    EXPECT_FLOAT_EQ(pick->transform()->localPosition().y, 0);
+}
+
 }  // namespace

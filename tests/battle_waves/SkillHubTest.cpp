@@ -138,8 +138,10 @@ TEST_F(SkillHub, KnightHoldTakesTheLivingMonsterFurthestLeft) {
     gs = place({{25, 0, 0}, {21, 0, 0}});
     spm->receiveSkillMessage(sender, record(HT::Qishi, 6, {0, 0, 0}, true));
     EXPECT_EQ(hits(gs), std::vector<int>{0});
+    // Nothing to hit: the hold finds no monster and fails quietly.
     place({});
-    spm->receiveSkillMessage(sender, record(HT::Qishi, 6, {0, 0, 0}, true));  // nothing to hit
+    EXPECT_NO_THROW(spm->receiveSkillMessage(sender, record(HT::Qishi, 6, {0, 0, 0}, true)));
+    EXPECT_TRUE(spm->guaiStructList.empty());
 }
 
 TEST_F(SkillHub, SkyDragonStormSkipsDeadAndOutsideMonstersUpToItsLimit) {

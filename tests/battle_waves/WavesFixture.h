@@ -54,6 +54,8 @@ protected:
         TestEngine::SetUp();
         log_.clear();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
+        // The battle-end lines are developer detail: the tests read them.
+        engine::log::setDebugEnabled(true);
         sd = SingtonData::getInstance();
         sd->bornGuai = 165;
         sd->bornRect = FatRect(16.5f, 17.6f, -3.2f, 3);
@@ -85,6 +87,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::log::setDebugEnabled(false);
         engine::log::setSink({});
         TestEngine::TearDown();
         SingtonData::resetForTests();

@@ -33,6 +33,7 @@ protected:
         SingtonData::resetForTests();
         TestEngine::SetUp();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log.emplace_back(m); });
+        engine::log::setDebugEnabled(true);  // some shots and visuals are checked by their debug lines
         sd = SingtonData::getInstance();
         sd->sceneRect = FatRect(-7.4f, 16, -4.9f, 5.85f);
         sd->warRect = FatRect(-6.7f, 14.7f, -4.2f, 4.8f);
@@ -46,6 +47,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::log::setDebugEnabled(false);
         engine::log::setSink({});
         TestEngine::TearDown();
         SingtonData::resetForTests();

@@ -97,10 +97,42 @@ TEST_F(DamageTest, CrystalSkillThreeAboveLevelFiveDoesNothing) {
 }
 
 TEST_F(DamageTest, SoldierHitsUseTheirCardsAttack) {
-    GuaiCtrl* g = target(G::SlameHg);
-    sd->card_Obj(6)->atk = 33;
-    g->beDamaged(nullptr, hit(H::Bing_juren, 1, 1, {3, 1, 0}));
-    EXPECT_NEAR(lost(g), 33, 1e-6);
+    struct Case {
+        H kind;
+        int card;
+        bool magic;
+    };
+    const Case cases[] = {{H::Bing_jian, 1, false}, {H::Bing_qiang, 2, false}, {H::Bing_gong, 3, false},
+                          {H::Bing_mofa, 4, true},  {H::Bing_yeman, 5, false}, {H::Bing_juren, 6, false}};
+    for (int card = 1; card <= 6; ++card) sd->card_Obj(card)->atk = 100 + card;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        GuaiCtrl* g = target(G::SlameHg);
+        g->beDamaged(nullptr, hit(c.kind, 1, 1, {3, 1, 0}));
+        EXPECT_NEAR(lost(g), 100 + c.card, 1e-6);
+        // Only the magic soldier's hit reaches the shield giant from its left.
+        GuaiCtrl* giant = target(G::FengJuRen_dun);
+        giant->beDamaged(nullptr, hit(c.kind, 1, 1, {3, 1, 0}));
+        EXPECT_EQ(lost(giant) > 0, c.magic);
+    }
+}
+
+// A saved skill level the table has no row for (a damaged or edited save)
+// never throws out of a hit: the nearest level of the table serves.
+TEST_F(DamageTest, SkillLevelsOutsideTheTableUseTheNearestRow) {
+    struct Case {
+        int saved;
+        int used;
+    };
+    const Case cases[] = {{0, 1}, {-3, 1}, {8, 7}, {99, 7}, {4, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        sd->s_dataObj(H::Qishi)->skill_2_lv = c.saved;
+        const double per = CommonSet::strToFlo(sd->getSkillData(H::Qishi, c.used, 1, GameData::sk_zd_xishu));
+        GuaiCtrl* g = target(G::SlameHg);
+        EXPECT_NO_THROW(g->beDamaged(nullptr, hit(H::Qishi, 3, 100, {3, 1, 0})));
+        EXPECT_NEAR(lost(g), static_cast<float>(per) * 100.0, 1e-3);
+    }
 }
 
 TEST_F(DamageTest, UndergroundMonstersIgnoreEveryHit) {
@@ -307,5 +339,23 @@ TEST_F(DamageTest, DragonInstantKillsSpareTheBosses) {
                 EXPECT_EQ(g->_life_now <= 0, kind == G::SlameHg) << static_cast<int>(kind);
             }
         }
+    }
+}
+
+TEST_F(DamageTest, KillsPayNoCoinWhileTheCrystalHasFallen) {
+    registerEffectTemplates(engine());
+    dressEffectTemplate(engine(), "sprite_zhao", [](engine::GameObject* go) {
+        go->addComponent<GoldFly>()->setEnabled(false);
+    });
+    engine().templates().instantiate("EffectManager", {0, 0, 0});
+    ShuijingManager* sj = addCrystal({-6, 0, 0}, 0);
+    for (const int lives : {0, 3}) {
+        SCOPED_TRACE(lives);
+        sj->sj_life_now = lives;
+        GuaiCtrl* g = target(G::SlameHg, 10);
+        const auto coinsBefore = engine().findObjectsOfType<GoldFly>().size();
+        g->beDamaged(nullptr, hit(H::ZhuShui, 11, 1, {3, 1, 0}));
+        stepFrames(1);
+        EXPECT_EQ(engine().findObjectsOfType<GoldFly>().size(), coinsBefore + (lives > 0 ? 1 : 0));
     }
 }

@@ -1,5 +1,5 @@
-// Focus counts: monsters raise a unit's count when they pick it and lower it
-// when they lose it, through the unit's router.
+// Focus counts: a monster's pick sets a unit's count to 1, losing the unit
+// lowers it, and every monster death frees every unit on the field.
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/HeroMsgTarget.h"
@@ -99,3 +99,59 @@ TEST_F(FocusTest, DeadCastingAndOffFieldUnits) {
     EXPECT_FALSE(g->ifLockTarget);
     EXPECT_EQ(g->lockHero.get(), nullptr);
 }
+
+TEST_F(FocusTest, APickSetsTheCountToOneInsteadOfAddingToIt) {
+    GuaiCtrl* boss = started(G::BossFenmo, {5, 1, 0});
+    FocusUnit* u = focusUnit({4.3f, 1, 0});
+    u->count = 1;  // already taken by one monster: the boss may still pick it
+    EXPECT_EQ(boss->getTarget(), u->gameObject());
+    EXPECT_EQ(u->count, 1);
+}
+
+TEST_F(FocusTest, AMonsterDeathFreesEveryUnitForTheNextPick) {
+    GuaiCtrl* first = started(G::SlameHg, {5, 1, 0});
+    GuaiCtrl* second = started(G::SlameHg, {5, 1, 0});
+    FocusUnit* near = focusUnit({4.3f, 1, 0});
+    FocusUnit* other = focusUnit({-4, -2, 0});  // far away, marked by an earlier lock
+    other->count = 1;
+    ASSERT_EQ(first->getTarget(), near->gameObject());
+    EXPECT_EQ(second->getTarget(), nullptr);
+    first->handle_damage(1e9, true, {6, 1, 0});
+    EXPECT_EQ(near->count, 0);
+    EXPECT_EQ(other->count, 0);
+    EXPECT_EQ(second->getTarget(), near->gameObject());
+    EXPECT_EQ(near->count, 1);
+}
+
+TEST_F(FocusTest, LosingAFreedUnitNeverTakesItsCountBelowZero) {
+    GuaiCtrl* g = spawn(G::SlameHg, {5, 1, 0});
+    FocusUnit* u = focusUnit({4, 1, 0});
+    stepSeconds(0.3);
+    ASSERT_EQ(g->lockHero.get(), u->gameObject());
+    u->count = 0;  // freed by another monster's death
+    u->transform()->setPosition({-5, -3, 0});
+    stepFrames(2);
+    EXPECT_FALSE(g->ifLockTarget);
+    EXPECT_EQ(u->count, 0);
+}
+
+// A lane walker that locks a unit in front of it walks up and attacks it.
+class WalkerReachTest : public FocusTest, public ::testing::WithParamInterface<GameData::GuaiType> {};
+
+TEST_P(WalkerReachTest, LockedUnitInFrontIsAttacked) {
+    GuaiCtrl* g = started(GetParam(), {3, 1, 0});
+    FocusUnit* u = focusUnit({1, 1, 0});
+    int attacks = 0;
+    S before = g->_state;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        stepFrames(1);
+        if (g->_state == S::WT_Attack && before != S::WT_Attack) ++attacks;
+        before = g->_state;
+    }
+    EXPECT_GE(attacks, 2);
+    EXPECT_EQ(g->lockHero.get(), u->gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WalkerReachTest,
+                         ::testing::Values(GameData::GuaiType::SlameHg, GameData::GuaiType::FengJuRen,
+                                           GameData::GuaiType::FengJuRen_dun));

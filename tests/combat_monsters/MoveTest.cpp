@@ -117,6 +117,12 @@ TEST_F(MonstersTest, LaneWalkerLocksAUnitAndWalksUpToIt) {
     // Within attack range it steps vertically until level, then attacks.
     EXPECT_LT(CommonSet::GetDistance(g->transform()->position(), u->transform()->position()), g->attackRange);
     EXPECT_NEAR(g->transform()->position().y, 1.5f, 0.06f);
+    bool attacked = false;
+    for (int frame = 0; frame < 60 * 3 && !attacked; ++frame) {
+        stepFrames(1);
+        attacked = g->_state == S::WT_Attack;
+    }
+    EXPECT_TRUE(attacked);
     // The unit leaves the box: the lock is dropped.
     u->transform()->setPosition({-5, -3, 0});
     stepFrames(2);

@@ -34,7 +34,7 @@ ContentCheck::Problems ContentCheck::format(const ContentTables& t) {
         const std::string& s = t.text(name);
         if (s.empty()) continue;  // reported as a load problem
         if (s.rfind("\xEF\xBB\xBF", 0) == 0) out.push_back(name + ": starts with a byte order mark");
-        if (s.back() != '\n') out.push_back(name + ": the last line has no line feed and would be lost");
+        if (s.back() != '\n') out.push_back(name + ": the last line has no line feed");
         if (s.find('\r') != std::string::npos) out.push_back(name + ": holds carriage returns");
         for (std::size_t i = 0; i < s.size();) {
             std::size_t n = utf8Length(s, i);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
+#include "core/SaveNotice.h"
 #include "core/SingtonData.h"
 #include "core/TableError.h"
 #include "tests/core_save/SaveFixture.h"
@@ -275,3 +278,68 @@ TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
 }
 
 }  // namespace
+
+TEST_F(SaveTest, NonFiniteNumbersNeverMakeAnUnreadableFile) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        SingtonData* s = sington();
+        s->mysaveData.paoPer = bad;
+        s->mysaveData.xingNum = 5;
+        s->SaveMyData();
+        ASSERT_TRUE(SingtonData::flushPending());
+        s->SaveMyData();
+        ASSERT_TRUE(SingtonData::flushPending());
+        // Both the file and its backup read back.
+        const SaveData main = SaveData::fromJson(*saveText());
+        EXPECT_EQ(main.xingNum, 5);
+        EXPECT_TRUE(std::isfinite(main.paoPer));
+        EXPECT_NO_THROW(SaveData::fromJson(*storage().readText(SingtonData::kBackupName)));
+        restart();
+        EXPECT_EQ(sington()->mysaveData.xingNum, 5);
+    }
+}
+
+TEST_F(SaveTest, AFileThatCannotBeReadIsKeptAndNeverWrittenOver) {
+    sington()->mysaveData.xingNum = 9;
+    sington()->SaveMyData();
+    ASSERT_TRUE(SingtonData::flushPending());
+    const std::string good = *saveText();
+    makeEngine();
+    storage().setReadFailure(std::string(SingtonData::kSaveName));
+    logLines_.clear();
+    SingtonData* s = sington();
+    EXPECT_TRUE(logged("cannot be read"));
+    EXPECT_FALSE(logged("damaged"));
+    engine::GameObject* notice = eng().find(SaveNotice::kObjectName);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getComponent<SaveNotice>()->text(), SingtonData::kSaveUnreadableNotice);
+    s->mysaveData.xingNum = 1;
+    s->SaveMyData();
+    EXPECT_FALSE(SingtonData::flushPending());
+    storage().setReadFailure("");
+    EXPECT_EQ(*saveText(), good);
+    EXPECT_FALSE(storage().exists("saveDat1020.json.bad1"));
+}
+
+TEST_F(SaveTest, AWriteThatKeepsFailingIsShownOnceAndReportedAtTheEnd) {
+    SingtonData* s = sington();
+    int errors = 0;
+    engine::log::setSink([&](engine::log::Level level, std::string_view m) {
+        errors += level == engine::log::Level::Error && m.starts_with("save:");
+    });
+    for (int i = 0; i < 3; ++i) {
+        s->mysaveData.xingNum += 1;
+        s->SaveMyData();
+        storage().setFailPoint(engine::Storage::FailPoint::DuringWrite);
+        EXPECT_FALSE(SingtonData::flushPending());
+    }
+    EXPECT_EQ(errors, 1);
+    engine::GameObject* notice = eng().find(SaveNotice::kObjectName);
+    ASSERT_NE(notice, nullptr);
+    auto* n = notice->getComponent<SaveNotice>();
+    EXPECT_EQ(n->text(), SingtonData::kSaveFailedNotice);
+    EXPECT_TRUE(n->shown());
+    EXPECT_TRUE(SingtonData::flushPending());
+    EXPECT_EQ(SaveData::fromJson(*saveText()).xingNum, s->mysaveData.xingNum);
+}

@@ -85,6 +85,7 @@ void LoopbackServer::serve(int fd) {
     std::string path = "/";
     if (auto sp = req.find(' '); sp != std::string::npos)
         if (auto sp2 = req.find(' ', sp + 1); sp2 != std::string::npos) path = req.substr(sp + 1, sp2 - sp - 1);
+    path = path.substr(0, path.find('?'));  // routes ignore the query
     Answer a{404, std::nullopt, 0};
     {
         std::lock_guard lock(mu_);

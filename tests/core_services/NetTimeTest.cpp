@@ -1,8 +1,11 @@
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/gomore.h"
 #include "engine/DateTime.h"
+#include "engine/Log.h"
 #include "engine/WebClient.h"
 #include "tests/core_services/LoopbackServer.h"
 #include "tests/core_services/ServicesFixture.h"
@@ -121,6 +124,45 @@ TEST_F(NetTimeTimeoutTest, ASlowServerTimesOut) {
     // The next poll asks again.
     askAgain(g, "/gmt");
     EXPECT_EQ(g->netTime, kShanghai);
+}
+
+// Each failure is logged once with its reason; the query of the address never.
+TEST_F(NetTimeTimeoutTest, FailuresAreLoggedOnceWithTheirReason) {
+    std::vector<std::string> warnings;
+    engine::log::setSink([&](engine::log::Level level, std::string_view m) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(m);
+    });
+    server.route("/slow", {200, "Sat, 19 Dec 2026 01:28:48 GMT", 2000});
+    struct Case {
+        std::string url;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {server.url("/error") + "?key=SECRET1", "bad answer (HTTP 500)"},
+        {server.url("/nodate") + "?key=SECRET2", "bad answer (no date header)"},
+        {server.url("/slow") + "?key=SECRET3", "timeout"},
+        {"http://127.0.0.1:1/time?key=SECRET4", "no route"},
+    };
+    gomore* g = makeGomore("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        warnings.clear();
+        for (int i = 0; i < 2; ++i) {
+            g->timeUL = c.url;
+            g->getServerTime();
+            ASSERT_TRUE(stepUntil([&] { return !g->requestInFlight(); }, 4));
+        }
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
+        EXPECT_EQ(warnings[0].find("SECRET"), std::string::npos) << warnings[0];
+        EXPECT_EQ(warnings[0].find("key="), std::string::npos) << warnings[0];
+    }
+    // After a good answer the next failure is logged again.
+    askAgain(g, "/gmt");
+    warnings.clear();
+    askAgain(g, "/error");
+    EXPECT_EQ(warnings.size(), 1u);
+    engine::log::setSink({});
 }
 
 TEST_F(NetTimeTest, RequestsDoNotPileUpBehindASlowServer) {

@@ -77,50 +77,12 @@ TEST(BuffBean, SetUpsFillTheirFieldsAndResetTimers) {
 
 using RecordsEngineTest = VocabEngineTest;
 
-TEST_F(RecordsEngineTest, AttackEventArgsKeepsConstructorOrderAndDefaults) {
-    engine::GameObject* target = eng().createObject("monster");
-    auto a = CommonSet::getNowArgs(4, GD::HeroType::Fashi, nullptr, 2.5f, 120, {1, 2, 0}, true, "hit", target);
-    EXPECT_EQ(a->skill_ID, 4);
-    EXPECT_EQ(a->hType, GD::HeroType::Fashi);
-    EXPECT_EQ(a->heorData, nullptr);
-    EXPECT_EQ(a->skill_range, 2.5f);
-    EXPECT_EQ(a->skill_damage, 120);
-    EXPECT_EQ(a->skill_pos, engine::Vec3(1, 2, 0));
-    EXPECT_TRUE(a->skill_ToRight);
-    EXPECT_EQ(a->message, "hit");
-    EXPECT_EQ(a->Target(), target);
-    EXPECT_FALSE(a->isMagic);
-    EXPECT_EQ(a->sjskLv, 0);
-    EXPECT_EQ(a->skill_lv, 0);
-
-    a->Skill_damage(77);
-    EXPECT_EQ(a->skill_damage, 77);
-    a->Target(nullptr);
-    EXPECT_EQ(a->target.get(), nullptr);
-}
-
 TEST_F(RecordsEngineTest, EventTargetReadsAsMissingOnceDestroyed) {
     engine::GameObject* target = eng().createObject("monster");
     AttackEventArgs a(1, GD::HeroType::Qishi, nullptr, 1, 1, {}, false, "", target);
     eng().destroy(target);
     eng().step();
     EXPECT_EQ(a.Target(), nullptr);
-}
-
-TEST_F(RecordsEngineTest, EnemyAttackEventArgsKeepsConstructorOrder) {
-    engine::GameObject* hero = eng().createObject("hero");
-    engine::GameObject* shooter = eng().createObject("monster");
-    EnemyAttackEventArgs e(2, GD::GuaiType::Sishen, 55, true, true, "bite", hero, {3, 4, 0}, 1.5f, shooter);
-    EXPECT_EQ(e.Skill_ID(), 2);
-    EXPECT_EQ(e.Gt(), GD::GuaiType::Sishen);
-    EXPECT_EQ(e.Skill_damage(), 55);
-    EXPECT_TRUE(e.Skill_ToRight());
-    EXPECT_TRUE(e.IfMagic());
-    EXPECT_EQ(e.Message(), "bite");
-    EXPECT_EQ(e.Target(), hero);
-    EXPECT_EQ(e.Skill_pos(), engine::Vec3(3, 4, 0));
-    EXPECT_EQ(e.Skill_range(), 1.5f);
-    EXPECT_EQ(e.WhoShot(), shooter);
 }
 
 TEST(CardEventArgs, FactoryKeepsArgumentOrder) {

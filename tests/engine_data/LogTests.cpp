@@ -81,3 +81,19 @@ TEST_F(LogTest, ManyThreadsLoseNothing) {
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
 }
+
+TEST_F(LogTest, DebugLinesAreDroppedUnlessSwitchedOn) {
+    std::vector<Captured> seen;
+    engine::log::setSink([&](Level level, std::string_view text) { seen.push_back({level, std::string(text)}); });
+    ASSERT_FALSE(engine::log::debugEnabled());
+    engine::log::debug("boci:: 2");
+    EXPECT_TRUE(seen.empty());
+    engine::log::setDebugEnabled(true);
+    engine::log::debug("boci:: 2");
+    engine::log::setDebugEnabled(false);
+    engine::log::debug("ceshi:: 2");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].level, Level::Debug);
+    EXPECT_EQ(seen[0].text, "boci:: 2");
+    EXPECT_EQ(engine::log::levelName(Level::Debug), "DEBUG");
+}

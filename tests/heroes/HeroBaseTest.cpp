@@ -311,3 +311,37 @@ TEST_F(HeroBaseTest, RegenerationOffTheField) {
 }
 
 }  // namespace
+
+namespace {
+int marksOn(const engine::Transform* t) {
+    int n = 0;
+    for (int i = 0; i < t->childCount(); ++i) {
+        const engine::Transform* c = t->getChild(i);
+        n += (c->gameObject()->name() == "buffEff") + marksOn(c);
+    }
+    return n;
+}
+}  // namespace
+
+TEST_F(HeroBaseTest, DefenceAndAttackMarksGoWithTheirBuffs) {
+    QishiCtrl* k = knight(1000);
+    for (int i = 0; i < 3; ++i) {
+        k->addFang(0.2f, 5);
+        k->addGong(0.2f, 5);
+        stepFrames(1);
+    }
+    EXPECT_EQ(marksOn(k->transform()), 2);  // one each, however often refreshed
+    stepFrames(260);
+    EXPECT_TRUE(k->lsBuff.empty());
+    EXPECT_EQ(marksOn(k->transform()), 0);
+}
+
+TEST_F(HeroBaseTest, HealOverTimeKeepsOneMarkAndTakesItAtTheEnd) {
+    QishiCtrl* k = knight(1000);
+    k->addHot(0, 0);
+    stepSeconds(5.5);
+    EXPECT_EQ(marksOn(k->transform()), 1);
+    stepSeconds(5);
+    EXPECT_TRUE(k->lsBuff.empty());
+    EXPECT_EQ(marksOn(k->transform()), 0);
+}

@@ -56,6 +56,31 @@ TEST_F(MageTest, StartsEngagedByOne) {
     EXPECT_EQ(m->herData, sd->dataObj(HT::Fashi));
 }
 
+// The mage starts counted as engaged, so no lane walker picks it until the
+// first monster death frees every unit on the field.
+TEST_F(MageTest, TheFirstKillMakesTheMageATarget) {
+    FashiCtrl* m = mage({4.3f, 1, 0});
+    const auto walker = [&](engine::Vec3 at) {
+        engine::GameObject* go =
+            engine().templates().instantiate(monsterTemplateName(GameData::GuaiType::SlameHg), at);
+        auto* g = go->getComponent<GuaiCtrl>();
+        g->initSetByType(static_cast<int>(GameData::GuaiType::SlameHg));
+        SpawnManager::GuaiStruct s;
+        s.setValue(go, static_cast<int>(GameData::GuaiType::SlameHg));
+        spm->guaiStructList.push_back(s);
+        return g;
+    };
+    GuaiCtrl* near = walker({5, 1, 0});
+    GuaiCtrl* doomed = walker({8, -2, 0});
+    stepFrames(1);
+    near->transform()->setPosition({5, 1, 0});
+    m->transform()->setPosition({4.3f, 1, 0});
+    EXPECT_EQ(near->getTarget(), nullptr);
+    doomed->handle_damage(1e12, true, {9, -2, 0});
+    EXPECT_EQ(m->getComponent<HeroHandlMSG>()->getHeroIns(2), 0);
+    EXPECT_EQ(near->getTarget(), m->gameObject());
+}
+
 TEST_F(MageTest, AttackSendsAHomingOrbAtTheLock) {
     FashiCtrl* m = mage();
     GuaiCtrl* g = guai({8, 1, 0});

@@ -154,11 +154,21 @@ TEST_F(BladeTest, WaveHitsEachMonsterOnce) {
     w->args = std::make_shared<AttackEventArgs>();
     w->args->hType = HT::Qishi;
     w->args->skill_ID = 2;
+    w->args->skill_damage = 40;
+    // The loss of one such hit, measured on a monster far from the wave.
+    GuaiCtrl* probe = guai({-20, 0, 0});
+    const double full = probe->_life_now;
+    probe->beDamaged(nullptr, *w->args);
+    const double oneHit = full - probe->_life_now;
+    ASSERT_GT(oneHit, 0);
+    const double lifeA = a->_life_now, lifeB = b->_life_now;
     stepSeconds(0.5);
     EXPECT_GT(go->transform()->position().x, 3);
     ASSERT_EQ(w->guaiIDList.size(), 2u);
     EXPECT_EQ(w->guaiIDList[0], a->gameObject()->instanceId());
     EXPECT_EQ(w->guaiIDList[1], b->gameObject()->instanceId());
+    EXPECT_DOUBLE_EQ(lifeA - a->_life_now, oneHit);
+    EXPECT_DOUBLE_EQ(lifeB - b->_life_now, oneHit);
 }
 
 TEST_F(BladeTest, WaveLeavesTheWidenedPlayArea) {

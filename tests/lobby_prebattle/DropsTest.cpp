@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "engine/Random.h"
 #include "tests/lobby_prebattle/PrebattleFixture.h"
 
 namespace {
@@ -103,13 +104,18 @@ TEST_F(Drops, FirstDropFollowsTheLevelsDropType) {
     };
     const Kind kinds[] = {{1, 3}, {2, 7}, {3, 15}, {4, 6}, {5, 4}};
     for (const Kind& k : kinds) {
-        int round = 0;
-        for (int r = 1; r <= 25 && round == 0; ++r)
-            if (cell(1, r, "drop_type") == k.type) round = r;
-        if (round == 0) continue;  // the table has no level of this kind
-        const int n = cell(1, round, "drop_number");
+        // The first level of the kind, in chapter 1 or else chapter 2.
+        int scene = 0, round = 0;
+        for (int sc = 1; sc <= 2 && round == 0; ++sc)
+            for (int r = 1; r <= (sc == 1 ? 25 : 35) && round == 0; ++r)
+                if (cell(sc, r, "drop_type") == k.type) {
+                    scene = sc;
+                    round = r;
+                }
+        ASSERT_NE(round, 0) << "no level drops type " << k.type;
+        const int n = cell(scene, round, "drop_number");
         for (auto [deg, perc] : {std::pair{0, 20}, std::pair{1, 25}, std::pair{2, 30}}) {
-            sd->sceneNum = 1;
+            sd->sceneNum = scene;
             sd->roundNum = round;
             sd->degree = static_cast<D>(deg);
             wc->setLsDrop(0, 0);
@@ -255,15 +261,30 @@ TEST_F(Drops, SweptFirstDropIsGrantedAndSaved) {
 
 TEST_F(Drops, EquipmentChanceDecidesWhetherTheFirstDropIsWon) {
     SaveData& sv = sd->mysaveData;
-    for (auto [perc, won] : {std::pair{100, true}, std::pair{-1, false}}) {
+    // A chance of 20 wins on the rolls 0 to 20 of 0 to 99.
+    for (auto [roll, won] : {std::pair{20, true}, std::pair{21, false}, std::pair{0, true}, std::pair{99, false}}) {
         sv.saoNum = 3;
         open(1, 3, Mod::basic, false);
         sd->lsDrop[0] = goodData{};
         sd->lsDrop[0].setInsBox(7, 3, 1);
-        sd->lsDrop[0].perc = perc;
+        sd->lsDrop[0].perc = 20;
+        // Crystals for the other two entries: paying them draws nothing, so the
+        // chance is the sweep's first draw.
+        for (std::size_t i : {1u, 2u}) {
+            sd->lsDrop[i] = goodData{};
+            sd->lsDrop[i].goodId = 4;
+            sd->lsDrop[i].count = 1;
+        }
+        const auto nextRoll = [&] {
+            engine::Random probe;
+            probe.setState(engine().random().state());
+            return probe.range(0, 100);
+        };
+        for (int i = 0; i < 5000 && nextRoll() != roll; ++i) engine().random().range(0, 100);
+        ASSERT_EQ(nextRoll(), roll);
         const int before = CommonSet::getEquipSata(3);
         wc->mainBattleClick();
-        EXPECT_EQ(CommonSet::getEquipSata(3), before + (won ? 1 : 0)) << "chance " << perc;
+        EXPECT_EQ(CommonSet::getEquipSata(3), before + (won ? 1 : 0)) << "roll " << roll;
         stepSeconds(0.7);
         EXPECT_EQ(wcShown(wc->drop1), won);
     }
@@ -299,7 +320,7 @@ TEST_F(Drops, NoTicketFightsAndTheTicketVideoAddsFive) {
     EXPECT_EQ(wcTextOf(wc->txtSaoNum), "5");
     EXPECT_TRUE(wc->ifSaod);
     EXPECT_TRUE(wcShown(wc->txtSaod));
-    // Shown again while uses remain; the button's own cooldown holds it back.
+    // Shown again while uses remain.
     EXPECT_EQ(wcShown(wc->btnSaoVedio), sv.qySaoVd.numOpen < sv.qySaoVd.numMax);
     EXPECT_EQ(savedRecord().saoNum, 5);
 

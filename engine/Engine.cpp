@@ -38,6 +38,7 @@ Engine::~Engine() {
             Component* c = go->components_[k].get();
             if (c->dead_) continue;
             c->destroyAsked_ = true;
+            go->componentsChanged();
             if (c->enabledCalled_) { c->enabledCalled_ = false; c->onDisable(); }
             if (c->awoken_) c->onDestroy();
         }
@@ -172,6 +173,7 @@ void Engine::markDestroy(GameObject* go) {
 void Engine::destroy(Component* c) {
     if (!c || c->destroyAsked_) return;
     c->destroyAsked_ = true;
+    c->owner_->componentsChanged();
     Transform::hierarchyChanged();
     componentDestroyQueue_.push_back(c);
 }
@@ -189,6 +191,7 @@ bool Engine::isKeptAcrossScenes(const GameObject* go) const {
 
 void Engine::retire(Component* c) {
     c->destroyAsked_ = true;
+    c->owner_->componentsChanged();
     auto* b = dynamic_cast<Behaviour*>(c);
     if (b) {
         routines_->stopAllOf(b);

@@ -21,6 +21,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    componentsChanged();
     Transform::hierarchyChanged();
     engine_->registerComponent(raw);
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/SaveData.h"
 #include "engine/Storage.h"
 
 namespace {
@@ -21,11 +20,11 @@ SaveWriter::~SaveWriter() {
     thread_.join();
 }
 
-void SaveWriter::submit(std::filesystem::path dir, std::string text) {
+void SaveWriter::submit(std::filesystem::path dir, SaveData record) {
     Job job;
     job.own = std::make_unique<engine::Storage>(std::move(dir));
     job.storage = job.own.get();
-    job.text = std::move(text);
+    job.record = std::move(record);
     {
         std::lock_guard<std::mutex> lock(m_);
         job.id = ++nextId_;
@@ -34,11 +33,11 @@ void SaveWriter::submit(std::filesystem::path dir, std::string text) {
     cv_.notify_all();
 }
 
-std::optional<std::string> SaveWriter::writeAndWait(engine::Storage& storage, std::string text) {
+std::optional<std::string> SaveWriter::writeAndWait(engine::Storage& storage, SaveData record) {
     std::unique_lock<std::mutex> lock(m_);
     Job job;
     job.storage = &storage;
-    job.text = std::move(text);
+    job.record = std::move(record);
     job.id = ++nextId_;
     const std::uint64_t id = job.id;
     waiting_ = std::move(job);
@@ -81,7 +80,7 @@ void SaveWriter::run() {
         waiting_.reset();
         busy_ = true;
         lock.unlock();
-        std::optional<std::string> error = write(*job.storage, job.text);
+        std::optional<std::string> error = write(*job.storage, job.record);
         lock.lock();
         busy_ = false;
         doneId_ = job.id;
@@ -94,7 +93,8 @@ void SaveWriter::run() {
     }
 }
 
-std::optional<std::string> SaveWriter::write(engine::Storage& st, const std::string& text) {
+std::optional<std::string> SaveWriter::write(engine::Storage& st, const SaveData& record) {
+    const std::string text = record.toJson();
     // A text that would not read back never replaces the file or its backup.
     try {
         (void)SaveData::fromJson(text);

@@ -1,6 +1,6 @@
 #pragma once
-// Writes save records on a thread of its own, so the frame only serialises.
-// Each write checks that the text reads back, moves the last good file to the
+// Writes save records on a thread of its own: the frame only hands over a copy
+// of the record, the thread serialises it. Each write checks that the text reads back, moves the last good file to the
 // backup, writes a temporary file, flushes it to disk and renames it over the
 // save; a failed write brings the backup back. While a write is in flight only
 // the newest record waits: older waiting ones are dropped, never written late.
@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "core/SaveData.h"
 
 namespace engine {
 class Storage;
@@ -27,10 +29,10 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     // Queues a record for the data folder `dir`, written in the background.
-    void submit(std::filesystem::path dir, std::string text);
+    void submit(std::filesystem::path dir, SaveData record);
     // Writes a record through `storage` and waits for it; the caller keeps
     // `storage` alive. Returns the error, or nullopt when the file is written.
-    std::optional<std::string> writeAndWait(engine::Storage& storage, std::string text);
+    std::optional<std::string> writeAndWait(engine::Storage& storage, SaveData record);
     // Waits until nothing waits or is being written; false when `limit` passed first.
     bool waitIdle(std::chrono::milliseconds limit);
     bool idle() const;
@@ -45,11 +47,11 @@ private:
     struct Job {
         std::unique_ptr<engine::Storage> own;  // background writes use their own
         engine::Storage* storage = nullptr;
-        std::string text;
+        SaveData record;
         std::uint64_t id = 0;
     };
     void run();
-    std::optional<std::string> write(engine::Storage& st, const std::string& text);
+    std::optional<std::string> write(engine::Storage& st, const SaveData& record);
 
     const std::string saveName_;
     const std::string backupName_;

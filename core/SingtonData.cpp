@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/SaveWriter.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
 

@@ -15,7 +15,6 @@
 #include "core/GameData.h"
 #include "core/HeroData.h"
 #include "core/SaveData.h"
-#include "core/SaveWriter.h"
 #include "core/goodData.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
@@ -24,6 +23,7 @@
 namespace engine {
 class Engine;
 }
+class SaveWriter;
 
 class SingtonData {
 public:
@@ -161,8 +161,8 @@ public:
     // Writes the record now if it changed since the last write, after the
     // background writes; false when the write failed (the record stays pending).
     bool flushSave();
-    // The end of a frame: a changed record is serialised and handed to the
-    // writer thread. Before a scene change and while the game is paused it is
+    // The end of a frame: a copy of a changed record is handed to the writer
+    // thread, which serialises and writes it. Before a scene change and while the game is paused it is
     // written at once instead.
     void handOverSave();
     // The record changed and is not handed to the writer yet.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SaveNotice.h"
+#include "core/SaveWriter.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -66,13 +67,13 @@ void SingtonData::handOverSave() {
         flushSave();
         return;
     }
-    writer().submit(e->storage().dir(), mysaveData.toJson());
+    writer().submit(e->storage().dir(), mysaveData);
     saveDirty_ = false;
 }
 
 bool SingtonData::writeNow() {
     if (writesBlocked_) return false;
-    if (std::optional<std::string> error = writer().writeAndWait(storage(), mysaveData.toJson()))
+    if (std::optional<std::string> error = writer().writeAndWait(storage(), mysaveData))
         return writeFailed(*error);
     saveDirty_ = false;
     writeFailing_ = false;

@@ -29,7 +29,7 @@ TEST_F(SaveTest, WhileAWriteIsInFlightOnlyTheNewestRecordWaits) {
     const SaveData base = SaveData::newPlayer();
     const std::filesystem::path dir = storage().dir();
     SaveWriter w(SingtonData::kSaveName, SingtonData::kBackupName);
-    for (int i = 1; i <= 200; ++i) w.submit(dir, recordWith(base, i).toJson());
+    for (int i = 1; i <= 200; ++i) w.submit(dir, recordWith(base, i));
     ASSERT_TRUE(w.waitIdle(kWait));
     EXPECT_FALSE(w.takeFailure());
     EXPECT_EQ(SaveData::fromJson(*saveText()).xingNum, 200);
@@ -89,7 +89,7 @@ TEST_F(SaveTest, AKilledWriterLeavesThePreviousOrTheNewRecord) {
             SaveWriter w(SingtonData::kSaveName, SingtonData::kBackupName);
             w.setMainFileGood(round > 0);
             for (int i = first;; ++i) {
-                w.submit(dir, recordWith(base, i).toJson());
+                w.submit(dir, recordWith(base, i));
                 if (i % 4 == 0) w.waitIdle(kWait);
             }
         }

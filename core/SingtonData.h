@@ -162,8 +162,8 @@ public:
     // background writes; false when the write failed (the record stays pending).
     bool flushSave();
     // The end of a frame: a copy of a changed record is handed to the writer
-    // thread, which serialises and writes it. Before a scene change and while the game is paused it is
-    // written at once instead.
+    // thread, which serialises and writes it. Before a scene change, while the
+    // game is paused and when the window lost the focus it is written at once.
     void handOverSave();
     // The record changed and is not handed to the writer yet.
     bool savePending() const { return saveDirty_; }

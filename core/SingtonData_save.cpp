@@ -7,6 +7,7 @@
 #include "core/SaveWriter.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -62,8 +63,10 @@ void SingtonData::handOverSave() {
     collectWrites();
     if (!saveDirty_ || writesBlocked_) return;
     engine::Engine* e = engine::Engine::currentOrNull();
-    // The scene is about to change or the game stands still: write it now.
-    if (!e || e->scenes().loadPending() || e->time().timeScale() == 0) {
+    // The scene is about to change, the game stands still or the window lost the
+    // focus (the player may be leaving): write it now.
+    const engine::Input* in = e ? e->findService<engine::Input>() : nullptr;
+    if (!e || e->scenes().loadPending() || e->time().timeScale() == 0 || (in && in->focusLost())) {
         flushSave();
         return;
     }

@@ -11,7 +11,7 @@ namespace engine {
 
 // What a back end reports about input since the last poll.
 struct InputEvent {
-    enum class Type : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, Resize, Text };
+    enum class Type : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, Resize, Text, FocusLost };
     Type type = Type::PointerMove;
     Vec2 position;      // screen pixels, origin bottom-left
     // Key name (Text: the typed UTF-8 text): "a".."z", "0".."9", "Left", "Right", "Space", "Escape", "Return", "Backspace", "F1".."F12"

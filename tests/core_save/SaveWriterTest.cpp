@@ -12,7 +12,10 @@
 #include "core/SaveNotice.h"
 #include "core/SaveWriter.h"
 #include "core/SingtonData.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/Storage.h"
+#include "engine/Time.h"
 #include "tests/core_save/SaveFixture.h"
 
 namespace {
@@ -71,6 +74,36 @@ TEST_F(SaveTest, AFailedBackgroundWriteLeavesTheRecordPendingAndShowsTheNotice) 
     std::filesystem::remove_all(blocker);
     EXPECT_TRUE(SingtonData::flushPending());
     EXPECT_EQ(SaveData::fromJson(*saveText()).xingNum, 5);
+}
+
+// Moments when the player may be leaving: the record reaches the disk in that
+// frame, before the frame returns, not later on the writer thread.
+TEST_F(SaveTest, BeforeASceneChangeWhilePausedAndOnFocusLossTheRecordIsWrittenAtOnce) {
+    struct Case {
+        const char* what;
+        void (*arrange)(engine::Engine& e);
+    };
+    const Case cases[] = {
+        {"scene change", [](engine::Engine& e) {
+             e.scenes().registerScene("Empty", [](engine::Engine&) {});
+             e.scenes().loadScene("Empty");
+         }},
+        {"paused", [](engine::Engine& e) { e.time().setTimeScale(0); }},
+        {"focus lost", [](engine::Engine& e) { e.service<engine::Input>().injectFocusLost(); }},
+    };
+    int stars = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SingtonData* s = sington();
+        c.arrange(eng());
+        s->mysaveData.xingNum = ++stars;
+        s->SaveMyData();
+        eng().step();
+        // Read without waiting for the writer.
+        const engine::Storage direct(eng().storage().dir());
+        EXPECT_EQ(SaveData::fromJson(*direct.readText(SingtonData::kSaveName)).xingNum, stars);
+        restart();
+    }
 }
 
 // A child process writes records as fast as it can and is killed at a random

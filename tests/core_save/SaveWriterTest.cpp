@@ -120,13 +120,13 @@ TEST_F(SaveTest, AKilledWriterLeavesThePreviousOrTheNewRecord) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             SaveWriter w(SingtonData::kSaveName, SingtonData::kBackupName);
-            w.setMainFileGood(round > 0);
+            w.setMainFileGood(std::filesystem::exists(dir / std::string(SingtonData::kSaveName)));
             for (int i = first;; ++i) {
                 w.submit(dir, recordWith(base, i));
                 if (i % 4 == 0) w.waitIdle(kWait);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rnd)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 50000)(rnd)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -134,8 +134,11 @@ TEST_F(SaveTest, AKilledWriterLeavesThePreviousOrTheNewRecord) {
         // As the loader reads it: the save file, or the backup when the save is gone.
         std::optional<std::string> text = storage().readText(SingtonData::kSaveName);
         if (!text) text = storage().readText(SingtonData::kBackupName);
-        if (round == 0 && !text) continue;  // killed before the first file
-        ASSERT_TRUE(text);
+        if (!text) {
+            // Killed before the first file; once one was there, one always is.
+            ASSERT_EQ(seen, 0);
+            continue;
+        }
         ASSERT_FALSE(text->empty());
         SaveData found;
         ASSERT_NO_THROW(found = SaveData::fromJson(*text));

@@ -103,7 +103,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["soldiers"] = soldierSum / n;
     state.counters["root_objects"] = objectSum / n;
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench/BattleRig.h"
+#include "engine/null/NullRenderer.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void BM_HeadlessBattle(benchmark::State& state) {
         state.PauseTiming();
         {
             auto rig = std::make_unique<BattleRig>();
+            // Nothing reads the frames of a headless battle.
+            engine::null::rendererOf(rig->engine().backend())->setKeepFrames(false);
             state.ResumeTiming();
             const auto w0 = std::chrono::steady_clock::now();
             rig->enter(GameData::RoundMod::basic, 1, kLevel);

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/SaveWriter.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
 
@@ -27,6 +28,10 @@ void SingtonData::resetForTests() {
 }
 
 bool SingtonData::flushPending() { return !instance_ || instance_->flushSave(); }
+
+void SingtonData::waitForWrites() {
+    if (instance_ && instance_->writer_) instance_->writer_->waitIdle(kFlushLimit);
+}
 
 SingtonData::~SingtonData() = default;
 
@@ -70,6 +75,8 @@ void SingtonData::watchFrames() {
     engine::Engine* e = engine::Engine::currentOrNull();
     if (!e || e == hookedEngine_) return;
     hookedEngine_ = e;
-    // Pending saves are written once, at the end of the frame.
-    e->addHook(engine::Phase::EndFrame, 1000, [] { SingtonData::flushPending(); });
+    // Pending saves are handed to the writer once, at the end of the frame.
+    e->addHook(engine::Phase::EndFrame, 1000, [] {
+        if (instance_) instance_->handOverSave();
+    });
 }

@@ -3,6 +3,7 @@
 // tables, derived hero and card statistics, the battle being prepared or
 // played and the battle-field rectangles. Created on first use and kept for
 // the whole process.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 namespace engine {
 class Engine;
 }
+class SaveWriter;
 
 class SingtonData {
 public:
@@ -34,9 +36,13 @@ public:
     static SingtonData* getInstance();
     // Drops the instance (tests build a fresh one on a fresh engine).
     static void resetForTests();
-    // Writes a pending save of the live instance, if any (scene loads, exit).
-    // False when a save is still pending because the write failed.
+    // Writes a pending save of the live instance, if any (scene loads, exit), and
+    // waits for the background writes (at most kFlushLimit). False when a save is
+    // still pending because the write failed or the wait ran out.
     static bool flushPending();
+    static constexpr std::chrono::milliseconds kFlushLimit{5000};
+    // Waits until the background writer is idle (readers of the file on disk).
+    static void waitForWrites();
     // Notices shown to the player when the save file fails.
     static constexpr const char* kSaveFailedNotice = "存档写入失败，进度暂未保存，请检查存储空间";
     static constexpr const char* kSaveUnreadableNotice = "存档无法读取，已保留原文件；本次进度不会保存，请检查存储权限后重启游戏";
@@ -152,9 +158,14 @@ public:
     // The record changed: the whole record reaches the file at the end of the
     // frame (or at the next flush), written once however often this is called.
     void SaveMyData();
-    // Writes the record now if it changed since the last write; false when the
-    // write failed (the record stays pending).
+    // Writes the record now if it changed since the last write, after the
+    // background writes; false when the write failed (the record stays pending).
     bool flushSave();
+    // The end of a frame: a copy of a changed record is handed to the writer
+    // thread, which serialises and writes it. Before a scene change, while the
+    // game is paused and when the window lost the focus it is written at once.
+    void handOverSave();
+    // The record changed and is not handed to the writer yet.
     bool savePending() const { return saveDirty_; }
     void LoadMyData();
     void InitMyData();
@@ -253,6 +264,9 @@ private:
     void resetPerks();
     void watchFrames();
     bool writeNow();
+    SaveWriter& writer();
+    // Outcomes of background writes: a failed one leaves the record pending.
+    void collectWrites();
     bool writeFailed(const std::string& why);
     void showSaveNotice(const char* text);
     // Damaged: the file reads but holds no record. Failed: it cannot be read at all.
@@ -270,7 +284,7 @@ private:
 
     bool settingUp_ = false;
     bool saveDirty_ = false;
-    bool mainFileGood_ = false;  // the save file on disk holds a record we read or wrote
+    std::unique_ptr<SaveWriter> writer_;
     bool writeFailing_ = false;  // the last write failed (logged and shown once)
     bool writesBlocked_ = false; // a save file could not be read: never write over it
     engine::Engine* hookedEngine_ = nullptr;

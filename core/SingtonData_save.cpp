@@ -4,9 +4,13 @@
 #include <string>
 
 #include "core/SaveNotice.h"
+#include "core/SaveWriter.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Storage.h"
 
 namespace {
@@ -30,29 +34,50 @@ void SingtonData::SaveMyData() {
     if (!settingUp_) watchFrames();
 }
 
+SaveWriter& SingtonData::writer() {
+    if (!writer_) writer_ = std::make_unique<SaveWriter>(kSaveName, kBackupName);
+    return *writer_;
+}
+
+void SingtonData::collectWrites() {
+    if (!writer_) return;
+    if (std::optional<std::string> error = writer_->takeFailure()) {
+        saveDirty_ = true;
+        writeFailed(*error);
+    } else if (!saveDirty_ && writer_->idle()) {
+        writeFailing_ = false;
+    }
+}
+
 bool SingtonData::flushSave() {
+    if (writer_ && !writer_->waitIdle(kFlushLimit)) {
+        engine::log::error("save: the background write did not finish in time");
+        return false;
+    }
+    collectWrites();
     if (!saveDirty_) return true;
     return writeNow();
 }
 
+void SingtonData::handOverSave() {
+    collectWrites();
+    if (!saveDirty_ || writesBlocked_) return;
+    engine::Engine* e = engine::Engine::currentOrNull();
+    // The scene is about to change, the game stands still or the window lost the
+    // focus (the player may be leaving): write it now.
+    const engine::Input* in = e ? e->findService<engine::Input>() : nullptr;
+    if (!e || e->scenes().loadPending() || e->time().timeScale() == 0 || (in && in->focusLost())) {
+        flushSave();
+        return;
+    }
+    writer().submit(e->storage().dir(), mysaveData);
+    saveDirty_ = false;
+}
+
 bool SingtonData::writeNow() {
     if (writesBlocked_) return false;
-    engine::Storage& st = storage();
-    const std::string text = mysaveData.toJson();
-    // A text that would not read back never replaces the file or its backup.
-    try {
-        (void)SaveData::fromJson(text);
-    } catch (const SaveFormatError& e) {
-        return writeFailed(std::string("the record does not read back: ") + e.what());
-    }
-    // The last good file becomes the backup; it comes back if the write fails.
-    bool rotated = false;
-    if (mainFileGood_ && st.exists(kSaveName)) rotated = st.rename(kSaveName, kBackupName);
-    if (!st.writeTextAtomic(kSaveName, text)) {
-        if (rotated && !st.exists(kSaveName)) st.rename(kBackupName, kSaveName);
-        return writeFailed("could not write " + inQuotes(kSaveName));
-    }
-    mainFileGood_ = true;
+    if (std::optional<std::string> error = writer().writeAndWait(storage(), mysaveData))
+        return writeFailed(*error);
     saveDirty_ = false;
     writeFailing_ = false;
     return true;
@@ -114,7 +139,7 @@ void SingtonData::LoadMyData() {
         switch (readRecord(kSaveName, rec)) {
             case ReadResult::Ok:
                 mysaveData = std::move(rec);
-                mainFileGood_ = true;
+                writer().setMainFileGood(true);
                 return;
             case ReadResult::Failed:
                 keepUnreadable(kSaveName);
@@ -123,7 +148,7 @@ void SingtonData::LoadMyData() {
             case ReadResult::Damaged: setAside(kSaveName); break;
         }
     }
-    mainFileGood_ = false;
+    writer().setMainFileGood(false);
     if (st.exists(kBackupName)) {
         switch (readRecord(kBackupName, rec)) {
             case ReadResult::Ok:

@@ -11,7 +11,7 @@ namespace engine {
 
 // What a back end reports about input since the last poll.
 struct InputEvent {
-    enum class Type : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, Resize, Text };
+    enum class Type : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, Resize, Text, FocusLost };
     Type type = Type::PointerMove;
     Vec2 position;      // screen pixels, origin bottom-left
     // Key name (Text: the typed UTF-8 text): "a".."z", "0".."9", "Left", "Right", "Space", "Escape", "Return", "Backspace", "F1".."F12"
@@ -23,6 +23,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void present(const DrawList& frame) = 0;
+    // False when nothing reads the frames: then no draw list is built at all.
+    virtual bool wantsFrames() const { return true; }
     // Writes the last presented frame as a PNG; false where the back end cannot.
     virtual bool saveScreenshot(const std::string& /*pngPath*/) { return false; }
 };

@@ -38,6 +38,7 @@ Engine::~Engine() {
             Component* c = go->components_[k].get();
             if (c->dead_) continue;
             c->destroyAsked_ = true;
+            go->componentsChanged();
             if (c->enabledCalled_) { c->enabledCalled_ = false; c->onDisable(); }
             if (c->awoken_) c->onDestroy();
         }
@@ -87,6 +88,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
         parent->children_.push_back(&raw->transform_);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
+    Transform::hierarchyChanged();
     return raw;
 }
 
@@ -163,6 +165,7 @@ void Engine::destroy(GameObject* go, double delaySeconds) {
 void Engine::markDestroy(GameObject* go) {
     if (go->destroyAsked_) return;
     go->destroyAsked_ = true;
+    Transform::hierarchyChanged();
     destroyQueue_.push_back(go);
     for (Transform* ch : go->transform_.children()) markDestroy(ch->gameObject());
 }
@@ -170,6 +173,8 @@ void Engine::markDestroy(GameObject* go) {
 void Engine::destroy(Component* c) {
     if (!c || c->destroyAsked_) return;
     c->destroyAsked_ = true;
+    c->owner_->componentsChanged();
+    Transform::hierarchyChanged();
     componentDestroyQueue_.push_back(c);
 }
 
@@ -186,6 +191,7 @@ bool Engine::isKeptAcrossScenes(const GameObject* go) const {
 
 void Engine::retire(Component* c) {
     c->destroyAsked_ = true;
+    c->owner_->componentsChanged();
     auto* b = dynamic_cast<Behaviour*>(c);
     if (b) {
         routines_->stopAllOf(b);
@@ -222,6 +228,8 @@ void Engine::destroyNow(GameObject* go) {
     destroyChildrenNow(go);  // made by the hooks
     if (go->transform_.parent_) go->transform_.parent_->removeChild(&go->transform_);
     go->transform_.parent_ = nullptr;
+    go->transform_.markChanged();
+    Transform::hierarchyChanged();
     go->dead_ = true;
     go->life_.reset();
     deadObjects_ = true;

@@ -93,8 +93,20 @@ void EventSystem::process() {
         if (s.kind == Kind::Down) processPress(s.position);
         if (s.kind == Kind::Up) processRelease(s.position);
     }
-    // Elements may have moved under a still pointer.
-    if (strokes.empty()) processMove(input_.mousePosition());
+    if (!strokes.empty()) {
+        seenPointer_ = true;
+        hoverStamp_ = Transform::hierarchyStamp();
+        return;
+    }
+    // A still pointer: elements may have come or gone under it. Without a pointer
+    // yet (a headless run) there is nothing to hover.
+    const Vec2 pos = input_.mousePosition();
+    if (!seenPointer_ || (pos == data_.position && hoverStamp_ == Transform::hierarchyStamp())) {
+        data_.delta = {};
+        return;
+    }
+    processMove(pos);
+    hoverStamp_ = Transform::hierarchyStamp();
 }
 
 void EventSystem::updateHover(GameObject* hit) {

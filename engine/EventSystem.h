@@ -4,8 +4,12 @@
 // The element hit is the topmost raycast-target graphic under the pointer among the
 // active canvases: highest canvas sortingOrder first, then last in hierarchy order.
 // Each event goes to the first object, from the hit element up through its parents,
-// that handles it. Elements with alpha 0 still catch the pointer; inactive ones and
+// that handles it. Under a still pointer the hover test runs again only after the
+// object tree changed. Elements with alpha 0 still catch the pointer; inactive ones and
 // ones scaled to nothing do not.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
 #include "engine/Ref.h"
@@ -56,6 +60,9 @@ private:
     Ref<GameObject> selected_;
     int dragThreshold_ = 10;
     bool pressing_ = false;
+    // The hover test under a still pointer runs again only when the tree changed.
+    bool seenPointer_ = false;
+    std::uint64_t hoverStamp_ = 0;
 };
 
 }  // namespace engine

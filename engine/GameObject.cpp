@@ -21,12 +21,15 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    componentsChanged();
+    Transform::hierarchyChanged();
     engine_->registerComponent(raw);
 }
 
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    Transform::hierarchyChanged();
     const Transform* p = transform_.parent();
     refreshActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
 }
@@ -54,6 +57,7 @@ bool Component::destroyRequested() const { return destroyAsked_ || owner_->destr
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    Transform::hierarchyChanged();
     engine().behaviourEnabledChanged(this, on);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,20 @@ public:
         attach(std::move(c));
         return raw;
     }
+    // The first live component that is a T. Answers are kept per type until the
+    // components change, so a repeated lookup is no walk over casts.
     template <class T> T* getComponent() const {
+        const std::type_info* key = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyAsked_) return p;
-        return nullptr;
+            if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyAsked_) {
+                found = p;
+                break;
+            }
+        lookups_.push_back({key, found});
+        return found;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -87,6 +98,12 @@ private:
     GameObject(Engine* e, std::string name, int id);
     void attach(std::unique_ptr<Component> c);
     void refreshActiveInHierarchy(bool parentActive);
+    // A component came, went or was asked to go: lookups are answered afresh.
+    void componentsChanged() { lookups_.clear(); }
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // a T* of that type, or nullptr
+    };
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto* p : getComponents<T>()) out.push_back(p);
@@ -105,6 +122,7 @@ private:
     bool dead_ = false;  // destroyed; freed at the end of the destroy pass
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
     std::shared_ptr<LifeToken> life_;
 };
 

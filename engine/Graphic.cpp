@@ -9,6 +9,12 @@ namespace engine {
 
 void Graphic::awake() { RectTransform::of(gameObject()); }
 
+void Graphic::setRaycastTarget(bool on) {
+    if (raycastTarget_ == on) return;
+    raycastTarget_ = on;
+    Transform::hierarchyChanged();
+}
+
 RectTransform* Graphic::rectTransform() { return RectTransform::of(gameObject()); }
 
 const RectTransform* Graphic::rectTransform() const { return gameObject()->getComponent<RectTransform>(); }

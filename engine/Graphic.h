@@ -16,7 +16,7 @@ public:
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
-    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    void setRaycastTarget(bool on);
 
     // Colour multiplier of a button's state (not part of color()).
     Color tint() const { return tint_; }

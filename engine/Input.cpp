@@ -54,6 +54,7 @@ void Input::push(InputEvent ev) {
 
 void Input::beginFrame() {
     downThisFrame_ = upThisFrame_ = false;
+    focusLost_ = false;
     keysDown_.clear();
     keysUp_.clear();
     text_.clear();
@@ -115,6 +116,9 @@ void Input::apply(const Pending& p) {
             break;
         case InputEvent::Type::Resize:
             break;  // the window answers its own size
+        case InputEvent::Type::FocusLost:
+            focusLost_ = true;
+            break;
         case InputEvent::Type::Text:
             break;  // turned into typed text when pushed
     }

@@ -54,6 +54,8 @@ public:
     bool anyKeyDown() const { return !keysDown_.empty() || downThisFrame_; }
     // Text typed this frame (UTF-8).
     const std::string& inputString() const { return text_; }
+    // The window lost the focus (or was minimised) this frame.
+    bool focusLost() const { return focusLost_; }
 
     const std::vector<KeyStroke>& keyStrokes() const { return keyStrokes_; }
     const std::vector<PointerStroke>& pointerStrokes() const { return pointerStrokes_; }
@@ -65,6 +67,7 @@ public:
     void injectKeyDown(std::string key);
     void injectKeyUp(std::string key);
     void injectText(std::string utf8) { pushText(std::move(utf8)); }
+    void injectFocusLost() { push({InputEvent::Type::FocusLost, {}, {}, 0, 0}); }
     // Typed characters from a back end (text entry events).
     void pushText(std::string utf8);
     void push(InputEvent ev);
@@ -88,6 +91,7 @@ private:
     Vec2 position_;
     bool held_ = false;
     bool downThisFrame_ = false;
+    bool focusLost_ = false;
     bool upThisFrame_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <mutex>
 #include <cerrno>
 #include <string>
 
@@ -15,7 +17,9 @@
 
 namespace engine::net {
 
-bool isReachable() {
+namespace {
+
+bool interfaceUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool found = false;
@@ -28,6 +32,25 @@ bool isReachable() {
     }
     freeifaddrs(list);
     return found;
+}
+
+}  // namespace
+
+bool isReachable() {
+    // Asking the system is a walk over every interface: once a second is enough.
+    using Clock = std::chrono::steady_clock;
+    static std::mutex m;
+    static Clock::time_point asked{};
+    static bool answer = false;
+    static bool known = false;
+    const std::lock_guard<std::mutex> lock(m);
+    const Clock::time_point now = Clock::now();
+    if (!known || now - asked >= std::chrono::seconds(1)) {
+        answer = interfaceUp();
+        asked = now;
+        known = true;
+    }
+    return answer;
 }
 
 bool isOpenableLink(std::string_view url) {

@@ -5,6 +5,8 @@
 namespace engine::net {
 
 // Some non-loopback interface with an IPv4 or IPv6 address is up and running.
+// The system is asked at most once a second of real time; calls in between get
+// the last answer.
 bool isReachable();
 
 // http:// or https:// (any case) followed by a host; no spaces, control

@@ -14,6 +14,7 @@ constexpr float kMinScale = 1e-6f;
 RectTransform* RectTransform::of(GameObject* go) {
     if (auto* rt = go->getComponent<RectTransform>()) return rt;
     auto* rt = go->addComponent<RectTransform>();
+    go->transform()->markChanged();
     // Children laid out so far saw an empty parent rectangle.
     rt->rectChanged(Rect{}, rt->rect());
     return rt;
@@ -40,7 +41,16 @@ Vec2 RectTransform::anchorReference(const Rect& parent) const {
             parent.y + parent.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
 }
 
-Rect RectTransform::rect() const { return rectFor(parentRectValue()); }
+Rect RectTransform::rect() const {
+    const Transform* t = transform();
+    if (rectStamp_ != t->stamp()) {
+        rect_ = rectFor(parentRectValue());
+        // The stamp is taken on a clean transform, so any later change moves it.
+        t->position();
+        rectStamp_ = t->stamp();
+    }
+    return rect_;
+}
 
 Vec2 RectTransform::sizeWithParent() const {
     const Rect r = rect();
@@ -62,6 +72,7 @@ template <class F> void RectTransform::editLayout(F change) {
     const Vec2 ap = anchoredPosition();
     const Rect before = rect();
     change();
+    transform()->markChanged();
     setAnchoredPosition(ap);
     rectChanged(before, rect());
 }
@@ -77,8 +88,10 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max) {
 void RectTransform::setPivot(Vec2 v) { editLayout([&] { pivot_ = v; }); }
 
 void RectTransform::setSizeDelta(Vec2 v) {
+    if (v == sizeDelta_) return;
     const Rect before = rect();
     sizeDelta_ = v;
+    transform()->markChanged();
     rectChanged(before, rect());
 }
 
@@ -96,6 +109,15 @@ void RectTransform::parentRectChanged(const Rect& before, const Rect& after) {
 }
 
 Rect RectTransform::worldRect() const {
+    const Transform* t = transform();
+    if (worldStamp_ != t->stamp()) {
+        worldRect_ = computeWorldRect();
+        worldStamp_ = t->stamp();
+    }
+    return worldRect_;
+}
+
+Rect RectTransform::computeWorldRect() const {
     const Rect r = rect();
     const Transform* t = transform();
     const Vec3 corners[4] = {

@@ -5,6 +5,10 @@
 // anchored position is derived from the local position. When a parent's rectangle
 // changes (a resized canvas, a wider content strip), children keep their anchored
 // positions and stretched children resize, as in the usual interface model.
+// The rectangles are cached until the transform's stamp moves (its own or an
+// ancestor's edit, a new parent, a change of anchors, pivot or size).
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -54,11 +58,17 @@ private:
     template <class F> void editLayout(F change);
     void rectChanged(const Rect& before, const Rect& after);
     void parentRectChanged(const Rect& before, const Rect& after);
+    Rect computeWorldRect() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
+    // rect() and worldRect() as of the transform's stamp (0: not computed).
+    mutable Rect rect_{};
+    mutable Rect worldRect_{};
+    mutable std::uint64_t rectStamp_ = 0;
+    mutable std::uint64_t worldStamp_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ void RenderSystem::addSkeleton(SkeletonAnimation* s) {
 void RenderSystem::removeSkeleton(SkeletonAnimation* s) { std::erase(skeletons_, s); }
 
 void RenderSystem::render() {
+    Renderer* renderer = engine_.backend().renderer.get();
+    if (renderer && !renderer->wantsFrames()) return;
     DrawList& list = last_;
     list.clear();
     list.screenWidth = engine_.screenWidth();
@@ -33,27 +35,36 @@ void RenderSystem::render() {
     if (const Camera* cam = Camera::main(engine_)) list.camera = cam->view();
     else list.camera = CameraView{};
 
-    struct Entry {
-        DrawRequest req;
+    // The requests stay put; a small key per request is sorted instead.
+    struct Key {
+        float z;
+        int order;
         int created;
+        std::size_t index;
     };
-    std::vector<Entry> world;
-    world.reserve(sprites_.size() + skeletons_.size());
+    std::vector<DrawRequest> reqs;
+    std::vector<Key> keys;
+    reqs.reserve(sprites_.size() + skeletons_.size());
+    keys.reserve(reqs.capacity());
+    auto add = [&](DrawRequest r, int created) {
+        keys.push_back({r.z, r.order, created, reqs.size()});
+        reqs.push_back(std::move(r));
+    };
     for (const SpriteRenderer* s : sprites_)
-        if (s->isActiveAndEnabled()) world.push_back({s->drawRequest(), s->instanceId()});
+        if (s->isActiveAndEnabled()) add(s->drawRequest(), s->instanceId());
     for (const SkeletonAnimation* s : skeletons_)
-        if (s->isActiveAndEnabled()) world.push_back({s->drawRequest(), s->instanceId()});
-    std::sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
-        if (a.req.z != b.req.z) return a.req.z > b.req.z;
-        if (a.req.order != b.req.order) return a.req.order < b.req.order;
+        if (s->isActiveAndEnabled()) add(s->drawRequest(), s->instanceId());
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.order != b.order) return a.order < b.order;
         return a.created < b.created;
     });
-    list.world.reserve(world.size());
-    for (auto& e : world) list.world.push_back(std::move(e.req));
+    list.world.reserve(keys.size());
+    for (const Key& k : keys) list.world.push_back(std::move(reqs[k.index]));
 
     Canvas::collectAll(engine_, list.interface);
 
-    if (engine_.backend().renderer) engine_.backend().renderer->present(list);
+    if (renderer) renderer->present(list);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Builds each frame's draw list in the Render phase and hands it to the
-// renderer of the back end, if any.
+// renderer of the back end, if any. A renderer that wants no frames gets none,
+// and then nothing is collected.
 //
 // World requests (sprites and skeletal objects of active objects) are ordered
 // back to front: larger z first, then ascending sorting order, then creation

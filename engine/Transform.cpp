@@ -16,10 +16,36 @@ Vec2 rotate(Vec2 v, float deg) {
 float safeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
 }  // namespace
 
+void Transform::markChanged() {
+    stamp_ = ++stampCounter_;
+    if (dirty_) return;  // the subtree is stale already
+    dirty_ = true;
+    for (Transform* c : children_) c->markChanged();
+}
+
+void Transform::refreshWorld() const {
+    if (parent_) {
+        parent_->refreshWorld();
+        worldPos_ = parent_->transformPoint(localPos_);
+        worldRotZ_ = parent_->worldRotZ_ + localRotZ_;
+        worldScale_ = Vec3::scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPos_ = localPos_;
+        worldRotZ_ = localRotZ_;
+        worldScale_ = localScale_;
+    }
+    const float r = worldRotZ_ * kDeg2Rad;
+    worldCos_ = std::cos(r);
+    worldSin_ = std::sin(r);
+    dirty_ = false;
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
-    const Vec3 s = lossyScale();
-    const Vec2 r = rotate({local.x * s.x, local.y * s.y}, rotationZ());
-    const Vec3 p = position();
+    if (dirty_) refreshWorld();
+    const Vec3 s = worldScale_;
+    const Vec2 v{local.x * s.x, local.y * s.y};
+    const Vec2 r{v.x * worldCos_ - v.y * worldSin_, v.x * worldSin_ + v.y * worldCos_};
+    const Vec3 p = worldPos_;
     return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
 }
 
@@ -31,23 +57,26 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPos_) : localPos_;
+    if (dirty_) refreshWorld();
+    return worldPos_;
 }
 
 void Transform::setPosition(Vec3 world) {
-    localPos_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
-    return parent_ ? parent_->rotationZ() + localRotZ_ : localRotZ_;
+    if (dirty_) refreshWorld();
+    return worldRotZ_;
 }
 
 void Transform::setRotationZ(float deg) {
-    localRotZ_ = parent_ ? deg - parent_->rotationZ() : deg;
+    setLocalRotationZ(parent_ ? deg - parent_->rotationZ() : deg);
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (dirty_) refreshWorld();
+    return worldScale_;
 }
 
 Vec3 Transform::right() const {
@@ -69,14 +98,16 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->removeChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    markChanged();
+    hierarchyChanged();
     if (worldPositionStays) {
         setPosition(wp);
         setRotationZ(wr);
         if (parent_) {
             const Vec3 ps = parent_->lossyScale();
-            localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+            setLocalScale({safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
         } else {
-            localScale_ = ws;
+            setLocalScale(ws);
         }
     }
     owner_->refreshActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
@@ -116,6 +147,7 @@ void Transform::setSiblingIndex(int index) {
     v.erase(std::find(v.begin(), v.end(), this));
     index = std::clamp(index, 0, int(v.size()));
     v.insert(v.begin() + index, this);
+    hierarchyChanged();
 }
 
 void Transform::setAsLastSibling() { if (parent_) setSiblingIndex(int(parent_->children_.size())); }

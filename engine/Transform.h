@@ -1,5 +1,6 @@
 #pragma once
 // Position, z rotation and scale of a GameObject, with its parent and children.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +20,25 @@ public:
 
     // Local values, relative to the parent.
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (p == localPos_) return;
+        localPos_ = p;
+        markChanged();
+    }
     float localRotationZ() const { return localRotZ_; }   // degrees
-    void setLocalRotationZ(float deg) { localRotZ_ = deg; }
+    void setLocalRotationZ(float deg) {
+        if (deg == localRotZ_) return;
+        localRotZ_ = deg;
+        markChanged();
+    }
     Vec3 localEulerAngles() const { return {0, 0, localRotZ_}; }
-    void setLocalEulerAngles(Vec3 e) { localRotZ_ = e.z; }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotationZ(e.z); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        markChanged();
+    }
 
     // World values.
     Vec3 position() const;
@@ -40,7 +53,7 @@ public:
     Vec3 up() const;
 
     void translate(Vec3 delta) { setPosition(position() + delta); }
-    void rotateZ(float deg) { localRotZ_ += deg; }
+    void rotateZ(float deg) { setLocalRotationZ(localRotZ_ + deg); }
 
     // World point of a local point, and back.
     Vec3 transformPoint(Vec3 local) const;
@@ -63,10 +76,24 @@ public:
     bool isChildOf(const Transform* other) const;
     void detachChildren();
 
+    // Changes whenever this transform's world values or its place in the hierarchy may
+    // have changed (its own or an ancestor's edit, a new parent); caches of values that
+    // derive from them compare it.
+    std::uint64_t stamp() const { return stamp_; }
+    // Marks the world values of this transform and its subtree as stale.
+    void markChanged();
+    // Bumped by every change of the object tree (parents, sibling order, activity,
+    // components), for caches of hierarchy walks.
+    static std::uint64_t hierarchyStamp() { return hierarchyStamp_; }
+    static void hierarchyChanged() { ++hierarchyStamp_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     void removeChild(Transform* t);
+    void refreshWorld() const;
+    static inline std::uint64_t stampCounter_ = 0;
+    static inline std::uint64_t hierarchyStamp_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -74,6 +101,13 @@ private:
     Vec3 localPos_{};
     float localRotZ_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // World values, valid while !dirty_. A dirty transform has only dirty descendants.
+    mutable Vec3 worldPos_{};
+    mutable float worldRotZ_ = 0;
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable float worldCos_ = 1, worldSin_ = 0;
+    mutable bool dirty_ = true;
+    std::uint64_t stamp_ = ++stampCounter_;
 };
 
 }  // namespace engine

@@ -7,11 +7,7 @@
 #include "heroes/HeroBase.h"
 #include "heroes/HeroMsgTarget.h"
 
-HeroMsgTarget* HeroHandlMSG::target() const {
-    for (const auto& c : gameObject()->components())
-        if (auto* t = dynamic_cast<HeroMsgTarget*>(c.get()); t && !c->destroyRequested()) return t;
-    return nullptr;
-}
+HeroMsgTarget* HeroHandlMSG::target() const { return gameObject()->getComponent<HeroMsgTarget>(); }
 
 void HeroHandlMSG::todoByMSG(int msgID) {
     if (HeroMsgTarget* t = target()) t->doByMSG(msgID);

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/null/NullBackend.h"
+#include "engine/null/NullRenderer.h"
 #ifdef CL_HAVE_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -63,6 +64,8 @@ bool framesLeft(const engine::AppOptions& o, long long done) { return !o.frames 
 
 int runHeadless(const engine::AppOptions& o) {
     engine::Engine e(configFrom(o), engine::null::createBackend(kWidth, kHeight));
+    // Nobody reads the frames of a headless run.
+    engine::null::rendererOf(e.backend())->setKeepFrames(false);
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);
     for (long long n = 0; framesLeft(o, n) && !e.quitRequested(); ++n) e.step(kFrame);

@@ -1,5 +1,6 @@
 #pragma once
-// Draws nothing; keeps a copy of the last presented frame for tests.
+// Draws nothing; keeps a copy of the last presented frame for tests. A run that
+// reads no frames turns that off, and then no draw list is built.
 #include <cstdint>
 
 #include "engine/Backend.h"
@@ -9,6 +10,8 @@ namespace engine::null {
 class NullRenderer : public Renderer {
 public:
     void present(const DrawList& frame) override;
+    bool wantsFrames() const override { return keepFrames_; }
+    void setKeepFrames(bool on) { keepFrames_ = on; }
 
     const DrawList& lastFrame() const { return last_; }
     std::uint64_t framesPresented() const { return frames_; }
@@ -16,6 +19,7 @@ public:
 private:
     DrawList last_;
     std::uint64_t frames_ = 0;
+    bool keepFrames_ = true;
 };
 
 }  // namespace engine::null

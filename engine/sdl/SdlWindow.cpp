@@ -48,6 +48,10 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             ev.type = InputEvent::Type::Quit;
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                ev.type = InputEvent::Type::FocusLost;
+                break;
+            }
             if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
             ev.type = InputEvent::Type::Resize;
             ev.width = width();

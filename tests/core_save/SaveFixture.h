@@ -167,7 +167,11 @@ protected:
 
     SingtonData* sington() { return SingtonData::getInstance(); }
     engine::Engine& eng() { return *eng_; }
-    engine::Storage& storage() { return eng_->storage(); }
+    // The data folder, once the background save writes are done.
+    engine::Storage& storage() {
+        SingtonData::waitForWrites();
+        return eng_->storage();
+    }
 
     void writeTable(const std::string& name, const std::string& text) {
         std::ofstream(contentDir_ / "Text" / (name + ".csv"), std::ios::binary) << text;

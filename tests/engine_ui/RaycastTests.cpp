@@ -113,4 +113,62 @@ TEST_F(RaycastTest, RotatedElementHitsItsOwnShape) {
     EXPECT_EQ(hitName({240 + 90, 360}), "");
 }
 
+TEST_F(RaycastTest, CachedRectanglesFollowEveryChangeAbove) {
+    GameObject* inner = makeImage(a, "Inner", {0, 0}, {20, 20})->gameObject();
+    auto* rt = engine::RectTransform::of(inner);
+    const engine::Rect start = rt->worldRect();
+    EXPECT_FLOAT_EQ(start.x, 630);
+    struct Case {
+        const char* what;
+        void (*change)(GameObject* a, GameObject* b, GameObject* inner);
+        float x, width;
+    };
+    const Case cases[] = {
+        {"parent moved", [](GameObject* pa, GameObject*, GameObject*) {
+             engine::RectTransform::of(pa)->setAnchoredPosition({50, 0}); }, 680, 20},
+        {"parent scaled", [](GameObject* pa, GameObject*, GameObject*) {
+             pa->transform()->setLocalScale({2, 2, 1}); }, 620, 40},
+        {"parent stretched, child spans it", [](GameObject* pa, GameObject*, GameObject* in) {
+             auto* r = engine::RectTransform::of(in);
+             r->setAnchors({0, 0}, {1, 1});
+             r->setSizeDelta({0, 0});
+             engine::RectTransform::of(pa)->setSizeDelta({300, 300}); }, 490, 300},
+        {"moved under another parent", [](GameObject*, GameObject* pb, GameObject* in) {
+             in->transform()->setParent(pb->transform(), false); }, 730, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* ia = inner;
+        engine::RectTransform::of(a)->setAnchoredPosition({0, 0});
+        engine::RectTransform::of(a)->setSizeDelta({200, 200});
+        a->transform()->setLocalScale({1, 1, 1});
+        ia->transform()->setParent(a->transform(), false);
+        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->setSizeDelta({20, 20});
+        rt->setAnchoredPosition({0, 0});
+        ASSERT_FLOAT_EQ(rt->worldRect().x, 630);
+        c.change(a, b, inner);
+        EXPECT_FLOAT_EQ(rt->worldRect().x, c.x);
+        EXPECT_FLOAT_EQ(rt->worldRect().width, c.width);
+        EXPECT_FLOAT_EQ(rt->screenCenter().x, c.x + c.width / 2);
+    }
+}
+
+TEST_F(RaycastTest, StillPointerEntersWhatAppearsUnderIt) {
+    moveTo({100, 100});
+    step();
+    GameObject* panel = makeImage(canvas, "Panel", {-540, -260}, {50, 50})->gameObject();
+    auto* log = panel->addComponent<uitest::EventLog>();
+    step();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter"}));
+    step(3);
+    EXPECT_EQ(log->events.size(), 1u) << "no new enter under a still pointer";
+    panel->setActive(false);
+    step();
+    panel->setActive(true);
+    step();
+    // Hidden, it hears no exit; shown again under the pointer, it is entered again.
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter", "enter"}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/SingtonData.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
@@ -109,6 +110,7 @@ const engine::DrawList& TestEngine::lastFrame() { return renderer().lastFrame();
 const std::vector<engine::AudioCommand>& TestEngine::audioLog() { return audio().log(); }
 
 std::optional<std::string> TestEngine::dataFile(std::string_view name) const {
+    SingtonData::waitForWrites();  // the save file is written in the background
     std::ifstream in(dataDir_ / std::filesystem::path(std::u8string(name.begin(), name.end())), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

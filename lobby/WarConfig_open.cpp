@@ -126,12 +126,7 @@ void WarConfig::tabReset() {
     upDropBylv();
     upLockDegre();
     clBtnMod();  // the mode page first
-    engine::setShown(btnCom, false);
-    engine::setShown(btnComs, true);
-    engine::setShown(btnNan, true);
-    engine::setShown(btnNans, false);
-    engine::setShown(btnDiyu, true);
-    engine::setShown(btnDiyus, false);
+    showDegree(GameData::EasyLv::com);
 }
 
 void WarConfig::clBtnMod() {
@@ -153,36 +148,31 @@ void WarConfig::clBtnRewd() {
     playSound(26);
 }
 
+void WarConfig::showDegree(GameData::EasyLv d) {
+    using D = GameData::EasyLv;
+    engine::setShown(btnCom, d != D::com);
+    engine::setShown(btnComs, d == D::com);
+    engine::setShown(btnNan, d != D::hard);
+    engine::setShown(btnNans, d == D::hard);
+    engine::setShown(btnDiyu, d != D::diyu);
+    engine::setShown(btnDiyus, d == D::diyu);
+}
+
 void WarConfig::clDegCom() {
-    engine::setShown(btnCom, false);
-    engine::setShown(btnComs, true);
-    engine::setShown(btnNan, true);
-    engine::setShown(btnNans, false);
-    engine::setShown(btnDiyu, true);
-    engine::setShown(btnDiyus, false);
+    showDegree(GameData::EasyLv::com);
     sington->degree = GameData::EasyLv::com;
     upDropBylv();
 }
 
 void WarConfig::clDegNan() {
-    engine::setShown(btnCom, true);
-    engine::setShown(btnComs, false);
-    engine::setShown(btnNan, false);
-    engine::setShown(btnNans, true);
-    engine::setShown(btnDiyu, true);
-    engine::setShown(btnDiyus, false);
+    showDegree(GameData::EasyLv::hard);
     sington->degree = GameData::EasyLv::hard;
     upDropBylv();
     playSound(26);
 }
 
 void WarConfig::clDegDiyu() {
-    engine::setShown(btnCom, true);
-    engine::setShown(btnComs, false);
-    engine::setShown(btnNan, true);
-    engine::setShown(btnNans, false);
-    engine::setShown(btnDiyu, false);
-    engine::setShown(btnDiyus, true);
+    showDegree(GameData::EasyLv::diyu);
     sington->degree = GameData::EasyLv::diyu;
     upDropBylv();
     playSound(26);

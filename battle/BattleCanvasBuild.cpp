@@ -6,10 +6,10 @@
 
 #include "battle/CardData.h"
 #include "battle/SuccedMgr.h"
-#include "battle/piaozi.h"
-#include "battle/sanOneMgr.h"
 #include "battle/UIManager.h"
 #include "battle/card_Drag.h"
+#include "battle/piaozi.h"
+#include "battle/sanOneMgr.h"
 #include "combat/BuidUIMgr.h"
 #include "combat/CardMager.h"
 #include "combat/Card_Drag2.h"
@@ -21,77 +21,21 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
 
-struct Builder {
-    engine::Engine& e;
-
-    GameObject* node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-        GameObject* go = e.createObject(name, parent->transform());
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors(anchor, anchor);
-        rt->setSizeDelta(size);
-        rt->setAnchoredPosition(pos);
-        return go;
-    }
-    GameObject* image(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c,
-                      Vec2 anchor = {0.5f, 0.5f}) {
-        GameObject* go = node(parent, name, pos, size, anchor);
-        go->addComponent<engine::Image>()->setColor(c);
-        return go;
-    }
-    engine::Text* label(GameObject* parent, const std::string& text, int size, engine::Color c = engine::Color::white()) {
-        GameObject* go = e.createObject("Text", parent->transform());
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors({0, 0}, {1, 1});
-        rt->setSizeDelta({0, 0});
-        auto* t = go->addComponent<engine::Text>();
-        t->setText(text);
-        t->setFontSize(size);
-        t->setColor(c);
-        t->setAlignment(engine::TextAlign::Center);
-        t->setRaycastTarget(false);
-        return t;
-    }
-    GameObject* button(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
-                       std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f},
-                       engine::Color c = {0.22f, 0.36f, 0.62f, 0.95f}) {
-        GameObject* go = image(parent, name, pos, size, c, anchor);
-        auto* b = go->addComponent<engine::Button>();
-        b->onClick.addListener(std::move(onClick));
-        if (!text.empty()) {
-            go->getComponent<engine::Image>()->setSprite(GameData::uiPos_button);
-            label(go, text, 22);
-        }
-        return go;
-    }
-    // A rounded panel face in the colour `c`.
-    GameObject* panel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c) {
-        GameObject* go = image(parent, name, pos, size, c);
-        go->getComponent<engine::Image>()->setSprite(GameData::uiPos_panel);
-        return go;
-    }
-    // A small picture at the left of a counter.
-    void icon(GameObject* counter, const std::string& picture, float x) {
-        image(counter, "icon", {x, 0}, {40, 40}, engine::Color::white())
-            ->getComponent<engine::Image>()
-            ->setSprite(picture);
-    }
-    // An inactive placeholder panel for tutorial content.
-    GameObject* hidden(GameObject* parent, const std::string& name) {
-        GameObject* go = node(parent, name, {0, 0}, {600, 200});
-        go->setActive(false);
-        return go;
-    }
-};
+// An inactive placeholder panel for tutorial content.
+GameObject* hidden(const engine::UiBuilder& b, GameObject* parent, const std::string& name) {
+    return b.hidden(parent, name, {0, 0}, {600, 200});
+}
 
 // The defence mode's panel of built cards: five buttons with their counts and
 // empty masks, and the note shown while nothing built is left.
-GameObject* buildBuiltPanel(Builder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
+GameObject* buildBuiltPanel(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
     GameObject* panel = b.node(canvasObj, "PanelCard5", {0, 90}, {900, 180}, {0.5f, 0});
     auto* mgr = panel->addComponent<BuidUIMgr>();
     mgr->zhezhao1 = ui->zhezhao1;
@@ -122,7 +66,7 @@ GameObject* buildBuiltPanel(Builder& b, GameObject* canvasObj, UIManager* ui, en
 }
 
 // The card mode's six-slot hand.
-GameObject* buildSixHand(Builder& b, GameObject* canvasObj, UIManager* ui) {
+GameObject* buildSixHand(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui) {
     GameObject* panel = b.node(canvasObj, "PanelCard6", {0, 90}, {1000, 180}, {0.5f, 0});
     auto* mgr = panel->addComponent<CardMager>();
     mgr->zhezhao1 = ui->zhezhao1;
@@ -144,7 +88,7 @@ GameObject* buildSixHand(Builder& b, GameObject* canvasObj, UIManager* ui) {
 
 GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     engine::Engine::BuildScope scope(e);
-    Builder b{e};
+    const engine::UiBuilder b{e, {GameData::uiPos_button, {0.22f, 0.36f, 0.62f, 0.95f}, 22, GameData::uiPos_panel}};
     const engine::Color panelBg{0.08f, 0.1f, 0.16f, 0.85f};
     const engine::Color clear{0, 0, 0, 0};
 
@@ -167,10 +111,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     GameObject* top = b.node(canvasObj, "PanelTop", {0, -40}, {1280, 80}, {0.5f, 1});
     ui->showZhao = b.panel(top, "ShowZhao", {-520, 0}, {180, 56}, panelBg);
     b.label(ui->showZhao.get(), "0", 28, {1, 0.85f, 0.2f, 1});
-    b.icon(ui->showZhao.get(), "战斗/界面/召唤币", -62);
+    b.image(ui->showZhao.get(), "icon", {-62, 0}, {40, 40}, engine::Color::white(), "战斗/界面/召唤币");
     ui->showWave = b.panel(top, "ShowWave", {-320, 0}, {180, 56}, panelBg);
     b.label(ui->showWave.get(), "1/4", 28);
-    b.icon(ui->showWave.get(), "战斗/界面/波数", -62);
+    b.image(ui->showWave.get(), "icon", {-62, 0}, {40, 40}, engine::Color::white(), "战斗/界面/波数");
     GameObject* nx = b.button(top, "ButtonNX", {0, -60}, {200, 64}, "下一波", [ui] { ui->ondClickNT(); });
     nx->setActive(false);
     ui->btnSpeed = b.button(top, "ButtonSpeed", {420, 0}, {110, 56}, "X1", [ui] { ui->clSpeed(); });
@@ -193,7 +137,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
             else ui->onHero3_skill();
         };
         GameObject* left = b.button(heroLeft, "leftBtn_" + n, {0, y}, {100, 100}, "", [ui, k] { ui->onSelHero(k); },
-                                    {0.5f, 0.5f}, engine::Color::white());
+                                    engine::Color::white());
         left->getComponent<engine::Image>()->setSprite("战斗/界面/英雄空位");  // until a hero takes the slot
         *lefts[k - 1] = left;
         b.button(left, "skill", {0, -62}, {100, 28}, "技能", skill);
@@ -202,7 +146,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         per->getComponent<engine::Image>()->setType(engine::Image::Type::Filled);
         *shades[k - 1] = per;
         GameObject* right = b.button(heroRight, "rightBtn_" + n, {0, y}, {100, 100}, "",
-                                     [ui, k] { ui->onSelHero(k); }, {0.5f, 0.5f}, engine::Color::white());
+                                     [ui, k] { ui->onSelHero(k); }, engine::Color::white());
         right->getComponent<engine::Image>()->setSprite("战斗/界面/英雄空位");
         *rights[k - 1] = right;
         b.button(right, "skill", {0, -62}, {100, 28}, "技能", skill);
@@ -321,24 +265,24 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->btnFailReborn = b.button(fail, "btnFailReborn", {0, 0}, {200, 70}, "复活", [ui] { ui->clRebornGm(); });
     ui->btnFailReward = b.button(fail, "btnFailReward", {240, 0}, {200, 70}, "再领一次", [ui] { ui->clDoubleFail(); });
     ui->btnsFail = fail;
-    ui->showTchFail = b.hidden(canvasObj, "showTchFail");
+    ui->showTchFail = hidden(b, canvasObj, "showTchFail");
 
     // ---- Tutorial panels and marks (filled in by the guided tutorial) ----
     GameObject* teach = b.node(canvasObj, "PanelTeach", {0, 0}, {1280, 720});
-    ui->showTchNe1 = b.hidden(teach, "showTchNe1");
-    ui->showTchNe2 = b.hidden(teach, "showTchNe2");
-    ui->showTchNe61 = b.hidden(teach, "showTchNe61");
-    ui->showTchNe62 = b.hidden(teach, "showTchNe62");
-    ui->tchSpeed = b.hidden(teach, "tchSpeed");
-    ui->tazuo1 = b.hidden(teach, "tazuo1");
-    ui->tazuo2 = b.hidden(teach, "tazuo2");
+    ui->showTchNe1 = hidden(b, teach, "showTchNe1");
+    ui->showTchNe2 = hidden(b, teach, "showTchNe2");
+    ui->showTchNe61 = hidden(b, teach, "showTchNe61");
+    ui->showTchNe62 = hidden(b, teach, "showTchNe62");
+    ui->tchSpeed = hidden(b, teach, "tchSpeed");
+    ui->tazuo1 = hidden(b, teach, "tazuo1");
+    ui->tazuo2 = hidden(b, teach, "tazuo2");
     UIManager::ObjRef* teaches[] = {&ui->teach1, &ui->teach2, &ui->teach3, &ui->teach4, &ui->teach5, &ui->teach6,
                                     &ui->teach7, &ui->teach8, &ui->teach9, &ui->teach10, &ui->teach11, &ui->teach12};
-    for (int k = 1; k <= 12; ++k) *teaches[k - 1] = b.hidden(teach, "teach" + std::to_string(k));
-    ui->teachLei_1 = b.hidden(teach, "teachLei_1");
-    ui->teachLei_2 = b.hidden(teach, "teachLei_2");
-    ui->teachLei_3 = b.hidden(teach, "teachLei_3");
-    ui->teachBatl = b.hidden(teach, "teachBatl");
-    ui->teachSk = b.hidden(teach, "teachSk");
+    for (int k = 1; k <= 12; ++k) *teaches[k - 1] = hidden(b, teach, "teach" + std::to_string(k));
+    ui->teachLei_1 = hidden(b, teach, "teachLei_1");
+    ui->teachLei_2 = hidden(b, teach, "teachLei_2");
+    ui->teachLei_3 = hidden(b, teach, "teachLei_3");
+    ui->teachBatl = hidden(b, teach, "teachBatl");
+    ui->teachSk = hidden(b, teach, "teachSk");
     return canvasObj;
 }

@@ -41,6 +41,7 @@
 #include "tutorial/TeachBuild.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/UiBuilder.h"
 
 namespace {
 
@@ -58,42 +59,20 @@ const engine::Color kPanel{0.08f, 0.1f, 0.16f, 0.9f};
 
 GameObject* uiNode(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                    Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = e.createObject(name, parent->transform());
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return go;
+    return engine::UiBuilder(e).node(parent, name, pos, size, anchor);
 }
 
 GameObject* uiImage(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c,
                     bool raycast = true, Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = uiNode(e, parent, name, pos, size, anchor);
-    auto* img = go->addComponent<engine::Image>();
-    img->setColor(c);
-    img->setRaycastTarget(raycast);
-    return go;
+    return engine::UiBuilder(e).box(parent, name, pos, size, c, raycast, anchor);
 }
 
+// White text (the battle's panels are dark): filling its parent, or in its own box.
 engine::Text* uiText(Engine& e, GameObject* parent, const std::string& name, const std::string& text, int size,
                      Vec2 pos = {0, 0}, Vec2 box = {0, 0}) {
-    GameObject* go = e.createObject(name, parent->transform());
-    auto* rt = engine::RectTransform::of(go);
-    if (box.x == 0 && box.y == 0) {
-        rt->setAnchors({0, 0}, {1, 1});
-        rt->setSizeDelta({0, 0});
-    } else {
-        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->setSizeDelta(box);
-        rt->setAnchoredPosition(pos);
-    }
-    auto* t = go->addComponent<engine::Text>();
-    t->setText(text);
-    t->setFontSize(size);
-    t->setColor(engine::Color::white());  // the battle's panels are dark
-    t->setAlignment(engine::TextAlign::Center);
-    t->setRaycastTarget(false);
-    return t;
+    const engine::UiBuilder b(e);
+    if (box.x == 0 && box.y == 0) return b.fillText(parent, name, text, size);
+    return b.text(parent, name, pos, box, text, size)->getComponent<engine::Text>();
 }
 
 // ---- World helpers ----

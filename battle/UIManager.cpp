@@ -15,15 +15,12 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 
 namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* go = r.get()) go->setActive(on);
-}
 
 engine::GameObject* parentOf(engine::GameObject* go) {
     if (!go) return nullptr;
@@ -87,21 +84,21 @@ void UIManager::start() {
     if (bingCard_1) posFst_card1 = bingCard_1->transform()->localPosition();
     if (bingCard_2) posFst_card2 = bingCard_2->transform()->localPosition();
     if (bingCard_3) posFst_card3 = bingCard_3->transform()->localPosition();
-    setActive(zhezhao1, false);
-    setActive(zhezhao2, false);
+    engine::setShown(zhezhao1, false);
+    engine::setShown(zhezhao2, false);
 
     // 4. The hand and the hero buttons, except in the card mode.
     const bool cardMode = sington->roundMod == GameData::RoundMod::kapai;
     if (!cardMode) initBingCards();
-    for (const ObjRef* b : {&leftBtn_1, &leftBtn_2, &leftBtn_3}) setActive(*b, !cardMode);
+    for (const ObjRef* b : {&leftBtn_1, &leftBtn_2, &leftBtn_3}) engine::setShown(*b, !cardMode);
 
     // 5. Slot 1 is the knight; the overlay containers start hidden.
     heroType1 = GameData::HeroType::Qishi;
     for (const ObjRef* img : {&skBtn_per_1, &skBtn_per_2, &skBtn_per_3})
         if (engine::GameObject* p = parentOf(img->get())) p->setActive(false);
-    setActive(cb_p1_fu, false);
-    setActive(cb_p2_fu, false);
-    setActive(cb_p3_fu, false);
+    engine::setShown(cb_p1_fu, false);
+    engine::setShown(cb_p2_fu, false);
+    engine::setShown(cb_p3_fu, false);
 
     // 6, 7.
     sington->ifUpCdTM = true;
@@ -120,7 +117,7 @@ void UIManager::start() {
     // 10, 11. Tutorial openings and the first perk pick.
     if (sv.ifTchNe1) {
         if (firstLevel) {
-            setActive(btnPause, false);
+            engine::setShown(btnPause, false);
             delayshowNe1();
         }
     } else if (sington->roundMod == GameData::RoundMod::basic) {
@@ -140,16 +137,16 @@ void UIManager::start() {
 
     // 14, 15. Sound switches.
     if (sv.canPlayBGM) {
-        setActive(musiOn, true);
-        setActive(musiOff, false);
+        engine::setShown(musiOn, true);
+        engine::setShown(musiOff, false);
         playBgm(battleTrack(true));
     } else {
-        setActive(musiOn, false);
-        setActive(musiOff, true);
+        engine::setShown(musiOn, false);
+        engine::setShown(musiOff, true);
         stopAllMusic();
     }
-    setActive(effOn, sv.canPlayEffect);
-    setActive(effOff, !sv.canPlayEffect);
+    engine::setShown(effOn, sv.canPlayEffect);
+    engine::setShown(effOff, !sv.canPlayEffect);
 
     // 16.
     sington->ifNxHide = sv.ifTchNe1;
@@ -169,23 +166,23 @@ void UIManager::initByScene() {
     using M = GameData::RoundMod;
     switch (sington->roundMod) {
         case M::basic:
-            setActive(startBtn, false);
-            setActive(panalCard3, true);
-            setActive(panalCard5, false);
-            setActive(panalCard6, false);
+            engine::setShown(startBtn, false);
+            engine::setShown(panalCard3, true);
+            engine::setShown(panalCard5, false);
+            engine::setShown(panalCard6, false);
             break;
         case M::fangxian:
-            setActive(startBtn, false);
-            setActive(panalCard3, false);
-            setActive(panalCard5, true);
-            setActive(panalCard6, false);
+            engine::setShown(startBtn, false);
+            engine::setShown(panalCard3, false);
+            engine::setShown(panalCard5, true);
+            engine::setShown(panalCard6, false);
             break;
         case M::kapai:
-            setActive(startBtn, false);
-            setActive(panalCard3, false);
-            setActive(panalCard5, false);
-            setActive(panalCard6, true);
-            setActive(panalRtDown, false);
+            engine::setShown(startBtn, false);
+            engine::setShown(panalCard3, false);
+            engine::setShown(panalCard5, false);
+            engine::setShown(panalCard6, true);
+            engine::setShown(panalRtDown, false);
             break;
         default:
             break;
@@ -301,27 +298,27 @@ void UIManager::clSpeed() {
 void UIManager::cl_puase() {
     playSound(25);
     engine().time().setTimeScale(0);
-    setActive(puaseAll, true);
+    engine::setShown(puaseAll, true);
 }
 
 void UIManager::cha_pasue() {
     playSound(26);
     engine().time().setTimeScale(sington->timescal);
-    setActive(puaseAll, false);
+    engine::setShown(puaseAll, false);
 }
 
 void UIManager::EffOn() {
     sington->mysaveData.canPlayEffect = false;
-    setActive(effOn, false);
-    setActive(effOff, true);
+    engine::setShown(effOn, false);
+    engine::setShown(effOff, true);
     sington->SaveMyData();
     playSound(26);
 }
 
 void UIManager::EffOff() {
     sington->mysaveData.canPlayEffect = true;
-    setActive(effOn, true);
-    setActive(effOff, false);
+    engine::setShown(effOn, true);
+    engine::setShown(effOff, false);
     sington->SaveMyData();
     playSound(26);
 }
@@ -329,8 +326,8 @@ void UIManager::EffOff() {
 void UIManager::MusicOn() {
     sington->mysaveData.canPlayBGM = false;
     stopAllMusic();
-    setActive(musiOn, false);
-    setActive(musiOff, true);
+    engine::setShown(musiOn, false);
+    engine::setShown(musiOff, true);
     sington->SaveMyData();
     playSound(26);
 }
@@ -338,8 +335,8 @@ void UIManager::MusicOn() {
 void UIManager::MusicOff() {
     sington->mysaveData.canPlayBGM = true;
     playTrack();
-    setActive(musiOn, true);
-    setActive(musiOff, false);
+    engine::setShown(musiOn, true);
+    engine::setShown(musiOff, false);
     sington->SaveMyData();
     playSound(26);
 }
@@ -367,7 +364,7 @@ void UIManager::startGame1() {
     if (SpawnManager* s = spm.get()) s->CtrlHeroStand();
     playSound(30);
     if (SpawnManager* s = spm.get()) s->startGuaiUp();
-    setActive(startBtn, false);
+    engine::setShown(startBtn, false);
 }
 
 void UIManager::ondClickNT() {

@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 
@@ -22,10 +23,6 @@ namespace {
 constexpr int kTutorialHand[] = {2, 12, 8};
 constexpr int kTutorialPile[] = {13, 5, 12, 9, 14, 13};
 constexpr int kFallbackDeal[] = {1, 1, 1};
-
-void setActive(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* go = r.get()) go->setActive(on);
-}
 
 void placeAt(engine::GameObject* go, engine::Vec3 p) {
     if (go) go->transform()->setPosition(p);
@@ -141,9 +138,9 @@ void UIManager::showWhat(int num) {
     const int shown = num >= 0 && num <= 3 ? num : 3;
     for (int k = 1; k <= 3; ++k)
         if (engine::GameObject* card = cardObj(k)) card->setActive(k <= shown);
-    setActive(bingCard_zhe1, false);
-    setActive(bingCard_zhe2, false);
-    setActive(bingCard_zhe3, false);
+    engine::setShown(bingCard_zhe1, false);
+    engine::setShown(bingCard_zhe2, false);
+    engine::setShown(bingCard_zhe3, false);
     if (num >= 1 && num <= 3) {
         slideIn(num);
         playSound(29);
@@ -152,8 +149,8 @@ void UIManager::showWhat(int num) {
 }
 
 void UIManager::hideAllZhe() {
-    setActive(zhezhao1, false);
-    setActive(zhezhao2, false);
+    engine::setShown(zhezhao1, false);
+    engine::setShown(zhezhao2, false);
 }
 
 engine::GameObject* UIManager::getZhe(int cardId) const {
@@ -162,7 +159,7 @@ engine::GameObject* UIManager::getZhe(int cardId) const {
     return nullptr;
 }
 
-void UIManager::clickUpText() { setActive(upText, false); }
+void UIManager::clickUpText() { engine::setShown(upText, false); }
 
 void UIManager::backPosCard() {
     for (int k = 1; k <= 3; ++k) {
@@ -227,7 +224,7 @@ void UIManager::selectSlot(int slot) {
         if (sington->mysaveData.ifTeachCard1) {
             sington->mysaveData.ifTeachCard1 = false;
             sington->SaveMyData();
-            setActive(upText, false);
+            engine::setShown(upText, false);
         }
         playSound(25);
     }

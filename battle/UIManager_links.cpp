@@ -17,16 +17,13 @@
 #include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/RefUi.h"
 #include "engine/SpriteRenderer.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/zhaohuan.h"
 
 namespace {
-
-void setActiveRef(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* go = r.get()) go->setActive(on);
-}
 
 SuccedMgr* succed(const engine::Ref<engine::GameObject>& panel) {
     return panel ? panel->getComponent<SuccedMgr>() : nullptr;
@@ -112,13 +109,13 @@ bool UIManager::crystalFallen() const {
 }
 
 void UIManager::openCircleTwo() {
-    setActiveRef(teach4, true);
+    engine::setShown(teach4, true);
     sington->lockZhen2 = false;
     const auto sniper = GameData::HeroType::Jujishou;
     if (sington->ls_hero_WtOn.size() < 2) sington->ls_hero_WtOn.resize(2, GameData::HeroType::Nobody);
     sington->ls_hero_WtOn[1] = sniper;
     if (ShuijingManager* c = shuij.get()) {
-        setActiveRef(c->lockzhen2, false);
+        engine::setShown(c->lockzhen2, false);
         if (engine::GameObject* logo = c->herologo2.get()) {
             if (auto* img = logo->getComponent<engine::Image>()) img->setSprite(CommonSet::getHeroLogo(sniper));
             if (auto* sr = logo->getComponent<engine::SpriteRenderer>()) sr->setSprite(CommonSet::getHeroLogo(sniper));

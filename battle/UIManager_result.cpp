@@ -11,13 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 
 namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* go = r.get()) go->setActive(on);
-}
 
 void setInteractable(engine::GameObject* go, bool on) {
     if (!go) return;
@@ -64,17 +61,17 @@ void UIManager::showSuccess(bool sucess, bool ifshow) {
             panel->setActive(true);
             panel->transform()->setLocalPosition({0, 0, 0});
         }
-        setActive(suc_show2, chapter2);
-        setActive(sucBg2, chapter2);
-        setActive(suc_show1, !chapter2);
-        setActive(sucBg1, !chapter2);
-        setActive(fail_show, false);
+        engine::setShown(suc_show2, chapter2);
+        engine::setShown(sucBg2, chapter2);
+        engine::setShown(suc_show1, !chapter2);
+        engine::setShown(sucBg1, !chapter2);
+        engine::setShown(fail_show, false);
         stopAllMusic();
         playSound(14);
         handSuccessData();
         succedShow(1);
-        setActive(btnsFail, false);
-        setActive(btnsSuc, true);
+        engine::setShown(btnsFail, false);
+        engine::setShown(btnsSuc, true);
         if (!firstLevel) {
             if (sington->endVedio && engine().findWithTag(GameData::tagGromo) && videoReady()) {
                 showVideo(0);
@@ -98,10 +95,10 @@ void UIManager::showSuccess(bool sucess, bool ifshow) {
             sington->SaveMyData();
         }
         if (sv.ifTchNe2) {
-            setActive(btnsSuc, false);
+            engine::setShown(btnsSuc, false);
             delayshowNe2();
         } else {
-            setActive(btnsSuc, true);
+            engine::setShown(btnsSuc, true);
         }
         return;
     }
@@ -111,27 +108,27 @@ void UIManager::showSuccess(bool sucess, bool ifshow) {
     if (!sv.ifHaveFail) {
         sv.ifHaveFail = true;
         sington->SaveMyData();
-        setActive(showTchFail, true);
+        engine::setShown(showTchFail, true);
     }
     if (engine::GameObject* panel = uiSuccess.get()) {
         panel->setActive(true);
         panel->transform()->setLocalPosition({0, 0, 0});
     }
-    setActive(suc_show1, false);
-    setActive(suc_show2, false);
+    engine::setShown(suc_show1, false);
+    engine::setShown(suc_show2, false);
     if (engine::GameObject* f = fail_show.get()) {
         f->setActive(true);
         if (auto* img = f->getComponent<engine::Image>())
             img->setSprite(chapter2 ? GameData::posFailSc2 : GameData::posFailSc1);
     }
-    setActive(sucBg2, chapter2);
-    setActive(sucBg1, !chapter2);
+    engine::setShown(sucBg2, chapter2);
+    engine::setShown(sucBg1, !chapter2);
     stopAllMusic();
     playSound(15);
     if (SpawnManager* s = spm.get()) s->OffAllHero();
     succedShow(0);
-    setActive(btnsFail, true);
-    setActive(btnsSuc, false);
+    engine::setShown(btnsFail, true);
+    engine::setShown(btnsSuc, false);
 
     engine::GameObject* group = btnsFail.get();
     if (sv.ifTchNe1 && firstLevel) {
@@ -276,7 +273,7 @@ void UIManager::handChapter2() {
 }
 
 void UIManager::reGame(bool ifsucees) {
-    setActive(uiSuccess, false);
+    engine::setShown(uiSuccess, false);
     engine().time().setTimeScale(1);
     if (ifsucees) sington->ifGameNew = false;
     sington->reInitGameData(sington->sceneNum, sington->roundNum, sington->roundMod);

@@ -8,13 +8,10 @@
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/RefUi.h"
 #include "heroes/HeroBase.h"
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* go = r.get()) go->setActive(on);
-}
 
 engine::Vec3 worldOf(const engine::Ref<engine::GameObject>& r) {
     engine::GameObject* go = r.get();
@@ -25,7 +22,7 @@ engine::Vec3 worldOf(const engine::Ref<engine::GameObject>& r) {
 
 engine::Routine UIManager::tutorialPanel(float t, engine::Ref<engine::GameObject> panel) {
     co_await engine::wait::seconds(t);
-    setShown(panel, true);
+    engine::setShown(panel, true);
 }
 
 engine::Routine UIManager::teachAfter(float t, std::function<void()> op) {
@@ -90,14 +87,14 @@ void UIManager::showTeach5() { startRoutine(teachMageSkill()); }
 
 engine::Routine UIManager::teachMageSkill() {
     co_await engine::wait::seconds(1.3f);
-    setShown(teach5, true);
+    engine::setShown(teach5, true);
     sington->douNum += 30;
     onHero2_skill();
     pauseBattle();
 }
 
 void UIManager::chaT5() {
-    setShown(teach5, false);
+    engine::setShown(teach5, false);
     resumeBattle();
 }
 
@@ -111,13 +108,13 @@ engine::Routine UIManager::teachCards() {
     co_await engine::wait::seconds(5);
     showWhat(3);
     co_await engine::wait::seconds(0.2f);
-    setShown(teach8, true);
+    engine::setShown(teach8, true);
     pauseBattle();
 }
 
 void UIManager::chaT8() {
     sington->mysaveData.ifTeach8 = false;
-    setShown(teach8, false);
+    engine::setShown(teach8, false);
     sington->SaveMyData();
 }
 
@@ -131,7 +128,7 @@ void UIManager::showTeach4() {
     updateNum(2);
 }
 
-void UIManager::chaT4() { setShown(teach4, false); }
+void UIManager::chaT4() { engine::setShown(teach4, false); }
 
 void UIManager::delaychaT4() { startRoutine(teachAfter(5, [this] { chaT4(); })); }
 
@@ -163,55 +160,55 @@ void UIManager::clT12_quan() {
     engine::GameObject* knight = engine().findWithTag(GameData::heroTagQishi);
     resumeBattle();
     if (HeroBase* k = knight ? knight->getComponent<HeroBase>() : nullptr) {
-        setShown(k->changeHero, false);
+        engine::setShown(k->changeHero, false);
         k->zhaohuan(knight->transform()->position(), GameData::HeroType::Tianlong);
     }
     chaT12();
 }
 
-void UIManager::chaT12() { setShown(teach12, false); }
+void UIManager::chaT12() { engine::setShown(teach12, false); }
 
 // ---- Hints of later battles ----
 
 void UIManager::delayShowT10() { startRoutine(teachAfter(4, [this] { showTeach10(); })); }
 
 void UIManager::showTeach10() {
-    setShown(teach10, true);
-    startRoutine(teachAfter(6, [this] { setShown(teach10, false); }));
+    engine::setShown(teach10, true);
+    startRoutine(teachAfter(6, [this] { engine::setShown(teach10, false); }));
 }
 
 void UIManager::chaT10() {
     sington->mysaveData.ifTeach10 = false;
-    setShown(teach10, false);
+    engine::setShown(teach10, false);
 }
 
 void UIManager::showTeach11() { startRoutine(teachHint(3, teach11, 4)); }
 
 engine::Routine UIManager::teachHint(float show, engine::Ref<engine::GameObject> panel, float hide) {
     co_await engine::wait::seconds(show);
-    setShown(panel, true);
+    engine::setShown(panel, true);
     co_await engine::wait::seconds(hide);
-    setShown(panel, false);
+    engine::setShown(panel, false);
 }
 
 void UIManager::chaT11() {
     sington->mysaveData.ifTeach11 = false;
-    setShown(teach11, false);
+    engine::setShown(teach11, false);
 }
 
 void UIManager::delayShowTeaLei11() { startRoutine(teachLei()); }
 
 engine::Routine UIManager::teachLei() {
     co_await engine::wait::seconds(2);
-    setShown(teachLei_1, true);
+    engine::setShown(teachLei_1, true);
     co_await engine::wait::seconds(2.5f);
-    setShown(teachLei_1, false);
-    setShown(teachLei_2, true);
+    engine::setShown(teachLei_1, false);
+    engine::setShown(teachLei_2, true);
     co_await engine::wait::seconds(2.5f);
-    setShown(teachLei_2, false);
-    setShown(teachLei_3, true);
+    engine::setShown(teachLei_2, false);
+    engine::setShown(teachLei_3, true);
     co_await engine::wait::seconds(3);
-    setShown(teachLei_3, false);
+    engine::setShown(teachLei_3, false);
 }
 
 // ---- Battle controls and the main skill ----
@@ -221,7 +218,7 @@ void UIManager::delayShowBatl() { delayShowBatle(); }
 
 engine::Routine UIManager::teachBattle() {
     co_await engine::wait::seconds(4);
-    setShown(teachBatl, true);
+    engine::setShown(teachBatl, true);
     if (!audio_m) findAudio();
     if (AudioManager* a = audio_m.get()) a->playEff2(22);
     co_await engine::wait::seconds(3);
@@ -229,7 +226,7 @@ engine::Routine UIManager::teachBattle() {
 }
 
 void UIManager::ChaBattl() {
-    setShown(teachBatl, false);
+    engine::setShown(teachBatl, false);
     delayShowTsk();
 }
 
@@ -244,7 +241,7 @@ void UIManager::delayShowTsk() {
 void UIManager::delayShowTMsk() { delayShowTsk(); }
 
 void UIManager::showTMSK() {
-    setShown(teachSk, true);
+    engine::setShown(teachSk, true);
     pauseBattle();
 }
 

@@ -14,7 +14,7 @@ class AudioManager;
 class SpawnManager;
 class EffectManager;
 class UIManager;
-class SavedCardMsg;
+struct SavedCardMsg;
 
 class BuidUIMgr : public engine::Behaviour {
 public:

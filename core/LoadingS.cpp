@@ -9,16 +9,13 @@
 #include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 #include "engine/Slider.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 
 namespace {
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->setActive(on);
-}
 
 gomore* findGomore(engine::Engine& e) {
     engine::GameObject* go = e.findWithTag(GameData::tagGromo);
@@ -47,11 +44,11 @@ void LoadingS::start() {
         default: break;
     }
     if (sington->scType != S::st_pad) engine::log::info("screen shape " + std::to_string(int(sington->scType)));
-    for (const auto* b : {&bgShow, &bgShow2, &bgShow3}) show(*b, b->get() == shown.get());
+    for (const auto* b : {&bgShow, &bgShow2, &bgShow3}) engine::setShown(*b, b->get() == shown.get());
     if (engine::GameObject* g = shown.get()) g->transform()->setLocalScale({scale, scale, scale});
 
-    show(btn, false);
-    show(slid, false);
+    engine::setShown(btn, false);
+    engine::setShown(slid, false);
 
     // Rewards of the first battle.
     sington->lsDrop.clear();
@@ -85,7 +82,7 @@ void LoadingS::start() {
 void LoadingS::update() {
     const float dt = float(engine().time().deltaTime());
     if (iffish) {
-        show(btn, true);
+        engine::setShown(btn, true);
         if (gomore* g = findGomore(engine())) g->loadExVedioHeng1();
     }
     if (!ifStart) {
@@ -98,7 +95,7 @@ void LoadingS::update() {
     if (!ifAgree) {
         timerAgr += dt;
         if (timerAgr > 6) {
-            show(uiAgree, true);
+            engine::setShown(uiAgree, true);
             timerAgr = 0;
         }
     }
@@ -106,12 +103,12 @@ void LoadingS::update() {
 
 void LoadingS::showAgree() {
     if (sington->mysaveData.agreeRulse) {
-        show(uiAgree, false);
+        engine::setShown(uiAgree, false);
         ifAgree = true;
         starLoad();
     } else {
         ifAgree = false;
-        show(uiAgree, true);
+        engine::setShown(uiAgree, true);
     }
 }
 
@@ -121,8 +118,8 @@ void LoadingS::starLoad() {
     if (loadBegun_ || !sington || !sington->mysaveData.agreeRulse) return;
     loadBegun_ = true;
     if (gomore* g = findGomore(engine())) g->initSdk1();
-    show(logoshan, true);
-    show(slid, true);
+    engine::setShown(logoshan, true);
+    engine::setShown(slid, true);
     startRoutine("LoadScenes", LoadScenes());
     startTime = float(engine().time().time());
 }
@@ -153,7 +150,7 @@ engine::Routine LoadingS::LoadScenes() {
     }
     const float elapsed = float(engine().time().time()) - startTime;
     if (elapsed < time) co_await engine::wait::seconds(time - elapsed);
-    show(slid, false);
+    engine::setShown(slid, false);
     iffish = true;
 }
 
@@ -164,7 +161,7 @@ void LoadingS::clStar() {
     // no network and the scene stays held for a later tap.
     if (g && g->netOk && g->netTime != engine::DateTime::minValue()) {
         if (!sington->mysaveData.agreeRulse) {
-            show(uiAgree, true);
+            engine::setShown(uiAgree, true);
             return;
         }
         if (!async) return;
@@ -185,21 +182,21 @@ void LoadingS::clAgree() {
     s->mysaveData.agreeRulse = true;
     s->SaveMyData();
     if (AudioManager* a = audio_m.get()) a->playEffct(26);
-    show(uiAgree, false);
+    engine::setShown(uiAgree, false);
     ifAgree = true;
     starLoad();
 }
 
 void LoadingS::clNoAgree() {
     if (AudioManager* a = audio_m.get()) a->playEffct(26);
-    show(uiAgree, false);
+    engine::setShown(uiAgree, false);
 }
 
-void LoadingS::openTxtAgree() { show(agreeTxt, true); }
-void LoadingS::chaTxtAgree() { show(agreeTxt, false); }
-void LoadingS::openTxtYinsi() { show(yinsiTxt, true); }
-void LoadingS::chaTxtYinsi() { show(yinsiTxt, false); }
-void LoadingS::chaNonet() { show(nonet, false); }
+void LoadingS::openTxtAgree() { engine::setShown(agreeTxt, true); }
+void LoadingS::chaTxtAgree() { engine::setShown(agreeTxt, false); }
+void LoadingS::openTxtYinsi() { engine::setShown(yinsiTxt, true); }
+void LoadingS::chaTxtYinsi() { engine::setShown(yinsiTxt, false); }
+void LoadingS::chaNonet() { engine::setShown(nonet, false); }
 
 // A developer button. The device identifier is not written out: it would
 // identify the player in every log.

@@ -24,6 +24,7 @@
 #include "engine/Slider.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 
 namespace {
 
@@ -77,54 +78,9 @@ const char* const kPrivacyText =
     "五、联系我们\n"
     "如您对本政策有任何疑问，可通过游戏内的玩家群与我们联系。";
 
-struct Builder {
-    engine::Engine& e;
-
-    GameObject* node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-        GameObject* go = e.createObject(name, parent->transform());
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors(anchor, anchor);
-        rt->setSizeDelta(size);
-        rt->setAnchoredPosition(pos);
-        return go;
-    }
-    GameObject* fill(GameObject* parent, const std::string& name) {
-        GameObject* go = e.createObject(name, parent->transform());
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors({0, 0}, {1, 1});
-        rt->setSizeDelta({0, 0});
-        return go;
-    }
-    GameObject* image(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color c,
-                      const std::string& sprite = "") {
-        GameObject* go = node(parent, name, pos, size);
-        auto* img = go->addComponent<engine::Image>();
-        img->setColor(c);
-        if (!sprite.empty()) img->setSprite(sprite);
-        return go;
-    }
-    engine::Text* label(GameObject* parent, const std::string& text, int size, Color c = Color::white(),
-                        engine::TextAlign align = engine::TextAlign::Center) {
-        GameObject* go = fill(parent, "Text");
-        auto* t = go->addComponent<engine::Text>();
-        t->setText(text);
-        t->setFontSize(size);
-        t->setColor(c);
-        t->setAlignment(align);
-        t->setRaycastTarget(false);
-        return t;
-    }
-    GameObject* button(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
-                       std::function<void()> onClick, Color c = {0.22f, 0.36f, 0.62f, 0.95f}) {
-        GameObject* go = image(parent, name, pos, size, c, GameData::btnPos_lan);
-        go->addComponent<engine::Button>()->onClick.addListener(std::move(onClick));
-        if (!text.empty()) label(go, text, 24);
-        return go;
-    }
-};
 
 // A full text with its close button, hidden until asked for.
-GameObject* textPanel(Builder& b, GameObject* parent, const std::string& name, const char* text,
+GameObject* textPanel(const engine::UiBuilder& b, GameObject* parent, const std::string& name, const char* text,
                       std::function<void()> onClose) {
     GameObject* p = b.image(parent, name, {0, 0}, {1000, 620}, {0.96f, 0.94f, 0.9f, 1});
     GameObject* body = b.node(p, "body", {0, 30}, {940, 520});
@@ -151,7 +107,7 @@ void buildServices(engine::Engine& e) {
 
 void buildLoadingScene(engine::Engine& e) {
     engine::Engine::BuildScope scope(e);
-    Builder b{e};
+    const engine::UiBuilder b{e, {GameData::btnPos_lan, {0.22f, 0.36f, 0.62f, 0.95f}, 24, ""}};
 
     GameObject* camObj = e.createObject("Main Camera");
     camObj->setTag(GameData::tagMainCamera);

@@ -7,37 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
-
-namespace {
-
-engine::GameObject* uiNode(engine::Engine& e, engine::GameObject* parent, const std::string& name, engine::Vec2 pos,
-                           engine::Vec2 size, engine::Vec2 anchor) {
-    engine::GameObject* go = e.createObject(name, parent->transform());
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return go;
-}
-
-engine::Text* uiText(engine::Engine& e, engine::GameObject* parent, const std::string& name, const std::string& text,
-                     int size) {
-    engine::GameObject* go = e.createObject(name, parent->transform());
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors({0, 0}, {1, 1});
-    rt->setSizeDelta({0, 0});
-    auto* t = go->addComponent<engine::Text>();
-    t->setText(text);
-    t->setFontSize(size);
-    t->setColor(engine::Color::white());
-    t->setAlignment(engine::TextAlign::Center);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-}  // namespace
+#include "engine/UiBuilder.h"
 
 RewardVideoSdk::RewardVideoSdk(engine::Engine& e) : engine_(e) {
     // After the web client's pump, before the behaviours' start steps.
@@ -102,19 +73,14 @@ void RewardVideoSdk::buildPanel() {
     canvas->referenceResolution = {1280, 720};
     canvas->matchWidthOrHeight = 1;
     canvas->sortingOrder = 1000;
-    engine::GameObject* bg = uiNode(engine_, root, "bg", {0, 0}, {0, 0}, {0, 0});
-    auto* bgRt = engine::RectTransform::of(bg);
-    bgRt->setAnchors({0, 0}, {1, 1});
-    bgRt->setSizeDelta({0, 0});
-    bg->addComponent<engine::Image>()->setColor({0, 0, 0, 0.96f});
-    engine::GameObject* title = uiNode(engine_, root, "title", {0, 60}, {800, 120}, {0.5f, 0.5f});
-    uiText(engine_, title, "Text", kPanelName, 64);
-    engine::GameObject* count = uiNode(engine_, root, "countdown", {-60, -60}, {120, 60}, {1, 1});
-    countdown_ = uiText(engine_, count, "Text", std::to_string(secondsLeft()), 36);
-    engine::GameObject* close = uiNode(engine_, root, "btnClose", {-60, -140}, {120, 60}, {1, 1});
+    const engine::UiBuilder b(engine_);
+    b.fill(root, "bg")->addComponent<engine::Image>()->setColor({0, 0, 0, 0.96f});
+    b.label(b.node(root, "title", {0, 60}, {800, 120}), kPanelName, 64);
+    countdown_ = b.label(b.node(root, "countdown", {-60, -60}, {120, 60}, {1, 1}), std::to_string(secondsLeft()), 36);
+    engine::GameObject* close = b.node(root, "btnClose", {-60, -140}, {120, 60}, {1, 1});
     close->addComponent<engine::Image>()->setColor({0.3f, 0.3f, 0.3f, 0.9f});
     close->addComponent<engine::Button>()->onClick.addListener([this] { closeNow(); });
-    uiText(engine_, close, "Text", "关闭", 28);
+    b.label(close, "关闭", 28);
     panel_ = root;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 
 namespace {
 const std::string kNoText;
@@ -19,21 +19,10 @@ SaveNotice* SaveNotice::show(engine::Engine& e, const std::string& text) {
         canvas->referenceResolution = {1280, 720};
         canvas->sortingOrder = 1000;  // above every screen
         e.dontDestroyOnLoad(root);
-        engine::GameObject* bar = e.createObject("bar", root->transform());
-        auto* rt = engine::RectTransform::of(bar);
-        rt->setAnchors({0.5f, 1}, {0.5f, 1});
-        rt->setSizeDelta({1000, 64});
-        rt->setAnchoredPosition({0, -60});
-        auto* bg = bar->addComponent<engine::Image>();
-        bg->setColor({0.45f, 0.08f, 0.08f, 0.92f});
-        bg->setRaycastTarget(false);
-        engine::GameObject* line = e.createObject("Text", bar->transform());
-        auto* lrt = engine::RectTransform::of(line);
-        lrt->setAnchors({0, 0}, {1, 1});
-        lrt->setSizeDelta({0, 0});
-        auto* label = line->addComponent<engine::Text>();
-        label->setFontSize(24);
-        label->setRaycastTarget(false);
+        const engine::UiBuilder b(e);
+        engine::GameObject* bar =
+            b.box(root, "bar", {0, -60}, {1000, 64}, {0.45f, 0.08f, 0.08f, 0.92f}, false, {0.5f, 1});
+        engine::Text* label = b.label(bar, "", 24, engine::Color::white(), engine::TextAlign::Left);
         notice = root->addComponent<SaveNotice>();
         notice->label_ = label;
         notice->bar_ = bar;

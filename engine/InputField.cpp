@@ -18,8 +18,8 @@ void popCharacter(std::string& s) {
 
 std::size_t InputField::characterCount(const std::string& utf8) {
     std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if (!isContinuation(c)) ++n;
+    for (char ch : utf8)
+        if (!isContinuation(static_cast<unsigned char>(ch))) ++n;
     return n;
 }
 

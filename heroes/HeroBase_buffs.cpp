@@ -58,13 +58,13 @@ void HeroBase::handBuffs(BuffBean bf) {
         case 3:
             keepMark(1, 0);
             if (refreshed()) return;
-            wfang += whole(wfang * bf.ins);
-            mfang += whole(mfang * bf.ins);
+            wfang += whole(static_cast<float>(wfang) * bf.ins);
+            mfang += whole(static_cast<float>(mfang) * bf.ins);
             break;
         case 4:
             keepMark(2, 0);
             if (refreshed()) return;
-            gong += whole(gong * bf.ins);
+            gong += whole(static_cast<float>(gong) * bf.ins);
             break;
         case 5:
             removeSameBuff(5);
@@ -105,12 +105,12 @@ void HeroBase::endBuff(std::size_t index) {
             isGod = false;
             break;
         case 3:
-            wfang -= whole(wfang * b.ins);
-            mfang -= whole(mfang * b.ins);
+            wfang -= whole(static_cast<float>(wfang) * b.ins);
+            mfang -= whole(static_cast<float>(mfang) * b.ins);
             delEff(b.EffID);
             break;
         case 4:
-            gong -= whole(gong * b.ins);
+            gong -= whole(static_cast<float>(gong) * b.ins);
             delEff(b.EffID);
             break;
         case 6:

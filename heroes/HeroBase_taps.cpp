@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/RefUi.h"
 #include "heroes/HeroBase.h"
 #include "heroes/zhaohuan.h"
 
@@ -23,10 +24,6 @@ constexpr int kSwitchPrice = 50;
 bool unlocked(SingtonData* s, HT kind) {
     const SavedHeroMsg* m = s->s_dataObj(kind);
     return m && m->unLock;
-}
-
-void setShown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->setActive(on);
 }
 
 const char* kindName(HT kind) {
@@ -65,7 +62,7 @@ void HeroBase::showSwitchGroup() {
 
 engine::Routine HeroBase::HideChanBtn() {
     co_await engine::wait::seconds(3);
-    setShown(changeHero, false);
+    engine::setShown(changeHero, false);
 }
 
 void HeroBase::handClick() {
@@ -84,17 +81,17 @@ void HeroBase::handClick() {
             showSwitchGroup();
             if (ht == HT::Qishi) {
                 if (single->mysaveData.ifTchNe1 && single->nowWave > 5) {
-                    setShown(rtLock, false);
+                    engine::setShown(rtLock, false);
                 } else {
-                    setShown(lfLock, !unlocked(single, HT::Dilong));
-                    setShown(rtLock, !unlocked(single, HT::Tianlong));
+                    engine::setShown(lfLock, !unlocked(single, HT::Dilong));
+                    engine::setShown(rtLock, !unlocked(single, HT::Tianlong));
                 }
             } else if (ht == HT::Dilong) {
-                setShown(lfLock, false);
-                setShown(rtLock, !unlocked(single, HT::Tianlong));
+                engine::setShown(lfLock, false);
+                engine::setShown(rtLock, !unlocked(single, HT::Tianlong));
             } else {
-                setShown(lfLock, false);
-                setShown(rtLock, !unlocked(single, HT::Dilong));
+                engine::setShown(lfLock, false);
+                engine::setShown(rtLock, !unlocked(single, HT::Dilong));
             }
         }
         if (!Selected) {
@@ -162,7 +159,7 @@ void HeroBase::selThis() {
 void HeroBase::seletHandle(bool ifsel, bool ifTao) {
     if (!isOnline) return;
     Selected = ifsel;
-    setShown(taoquan, ifsel);
+    engine::setShown(taoquan, ifsel);
     if (!single) single = SingtonData::getInstance();
     if (ifTao && single->roundMod == GameData::RoundMod::singHero) showSwitchGroup();
 }

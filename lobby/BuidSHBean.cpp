@@ -7,9 +7,9 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/RefUi.h"
 #include "engine/Transform.h"
 #include "lobby/SelBuidMgr.h"
-#include "lobby/WarConfigKit.h"
 
 void BuidSHBean::awake() {
     sington = SingtonData::getInstance();
@@ -21,8 +21,8 @@ void BuidSHBean::initById(int cardId) {
     id = cardId;
     const SavedCardMsg* card = sington->mysaveData.cardMsg(cardId);
     if (auto* im = getComponent<engine::Image>()) im->setSprite(CommonSet::getCardLogo(cardId));
-    wcText(lvel, std::to_string(card ? card->lv : 0));
-    wcText(buidNum, "x" + std::to_string(card ? card->yesBuid : 0));
+    engine::setLabel(lvel, std::to_string(card ? card->lv : 0));
+    engine::setLabel(buidNum, "x" + std::to_string(card ? card->yesBuid : 0));
 }
 
 void BuidSHBean::clSel() {

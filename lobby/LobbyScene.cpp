@@ -20,6 +20,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/UiBuilder.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
@@ -42,43 +43,21 @@ constexpr float kWideWidth = 2400;
 
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                  Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = e.createObject(name, parent->transform());
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(pivot);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return go;
+    return engine::UiBuilder(e).node(parent, name, pos, size, anchor, pivot);
 }
 
 engine::Image* image(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                      engine::Color c = engine::Color::white(), bool raycast = false,
                      Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = node(e, parent, name, pos, size, anchor);
-    auto* img = go->addComponent<engine::Image>();
-    img->setColor(c);
-    img->setRaycastTarget(raycast);
-    return img;
+    return engine::UiBuilder(e).box(parent, name, pos, size, c, raycast, anchor)->getComponent<engine::Image>();
 }
 
+// Ink-coloured text: filling its parent, or in its own box.
 engine::Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& text, int size,
                     Vec2 pos = {0, 0}, Vec2 box = {0, 0}) {
-    GameObject* go = e.createObject(name, parent->transform());
-    auto* rt = engine::RectTransform::of(go);
-    if (box.x == 0 && box.y == 0) {
-        rt->setAnchors({0, 0}, {1, 1});
-        rt->setSizeDelta({0, 0});
-    } else {
-        rt->setSizeDelta(box);
-        rt->setAnchoredPosition(pos);
-    }
-    auto* t = go->addComponent<engine::Text>();
-    t->setText(text);
-    t->setFontSize(size);
-    t->setAlignment(engine::TextAlign::Center);
-    t->setColor(kInk);
-    t->setRaycastTarget(false);
-    return t;
+    const engine::UiBuilder b(e);
+    if (box.x == 0 && box.y == 0) return b.fillText(parent, name, text, size, kInk);
+    return b.text(parent, name, pos, box, text, size, kInk)->getComponent<engine::Text>();
 }
 
 // Gives an element its picture (its look comes from assets/looks.csv); the colour goes
@@ -93,11 +72,9 @@ GameObject* dress(GameObject* go, const std::string& picture) {
 
 GameObject* button(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                    std::function<void()> click, engine::Color c = kButton, Vec2 anchor = {0.5f, 0.5f}) {
-    engine::Image* img = image(e, parent, name, pos, size, c, true, anchor);
-    img->setSprite(GameData::uiPos_button);
-    auto* b = img->gameObject()->addComponent<engine::Button>();
-    b->onClick.addListener(std::move(click));
-    return img->gameObject();
+    GameObject* go = engine::UiBuilder(e).image(parent, name, pos, size, c, GameData::uiPos_button, anchor);
+    go->addComponent<engine::Button>()->onClick.addListener(std::move(click));
+    return go;
 }
 
 // A listener calling an operation of the lobby controller while it lives.

@@ -4,8 +4,8 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/RefUi.h"
 #include "lobby/ShowBdMgr.h"
-#include "lobby/WarConfigKit.h"
 #include "lobby/selBuidBtn.h"
 
 void SelBuidMgr::awake() {
@@ -21,16 +21,16 @@ void SelBuidMgr::playSound(int number) {
 
 void SelBuidMgr::upLocks() {
     const SaveData& sv = sington->mysaveData;
-    wcShow(btnLock3, !sv.lockPosBd3);
-    wcShow(btnLock4, !sv.lockPosBd4);
-    wcShow(btnLock5, !sv.lockPosBd5);
-    wcShow(lockZuan4, !sv.lockPosBd4);
-    wcShow(lockZuan5, !sv.lockPosBd5);
+    engine::setShown(btnLock3, !sv.lockPosBd3);
+    engine::setShown(btnLock4, !sv.lockPosBd4);
+    engine::setShown(btnLock5, !sv.lockPosBd5);
+    engine::setShown(lockZuan4, !sv.lockPosBd4);
+    engine::setShown(lockZuan5, !sv.lockPosBd5);
 }
 
 void SelBuidMgr::clPosBuid(int rank) {
     playSound(26);
-    wcShow(showBuid, true);
+    engine::setShown(showBuid, true);
     if (auto* go = showBuid.get())
         if (auto* list = go->getComponent<ShowBdMgr>()) list->initBuids();
     selRank = rank;
@@ -45,7 +45,7 @@ void SelBuidMgr::setBySel(int id) {
         if (static_cast<int>(i) + 1 == selRank) btn->initById(id);
         else if (btn->id == id) btn->backToNull();
     }
-    wcShow(showBuid, false);
+    engine::setShown(showBuid, false);
 }
 
 void SelBuidMgr::setBySelTch(int id) {
@@ -58,7 +58,7 @@ void SelBuidMgr::clLockbtn3() {
     if (sv.lockPosBd3 || sv.getZuan() < kPrice3) return;
     sv.setZuan(-kPrice3);
     sv.lockPosBd3 = true;
-    wcShow(btnLock3, false);
+    engine::setShown(btnLock3, false);
     sington->SaveMyData();
 }
 
@@ -67,8 +67,8 @@ void SelBuidMgr::clLockbtn4() {
     if (sv.lockPosBd4 || !sv.lockPosBd3 || sv.getZuan() < kPrice4) return;
     sv.setZuan(-kPrice4);
     sv.lockPosBd4 = true;
-    wcShow(btnLock4, false);
-    wcShow(lockZuan4, false);
+    engine::setShown(btnLock4, false);
+    engine::setShown(lockZuan4, false);
     sington->SaveMyData();
 }
 
@@ -77,8 +77,8 @@ void SelBuidMgr::clLockbtn5() {
     if (sv.lockPosBd5 || !sv.lockPosBd4 || sv.getZuan() < kPrice5) return;
     sv.setZuan(-kPrice5);
     sv.lockPosBd5 = true;
-    wcShow(btnLock5, false);
-    wcShow(lockZuan5, false);
+    engine::setShown(btnLock5, false);
+    engine::setShown(lockZuan5, false);
     sington->SaveMyData();
 }
 

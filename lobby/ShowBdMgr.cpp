@@ -1,8 +1,8 @@
 #include "lobby/ShowBdMgr.h"
 
 #include "core/SingtonData.h"
+#include "engine/RefUi.h"
 #include "lobby/BuidSHBean.h"
-#include "lobby/WarConfigKit.h"
 
 void ShowBdMgr::awake() { sington = SingtonData::getInstance(); }
 
@@ -13,9 +13,9 @@ void ShowBdMgr::initBuids() {
         const SavedCardMsg* card = sington->mysaveData.cardMsg(id);
         if (card && card->yesBuid > 0) lsBuidIds.push_back(id);
     }
-    for (const auto& entry : lsBuids) wcShow(entry, false);
+    for (const auto& entry : lsBuids) engine::setShown(entry, false);
     for (std::size_t i = 0; i < lsBuidIds.size() && i < lsBuids.size(); ++i) {
-        wcShow(lsBuids[i], true);
+        engine::setShown(lsBuids[i], true);
         if (auto* go = lsBuids[i].get())
             if (auto* bean = go->getComponent<BuidSHBean>()) bean->initById(lsBuidIds[i]);
     }

@@ -159,6 +159,8 @@ private:
     void showCardRow();
     void showBuidRow();
     void tabReset();
+    // Marks the tab of the difficulty `d` as the chosen one.
+    void showDegree(GameData::EasyLv d);
     void showFixedHand();
     ObjRef heroSlot(int which) const;
     GameData::HeroType& heroSlotType(int which);

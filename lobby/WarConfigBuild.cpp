@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/UiBuilder.h"
 #include "lobby/BuidSHBean.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/ShowBdMgr.h"
@@ -36,69 +37,14 @@ const Color kSlot{0.3f, 0.3f, 0.35f, 1};
 const std::string kLockPicture = "界面/出战/锁";
 constexpr float kWideWidth = 2400;  // the panel's face also covers the side bars of wide screens
 
-struct Builder {
-    engine::Engine& e;
-
-    GameObject* node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-        GameObject* go = e.createObject(name, parent->transform());
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->setSizeDelta(size);
-        rt->setAnchoredPosition(pos);
-        return go;
-    }
-    GameObject* image(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color c) {
-        GameObject* go = node(parent, name, pos, size);
-        go->addComponent<engine::Image>()->setColor(c);
-        return go;
-    }
-    GameObject* text(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& t,
-                     int fontSize = 22) {
-        GameObject* go = node(parent, name, pos, size);
-        auto* label = go->addComponent<engine::Text>();
-        label->setText(t);
-        label->setFontSize(fontSize);
-        label->setColor(Color::white());
-        label->setAlignment(engine::TextAlign::Center);
-        label->setRaycastTarget(false);
-        return go;
-    }
-    // A label filling its parent.
-    GameObject* caption(GameObject* parent, const std::string& t, int fontSize = 22) {
-        GameObject* go = text(parent, "Text", {0, 0}, {0, 0}, t, fontSize);
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors({0, 0}, {1, 1});
-        rt->setSizeDelta({0, 0});
-        return go;
-    }
-    GameObject* button(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& t,
-                       std::function<void()> onClick, Color c = kButton) {
-        GameObject* go = image(parent, name, pos, size, c);
-        go->addComponent<engine::Button>()->onClick.addListener(std::move(onClick));
-        if (!t.empty()) {
-            go->getComponent<engine::Image>()->setSprite(GameData::uiPos_button);
-            caption(go, t);
-        }
-        return go;
-    }
-    // A rounded panel face in the colour `c`.
-    GameObject* panel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color c = kPanel) {
-        GameObject* go = image(parent, name, pos, size, c);
-        go->getComponent<engine::Image>()->setSprite(GameData::uiPos_panel);
-        return go;
-    }
-    // A cover that takes the taps over what lies below it, showing a lock.
-    GameObject* cover(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-        GameObject* go = image(parent, name, pos, size, Color::white());
-        go->getComponent<engine::Image>()->setSprite(kLockPicture);
-        return go;
-    }
-    GameObject* hidden(GameObject* parent, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {400, 120}) {
-        GameObject* go = node(parent, name, pos, size);
-        go->setActive(false);
-        return go;
-    }
-};
+// A cover that takes the taps over what lies below it, showing a lock.
+GameObject* cover(const engine::UiBuilder& b, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    return b.image(parent, name, pos, size, Color::white(), kLockPicture);
+}
+GameObject* hidden(const engine::UiBuilder& b, GameObject* parent, const std::string& name, Vec2 pos = {0, 0},
+                   Vec2 size = {400, 120}) {
+    return b.hidden(parent, name, pos, size);
+}
 
 GameObject* findByName(engine::Transform* root, std::string_view name) {
     if (root == nullptr) return nullptr;
@@ -115,7 +61,7 @@ constexpr int kPoolHeroIds[8] = {1, 4, 5, 6, 7, 10, 8, 9};  // hero index of eac
 
 GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     engine::Engine::BuildScope scope(e);
-    Builder b{e};
+    const engine::UiBuilder b{e, {GameData::uiPos_button, kButton, 22, GameData::uiPos_panel}};
     GameObject* panel = e.createObject("warCfg", canvas);
     {
         auto* rt = engine::RectTransform::of(panel);
@@ -173,8 +119,8 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->btnNans = b.button(panel, "btnNans", {-430, degY}, {110, 56}, "困难", call(&WarConfig::clDegNan), kSelected);
     wc->btnDiyu = b.button(panel, "btnDiyu", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu));
     wc->btnDiyus = b.button(panel, "btnDiyus", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu), kSelected);
-    wc->lockNan = b.cover(panel, "lockNan", {-430, degY}, {110, 56});
-    wc->lockDiyu = b.cover(panel, "lockDiyu", {-300, degY}, {110, 56});
+    wc->lockNan = cover(b, panel, "lockNan", {-430, degY}, {110, 56});
+    wc->lockDiyu = cover(b, panel, "lockDiyu", {-300, degY}, {110, 56});
     // The locked difficulties keep their names beside the lock.
     wc->lockNan->getComponent<engine::Image>()->setSprite("界面/出战/困难未解锁");
     wc->lockDiyu->getComponent<engine::Image>()->setSprite("界面/出战/地狱未解锁");
@@ -193,9 +139,9 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->wtHero4->setActive(false);
     for (GameObject* slot : {wc->wtHero1.get(), wc->wtHero2.get(), wc->wtHero3.get()})
         wc->lsHerWtonLv.emplace_back(b.text(slot, "lv", {0, -75}, {120, 28}, "", 18));
-    wc->lockHero1 = b.cover(panel, "lockHero1", {-120, 200}, {120, 120});
-    wc->lockHero2 = b.cover(panel, "lockHero2", {30, 200}, {120, 120});
-    wc->lockHero3 = b.cover(panel, "lockHero3", {180, 200}, {120, 120});
+    wc->lockHero1 = cover(b, panel, "lockHero1", {-120, 200}, {120, 120});
+    wc->lockHero2 = cover(b, panel, "lockHero2", {30, 200}, {120, 120});
+    wc->lockHero3 = cover(b, panel, "lockHero3", {180, 200}, {120, 120});
     wc->lockHero1->setActive(false);  // the first slot is always open
 
     // Card slots, right of the mode and drop page.
@@ -214,7 +160,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         const Vec2 pos{-350.0f + 100.0f * float(i - 1), 0};
         GameObject* lock = i >= 3 ? b.button(selCard, "lockCard" + std::to_string(i), pos, {90, 110}, "",
                                              callInt(&WarConfig::clLockCard, i), Color::white())
-                                  : b.cover(selCard, "lockCard" + std::to_string(i), pos, {90, 110});
+                                  : cover(b, selCard, "lockCard" + std::to_string(i), pos, {90, 110});
         if (i >= 3) lock->getComponent<engine::Image>()->setSprite(kLockPicture);
         wc->lsLockCardImg.emplace_back(lock);
     }
@@ -256,11 +202,13 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     for (GameObject* lock : {sbm->btnLock3.get(), sbm->btnLock4.get(), sbm->btnLock5.get()})
         lock->getComponent<engine::Image>()->setSprite(kLockPicture);
     // Prices under the lock.
-    b.text(sbm->btnLock3.get(), "Text", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice3));
-    sbm->lockZuan4 = b.text(sbm->btnLock4.get(), "lockZuan4", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice4));
-    sbm->lockZuan5 = b.text(sbm->btnLock5.get(), "lockZuan5", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice5));
+    b.text(sbm->btnLock3.get(), "Text", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice3), 22);
+    sbm->lockZuan4 =
+        b.text(sbm->btnLock4.get(), "lockZuan4", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice4), 22);
+    sbm->lockZuan5 =
+        b.text(sbm->btnLock5.get(), "lockZuan5", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice5), 22);
 
-    GameObject* showBuid = b.panel(panel, "showBuid", {100, -80}, {1000, 400});
+    GameObject* showBuid = b.panel(panel, "showBuid", {100, -80}, {1000, 400}, kPanel);
     showBuid->setActive(false);
     wc->showBuid = showBuid;
     sbm->showBuid = showBuid;
@@ -284,21 +232,21 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     }
 
     // Hero pool.
-    GameObject* showHero = b.panel(panel, "showHero", {100, -80}, {1000, 400});
+    GameObject* showHero = b.panel(panel, "showHero", {100, -80}, {1000, 400}, kPanel);
     wc->showHero = showHero;
     for (int i = 0; i < 8; ++i) {
         const Vec2 pos{-420.0f + 120.0f * float(i), 40};
         GameObject* hb = b.button(showHero, "hero" + std::to_string(i + 1), pos, {110, 130}, "",
                                   callInt(&WarConfig::cl_poolHero, kPoolHeroIds[i]), Color::white());
         wc->lsHerShowLv.emplace_back(b.text(hb, "lv", {0, -80}, {110, 26}, "", 18));
-        wc->lsLockHeroPool.emplace_back(b.cover(showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
+        wc->lsLockHeroPool.emplace_back(cover(b, showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
     }
     b.button(showHero, "btnClose", {450, 160}, {60, 60}, "X", call(&WarConfig::chaHeroPanel));
     showHero->setActive(false);
-    wc->showHero_m3 = b.hidden(panel, "showHero_m3");
+    wc->showHero_m3 = hidden(b, panel, "showHero_m3");
 
     // Card pool.
-    GameObject* showBing = b.panel(panel, "showBing", {100, -80}, {1000, 400});
+    GameObject* showBing = b.panel(panel, "showBing", {100, -80}, {1000, 400}, kPanel);
     wc->showBing = showBing;
     for (int id = 1; id <= 19; ++id) {
         const int row = (id - 1) / 10, col = (id - 1) % 10;
@@ -306,13 +254,13 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         GameObject* cb = b.button(showBing, "card" + std::to_string(id), pos, {90, 110}, "",
                                   callInt(&WarConfig::cl_poolCard, id), Color::white());
         wc->lsCardShowLv.emplace_back(b.text(cb, "lv", {0, -70}, {90, 26}, "", 18));
-        wc->lsCardShowLock.emplace_back(b.cover(showBing, "cardLock" + std::to_string(id), pos, {90, 110}));
+        wc->lsCardShowLock.emplace_back(cover(b, showBing, "cardLock" + std::to_string(id), pos, {90, 110}));
     }
     b.button(showBing, "btnClose", {450, 160}, {60, 60}, "X", call(&WarConfig::chaCardPanel));
     showBing->setActive(false);
 
     // Slot-unlock dialog.
-    GameObject* sure = b.panel(panel, "sureUnlock", {0, 0}, {500, 260});
+    GameObject* sure = b.panel(panel, "sureUnlock", {0, 0}, {500, 260}, kPanel);
     wc->sureUnlock = sure;
     b.text(sure, "title", {0, 80}, {460, 40}, "解锁卡槽", 26);
     wc->txtZuan = b.text(sure, "txtZuan", {0, 20}, {300, 40}, "", 26);
@@ -331,10 +279,10 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->tipCfgCard = tip("tipCfgCard", "请先配置出战卡牌", &WarConfig::chaTipsCfgCard);
 
     // Tutorial pointers and overlays; the lobby menu's card button when it exists.
-    wc->tchNe41 = b.hidden(panel, "tchNe41", {0, 0}, {80, 80});
-    wc->tchNe51 = b.hidden(panel, "tchNe51", {0, 0}, {80, 80});
-    wc->teachCfgHero = b.hidden(panel, "teachCfgHero");
-    wc->teachCfgCard = b.hidden(panel, "teachCfgCard");
+    wc->tchNe41 = hidden(b, panel, "tchNe41", {0, 0}, {80, 80});
+    wc->tchNe51 = hidden(b, panel, "tchNe51", {0, 0}, {80, 80});
+    wc->teachCfgHero = hidden(b, panel, "teachCfgHero");
+    wc->teachCfgCard = hidden(b, panel, "teachCfgCard");
     if (auto* ui = canvas->gameObject()->getComponent<UISetting>(); ui && ui->btnKp.get()) wc->btnKp = ui->btnKp;
     else if (GameObject* kp = findByName(canvas, "btnKp")) wc->btnKp = kp;
     if (GameObject* tz = findByName(canvas, "tiaozhan")) wc->uiTiaozh = tz;
@@ -354,7 +302,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->btnSaoVedio->setActive(false);
 
     // Sweep result pop-up.
-    GameObject* showGet = b.panel(panel, "showGet", {0, 0}, {700, 360});
+    GameObject* showGet = b.panel(panel, "showGet", {0, 0}, {700, 360}, kPanel);
     wc->showGet = showGet;
     Ref* entries[3] = {&wc->drop1, &wc->drop2, &wc->drop3};
     const std::string icons[3] = {"", GameData::uiPos_coin_gold, GameData::uiPos_coin_zuan};

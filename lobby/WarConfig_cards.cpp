@@ -5,8 +5,8 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "engine/RefUi.h"
 #include "lobby/WarConfig.h"
-#include "lobby/WarConfigKit.h"
 
 const std::vector<int>& WarConfig::fixedHand(int chapter, int level) {
     static const std::vector<int> none;
@@ -35,10 +35,10 @@ void WarConfig::upCardState() {
         const SavedCardMsg* card = sington->mysaveData.cardMsg(static_cast<int>(i) + 1);
         const int lv = card ? card->lv : 0;
         if (lv == 0) {
-            wcShow(lsCardShowLock[i], true);
+            engine::setShown(lsCardShowLock[i], true);
         } else {
-            wcShow(lsCardShowLock[i], false);
-            if (i < lsCardShowLv.size()) wcText(lsCardShowLv[i], std::to_string(lv));
+            engine::setShown(lsCardShowLock[i], false);
+            if (i < lsCardShowLv.size()) engine::setLabel(lsCardShowLv[i], std::to_string(lv));
         }
     }
 }
@@ -46,38 +46,38 @@ void WarConfig::upCardState() {
 void WarConfig::setCardByCfg() {
     const std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
     const std::size_t n = std::min<std::size_t>({8, hand.size(), lsCardWton.size()});
-    for (std::size_t i = 0; i < n; ++i) wcImage(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
+    for (std::size_t i = 0; i < n; ++i) engine::setPicture(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
 }
 
 void WarConfig::setLkZuan() { unlockCdImg(static_cast<int>(sington->mysaveData.lsHandCardCfg.size()) - 1); }
 
 void WarConfig::unlockCdImg(int num) {
     for (std::size_t i = 0; i < lsLockCardImg.size(); ++i)
-        wcShow(lsLockCardImg[i], num <= 0 || static_cast<int>(i) >= num);
+        engine::setShown(lsLockCardImg[i], num <= 0 || static_cast<int>(i) >= num);
 }
 
 void WarConfig::cl_pos_Card(int which) {
     playSound(25);
     if (isCardMode()) {
-        wcShow(tipKapai, true);
+        engine::setShown(tipKapai, true);
         return;
     }
-    wcShow(tipKapai, false);
+    engine::setShown(tipKapai, false);
     const std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
     // Slots past the hand sit behind their covers.
     if (which < 1 || which > static_cast<int>(hand.size())) return;
     whichCardBtn = which;
     beforCdID = hand[static_cast<std::size_t>(which - 1)];
-    wcShow(showBing, true);
-    wcShow(showHero, false);
+    engine::setShown(showBing, true);
+    engine::setShown(showHero, false);
 }
 
 void WarConfig::cl_poolCard(int cdid) {
     selCdID = cdid;
     playSound(26);
-    wcShow(showHero_m3, false);
-    wcShow(showHero, false);
-    wcShow(showBing, false);
+    engine::setShown(showHero_m3, false);
+    engine::setShown(showHero, false);
+    engine::setShown(showBing, false);
     if (beforCdID == selCdID) return;
     std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
     if (std::find(hand.begin(), hand.end(), selCdID) != hand.end()) {
@@ -99,13 +99,13 @@ void WarConfig::clLockCard(int rank) {
                                  : handCount == rank - 1 && sington->getCardUnlockNum() >= handCount;
     if (!offer) return;
     priceZ = price;
-    wcText(txtZuan, std::to_string(price));
-    wcShow(sureUnlock, true);
+    engine::setLabel(txtZuan, std::to_string(price));
+    engine::setShown(sureUnlock, true);
 }
 
 void WarConfig::clSureYes() {
     playSound(26);
-    wcShow(sureUnlock, false);
+    engine::setShown(sureUnlock, false);
     // The purchase opens the next slot with the first unlocked card not yet in
     // the hand; without such a card, or without the diamonds, nothing is taken.
     SaveData& sv = sington->mysaveData;
@@ -127,10 +127,10 @@ void WarConfig::clSureYes() {
 
 void WarConfig::clSureNo() {
     playSound(26);
-    wcShow(sureUnlock, false);
+    engine::setShown(sureUnlock, false);
 }
 
 void WarConfig::chaCardPanel() {
-    wcShow(showBing, false);
+    engine::setShown(showBing, false);
     playSound(26);
 }

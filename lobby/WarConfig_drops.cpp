@@ -6,10 +6,10 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "engine/RefUi.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "lobby/WarConfig.h"
-#include "lobby/WarConfigKit.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void setIcon(const ObjRef& entry, const std::string& sprite) {
         if (auto* im = icon->gameObject()->getComponent<engine::Image>()) im->setSprite(sprite);
         return;
     }
-    wcImage(entry, sprite);
+    engine::setPicture(entry, sprite);
 }
 
 goodData good(int id, int secId, int count, int perc = 0) {
@@ -154,72 +154,73 @@ void WarConfig::setDrop() {
         case 3:
         case 4:
         case 16:
-            wcImage(dropFirst, e.goodId == 3   ? GameData::uiPos_coin_skTone
+            engine::setPicture(dropFirst, e.goodId == 3   ? GameData::uiPos_coin_skTone
                                : e.goodId == 4 ? GameData::uiPos_coin_crystl
                                                : GameData::uiPos_coin_lucky);
-            wcShow(txtPer, false);
-            wcText(txtNum, count);
+            engine::setShown(txtPer, false);
+            engine::setLabel(txtNum, count);
             break;
         case 5:
-            wcImage(dropFirst, CommonSet::getHerCard(challenge ? -1 : e.secId));
-            wcShow(txtPer, false);
-            wcText(txtNum, count);
+            engine::setPicture(dropFirst, CommonSet::getHerCard(challenge ? -1 : e.secId));
+            engine::setShown(txtPer, false);
+            engine::setLabel(txtNum, count);
             break;
         case 6:
-            wcImage(dropFirst, CommonSet::getCdSpLogo(challenge ? -1 : e.secId));
-            wcShow(txtPer, false);
-            wcText(txtNum, count);
+            engine::setPicture(dropFirst, CommonSet::getCdSpLogo(challenge ? -1 : e.secId));
+            engine::setShown(txtPer, false);
+            engine::setLabel(txtNum, count);
             break;
         case 7:
         case 15:
-            wcImage(dropFirst, e.goodId == 7 ? CommonSet::getEquipLogo(e.secId) : CommonSet::getCaiLogo(e.secId));
-            wcShow(txtPer, true);
-            wcText(txtPer, "掉率" + std::to_string(e.perc) + "%");
-            wcText(txtNum, count);
+            engine::setPicture(dropFirst,
+                               e.goodId == 7 ? CommonSet::getEquipLogo(e.secId) : CommonSet::getCaiLogo(e.secId));
+            engine::setShown(txtPer, true);
+            engine::setLabel(txtPer, "掉率" + std::to_string(e.perc) + "%");
+            engine::setLabel(txtNum, count);
             break;
         default: break;
     }
     const bool three = list.size() == 3;
-    wcShow(dropGold, three);
-    wcShow(dropZuan, three);
+    engine::setShown(dropGold, three);
+    engine::setShown(dropZuan, three);
     if (three) {
-        wcText(dropGold, "x" + std::to_string(list[1].count));
-        wcText(dropZuan, "x" + std::to_string(list[2].count));
+        engine::setLabel(dropGold, "x" + std::to_string(list[1].count));
+        engine::setLabel(dropZuan, "x" + std::to_string(list[2].count));
     }
 }
 
 void WarConfig::upSao(bool ifNew) {
     const SaveData& sv = sington->mysaveData;
     if (sington->sceneNum == 9) {
-        wcShow(btnSaoVedio, false);
+        engine::setShown(btnSaoVedio, false);
         if (ifNew) {
             ifSaod = false;
-            wcShow(txtSaod, false);
-            wcShow(txtStart, true);
-            wcText(txtStart, "开 始");
+            engine::setShown(txtSaod, false);
+            engine::setShown(txtStart, true);
+            engine::setLabel(txtStart, "开 始");
             return;
         }
         const int state = challengeState(sv, sington->roundNum);
         if (state == 4 || state == 3) {
-            wcShow(txtStart, true);
-            wcShow(txtSaod, false);
-            wcText(txtStart, state == 4 ? "已完成" : "扫 荡");
+            engine::setShown(txtStart, true);
+            engine::setShown(txtSaod, false);
+            engine::setLabel(txtStart, state == 4 ? "已完成" : "扫 荡");
             ifSaod = true;
         }
         return;
     }
     if (ifNew) {
         ifSaod = false;
-        wcShow(txtSaod, false);
-        wcShow(txtStart, true);
-        wcShow(btnSaoVedio, false);
+        engine::setShown(txtSaod, false);
+        engine::setShown(txtStart, true);
+        engine::setShown(btnSaoVedio, false);
         return;
     }
-    wcShow(btnSaoVedio, sv.qySaoVd.numOpen < sv.qySaoVd.numMax);
+    engine::setShown(btnSaoVedio, sv.qySaoVd.numOpen < sv.qySaoVd.numMax);
     ifSaod = sv.saoNum > 0;
-    wcShow(txtSaod, ifSaod);
-    wcShow(txtStart, !ifSaod);
-    wcText(txtSaoNum, std::to_string(sv.saoNum));
+    engine::setShown(txtSaod, ifSaod);
+    engine::setShown(txtStart, !ifSaod);
+    engine::setLabel(txtSaoNum, std::to_string(sv.saoNum));
 }
 
 bool WarConfig::canSweep() const {
@@ -233,7 +234,7 @@ void WarConfig::showGetUI() {
     const std::vector<goodData> list = s.lsDrop;
     // A list the sweep cannot pay costs no ticket.
     if (!canSweep()) return;
-    wcShow(showGet, true);
+    engine::setShown(showGet, true);
     if (list.size() == 3) {
         getGood(list[1]);
         getGood(list[2]);
@@ -256,25 +257,25 @@ void WarConfig::showGetUI() {
             }
             default: break;
         }
-        wcText(drop2, std::to_string(list[1].count));
-        wcText(drop3, std::to_string(list[2].count));
-        wcShow(drop1, false);
-        wcShow(drop2, false);
-        wcShow(drop3, false);
+        engine::setLabel(drop2, std::to_string(list[1].count));
+        engine::setLabel(drop3, std::to_string(list[2].count));
+        engine::setShown(drop1, false);
+        engine::setShown(drop2, false);
+        engine::setShown(drop3, false);
         startRoutine(delShow(0.2f, drop2));
         startRoutine(delShow(0.4f, drop3));
         if (won) {
-            wcText(drop1, "x" + std::to_string(first.count));
+            engine::setLabel(drop1, "x" + std::to_string(first.count));
             startRoutine(delShow(0.6f, drop1));
             getGood(first);
         }
     } else {
         const goodData& only = list[0];
         setIcon(drop3, GameData::uiPos_coin_lucky);
-        wcText(drop3, "x" + std::to_string(only.count));
-        wcShow(drop1, false);
-        wcShow(drop2, false);
-        wcShow(drop3, false);
+        engine::setLabel(drop3, "x" + std::to_string(only.count));
+        engine::setShown(drop1, false);
+        engine::setShown(drop2, false);
+        engine::setShown(drop3, false);
         startRoutine(delShow(0.3f, drop3));
         getGood(only);
     }
@@ -283,7 +284,7 @@ void WarConfig::showGetUI() {
         upSao(false);
     } else {
         sv.saoNum -= 1;
-        wcText(txtSaoNum, std::to_string(sv.saoNum));
+        engine::setLabel(txtSaoNum, std::to_string(sv.saoNum));
         if (sv.saoNum <= 0) upSao(false);
     }
     s.SaveMyData();
@@ -329,9 +330,9 @@ void WarConfig::rewardSaoVedio() {
     SaveData& sv = sington->mysaveData;
     playSound(71);
     sv.qySaoVd.numOpen += 1;
-    wcShow(btnSaoVedio, false);
+    engine::setShown(btnSaoVedio, false);
     sv.saoNum += 5;
-    wcText(txtSaoNum, std::to_string(sv.saoNum));
+    engine::setLabel(txtSaoNum, std::to_string(sv.saoNum));
     upSao(false);
     sington->SaveMyData();
 }

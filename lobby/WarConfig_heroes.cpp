@@ -7,8 +7,8 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "engine/RefUi.h"
 #include "lobby/WarConfig.h"
-#include "lobby/WarConfigKit.h"
 
 using HeroType = GameData::HeroType;
 
@@ -77,13 +77,13 @@ void WarConfig::initWCByRd() {
                 s.lockZhen1 = false;
                 s.lockZhen2 = true;
                 selHeroByRull(1, HeroType::Qishi);
-                wcShow(lockHero1, false);
-                wcShow(lockHero2, true);
-                wcShow(lockHero3, false);
-                wcShow(wtHero1, true);
-                wcShow(wtHero2, false);
-                wcShow(wtHero3, false);
-                wcShow(wtHero4, false);
+                engine::setShown(lockHero1, false);
+                engine::setShown(lockHero2, true);
+                engine::setShown(lockHero3, false);
+                engine::setShown(wtHero1, true);
+                engine::setShown(wtHero2, false);
+                engine::setShown(wtHero3, false);
+                engine::setShown(wtHero4, false);
             } else {
                 setHeroCfg();
             }
@@ -94,10 +94,10 @@ void WarConfig::initWCByRd() {
             s.lockZhen3 = true;
             s.lockZhen4 = true;
             if (s.mysaveData.ifTeachCfgHero) {
-                wcShow(teachCfgHero, true);
-                wcImage(wtHero2, GameData::logoPosAdd);
+                engine::setShown(teachCfgHero, true);
+                engine::setPicture(wtHero2, GameData::logoPosAdd);
             } else {
-                wcShow(teachCfgHero, false);
+                engine::setShown(teachCfgHero, false);
             }
         } else if (r == 9 || r == 15 || r == 22) {
             // card-mode levels: set below
@@ -114,12 +114,12 @@ void WarConfig::initWCByRd() {
         s.lockZhen2 = false;
         s.lockZhen3 = true;
         s.lockZhen4 = true;
-        wcShow(wtHero1, false);
-        wcShow(wtHero2, false);
-        wcShow(wtHero3, false);
-        wcShow(lockHero1, true);
-        wcShow(lockHero2, true);
-        wcShow(lockHero3, true);
+        engine::setShown(wtHero1, false);
+        engine::setShown(wtHero2, false);
+        engine::setShown(wtHero3, false);
+        engine::setShown(lockHero1, true);
+        engine::setShown(lockHero2, true);
+        engine::setShown(lockHero3, true);
     }
 }
 
@@ -132,7 +132,7 @@ void WarConfig::setHeroCfg() {
     if (n == 1) {
         wtHero1_type = c[0];
         // The slot shows the hero it holds.
-        wcImage(wtHero1, c[0] != HeroType::Nobody ? CommonSet::getChHeroLogo(c[0]) : GameData::logoPosAdd);
+        engine::setPicture(wtHero1, c[0] != HeroType::Nobody ? CommonSet::getChHeroLogo(c[0]) : GameData::logoPosAdd);
     } else if (n == 2) {
         const HeroType c0 = c[0], c1 = c[1];
         wtHero1_type = c0;
@@ -141,14 +141,14 @@ void WarConfig::setHeroCfg() {
         s.ls_hero_WtOn[1] = c1;
         selHeroByRull(1, c0);
         selHeroByRull(2, c1);
-        wcShow(lockHero1, false);
-        wcShow(lockHero2, false);
-        wcShow(lockHero3, true);
+        engine::setShown(lockHero1, false);
+        engine::setShown(lockHero2, false);
+        engine::setShown(lockHero3, true);
         s.lockZhen1 = false;
         s.lockZhen2 = true;
-        wcShow(wtHero1, true);
-        wcShow(wtHero2, true);
-        wcShow(wtHero3, false);
+        engine::setShown(wtHero1, true);
+        engine::setShown(wtHero2, true);
+        engine::setShown(wtHero3, false);
     } else if (n >= 3) {
         const HeroType c0 = c[0], c1 = c[1], c2 = c[2];
         wtHero1_type = c0;
@@ -160,14 +160,14 @@ void WarConfig::setHeroCfg() {
         selHeroByRull(1, c0);
         selHeroByRull(2, c1);
         selHeroByRull(3, c2);
-        wcShow(lockHero1, false);
-        wcShow(lockHero2, false);
-        wcShow(lockHero3, false);
+        engine::setShown(lockHero1, false);
+        engine::setShown(lockHero2, false);
+        engine::setShown(lockHero3, false);
         s.lockZhen1 = false;
         s.lockZhen2 = false;
-        wcShow(wtHero1, true);
-        wcShow(wtHero2, true);
-        wcShow(wtHero3, true);
+        engine::setShown(wtHero1, true);
+        engine::setShown(wtHero2, true);
+        engine::setShown(wtHero3, true);
     }
     s.SaveMyData();
 }
@@ -181,8 +181,8 @@ void WarConfig::selHeroByRull(int which, HeroType ht) {
 
 void WarConfig::cl_poolHero(int id) {
     selType = CommonSet::getHt(id);
-    wcShow(showHero_m3, false);
-    wcShow(showHero, false);
+    engine::setShown(showHero_m3, false);
+    engine::setShown(showHero, false);
     upByHero(whichHeroBtn, selType);
 }
 
@@ -199,12 +199,12 @@ void WarConfig::upByHero(int which, HeroType ht) {
                 break;
             }
         heroSlotType(from) = HeroType::Nobody;
-        wcImage(heroSlot(from), GameData::logoPosAdd);
+        engine::setPicture(heroSlot(from), GameData::logoPosAdd);
     }
     const int target = (which >= 1 && which <= 3) ? which : 4;
     heroSlotType(target) = ht;
     // An emptied slot shows the "+" picture rather than the hero it held.
-    wcImage(heroSlot(target), ht != HeroType::Nobody ? CommonSet::getChHeroLogo(ht) : GameData::logoPosAdd);
+    engine::setPicture(heroSlot(target), ht != HeroType::Nobody ? CommonSet::getChHeroLogo(ht) : GameData::logoPosAdd);
     for (int k = 0; k < 3; ++k) {
         s.ls_hero_WtOn[static_cast<std::size_t>(k)] = heroSlotType(k + 1);
         cfg[static_cast<std::size_t>(k)] = heroSlotType(k + 1);
@@ -219,74 +219,74 @@ void WarConfig::upHerWtonLv() {
         const HeroType ht = heroSlotType(k + 1);
         const SavedHeroMsg* msg = ht == HeroType::Nobody ? nullptr : sington->mysaveData.heroMsg(ht);
         if (msg == nullptr) {
-            wcShow(label, false);
+            engine::setShown(label, false);
             continue;
         }
-        wcShow(label, true);
-        wcText(label, std::to_string(msg->hero_lv));
+        engine::setShown(label, true);
+        engine::setLabel(label, std::to_string(msg->hero_lv));
     }
 }
 
 void WarConfig::upHerShowLv() {
     for (std::size_t i = 0; i < kPoolOrder.size() && i < lsHerShowLv.size(); ++i)
         if (const SavedHeroMsg* msg = sington->mysaveData.heroMsg(kPoolOrder[i]))
-            wcText(lsHerShowLv[i], std::to_string(msg->hero_lv));
+            engine::setLabel(lsHerShowLv[i], std::to_string(msg->hero_lv));
 }
 
 void WarConfig::upLockState() {
     for (HeroType ht : sington->mysaveData.lsUnlockHero) {
         const int i = poolIndexOf(ht);
         if (i >= 0 && i < static_cast<int>(lsLockHeroPool.size()))
-            wcShow(lsLockHeroPool[static_cast<std::size_t>(i)], false);
+            engine::setShown(lsLockHeroPool[static_cast<std::size_t>(i)], false);
     }
 }
 
 void WarConfig::cl_pos_hero_1() {
     whichHeroBtn = 1;
-    wcShow(showHero, true);
-    wcShow(showBing, false);
+    engine::setShown(showHero, true);
+    engine::setShown(showBing, false);
     playSound(25);
     upLockState();
 }
 
 void WarConfig::cl_pos_hero_2() {
     whichHeroBtn = 2;
-    wcShow(showHero, true);
-    wcShow(showBing, false);
+    engine::setShown(showHero, true);
+    engine::setShown(showBing, false);
     playSound(25);
     upLockState();
 }
 
 void WarConfig::cl_pos_hero_3() {
     whichHeroBtn = 3;
-    wcShow(showHero, true);
-    wcShow(showBing, false);
+    engine::setShown(showHero, true);
+    engine::setShown(showBing, false);
     playSound(25);
     upLockState();
 }
 
 void WarConfig::chaHeroPanel() {
-    wcShow(showHero, false);
-    wcShow(showHero_m3, false);
+    engine::setShown(showHero, false);
+    engine::setShown(showHero_m3, false);
     playSound(26);
 }
 
 void WarConfig::TeachCfgCl1() {
-    if (lsLockHeroPool.size() > 1) wcShow(lsLockHeroPool[1], false);
-    wcShow(showHero, true);
-    wcShow(showBing, false);
+    if (lsLockHeroPool.size() > 1) engine::setShown(lsLockHeroPool[1], false);
+    engine::setShown(showHero, true);
+    engine::setShown(showBing, false);
     upLockState();
 }
 
 void WarConfig::TeachCfgCl2() {
     SingtonData& s = *sington;
     SaveData& sv = s.mysaveData;
-    wcShow(teachCfgHero, false);
-    wcShow(showHero, false);
+    engine::setShown(teachCfgHero, false);
+    engine::setShown(showHero, false);
     whichHeroBtn = 2;
     cl_poolHero(4);
-    wcShow(lockHero1, false);
-    wcShow(lockHero2, false);
+    engine::setShown(lockHero1, false);
+    engine::setShown(lockHero2, false);
     s.lockZhen1 = false;
     s.lockZhen2 = false;
     s.lockZhen3 = true;
@@ -302,16 +302,16 @@ void WarConfig::TeachCfgCl2() {
         for (HeroType& h : sv.lsHandHeroCfg)
             if (h == HeroType::Nobody) h = HeroType::Fashi;
     s.SaveMyData();
-    if (!lsLockCardImg.empty()) wcShow(lsLockCardImg[0], false);
+    if (!lsLockCardImg.empty()) engine::setShown(lsLockCardImg[0], false);
 }
 
 void WarConfig::TeachCfgCd1() {
-    wcShow(showBing, true);
-    wcShow(showHero, false);
-    if (lsCardShowLock.size() > 1) wcShow(lsCardShowLock[1], false);
+    engine::setShown(showBing, true);
+    engine::setShown(showHero, false);
+    if (lsCardShowLock.size() > 1) engine::setShown(lsCardShowLock[1], false);
 }
 
 void WarConfig::TeachCfgCd2() {
-    wcShow(showBing, false);
+    engine::setShown(showBing, false);
     sington->SaveMyData();
 }

@@ -7,10 +7,10 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/RefUi.h"
 #include "engine/Transform.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/WarConfig.h"
-#include "lobby/WarConfigKit.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void WarConfig::start() {
     if (!audio_m.get())
         if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
     const QiyData& q = sington->mysaveData.qySaoVd;
-    wcShow(btnSaoVedio, q.numOpen < q.numMax);
+    engine::setShown(btnSaoVedio, q.numOpen < q.numMax);
 }
 
 void WarConfig::playSound(int number) {
@@ -44,24 +44,24 @@ void WarConfig::palyAu() { playSound(26); }
 bool WarConfig::isCardMode() const { return sington->roundMod == GameData::RoundMod::kapai; }
 
 void WarConfig::showCardRow() {
-    wcShow(selCard, true);
-    wcShow(selBuid, false);
-    wcShow(showBuid, false);
+    engine::setShown(selCard, true);
+    engine::setShown(selBuid, false);
+    engine::setShown(showBuid, false);
     upCardState();
     setLkZuan();
     setCardByCfg();
 }
 
 void WarConfig::showBuidRow() {
-    wcShow(selCard, false);
-    wcShow(showBuid, false);
-    wcShow(selBuid, true);
+    engine::setShown(selCard, false);
+    engine::setShown(showBuid, false);
+    engine::setShown(selBuid, true);
 }
 
 void WarConfig::showFixedHand() {
     const std::vector<int>& hand = fixedHand(sington->sceneNum, sington->roundNum);
     for (std::size_t i = 0; i < hand.size() && i < lsCardWton.size(); ++i)
-        wcImage(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
+        engine::setPicture(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
 }
 
 void WarConfig::comBtnRd() {
@@ -70,15 +70,15 @@ void WarConfig::comBtnRd() {
     SingtonData& s = *sington;
     transform()->setLocalPosition({0, 0, 0});
     s.reInitGameData(s.sceneNum, s.roundNum, s.roundMod);
-    wcText(guoguanText, CommonSet::getTxtMod(s.roundMod));
-    wcText(guoguanTitle, CommonSet::getTitleMod(s.roundMod));
+    engine::setLabel(guoguanText, CommonSet::getTxtMod(s.roundMod));
+    engine::setLabel(guoguanTitle, CommonSet::getTitleMod(s.roundMod));
 
     const int r = s.roundNum;
     if (s.sceneNum == 9) {
         std::string name;
         if (r >= 1 && r <= static_cast<int>(GameData::tzNames.size()))
             name = GameData::tzNames[static_cast<std::size_t>(r - 1)];
-        wcText(dayRd, "挑战：" + name);
+        engine::setLabel(dayRd, "挑战：" + name);
         initWCByRd();
         upHerShowLv();
         if (s.roundMod == M::fangxian) showBuidRow();
@@ -88,7 +88,7 @@ void WarConfig::comBtnRd() {
         upSao(s.ifGameNew);
     } else if (s.sceneNum == 2 || s.sceneNum == 1) {
         const bool ch1 = s.sceneNum == 1;
-        wcText(dayRd, std::string(ch1 ? "远古神殿   第" : "熔岩神殿   第") + std::to_string(r) + "天");
+        engine::setLabel(dayRd, std::string(ch1 ? "远古神殿   第" : "熔岩神殿   第") + std::to_string(r) + "天");
         initWCByRd();
         upHerShowLv();
         if (s.roundMod == M::fangxian) {
@@ -97,11 +97,11 @@ void WarConfig::comBtnRd() {
                 if (auto* go = selBuid.get())
                     if (auto* mgr = go->getComponent<SelBuidMgr>()) mgr->doInit();
                 const bool ne4 = s.mysaveData.ifTchNe4 && r == 4;
-                wcShow(tchNe41, ne4);
+                engine::setShown(tchNe41, ne4);
                 if (ne4)
                     if (tchNe41.get() && btnKp.get())
                         tchNe41->transform()->setPosition(btnKp->transform()->position());
-                wcShow(tchNe51, !s.mysaveData.ifTchNe4 && s.mysaveData.ifTchNe5);
+                engine::setShown(tchNe51, !s.mysaveData.ifTchNe4 && s.mysaveData.ifTchNe5);
             }
         } else {
             showCardRow();
@@ -118,84 +118,69 @@ void WarConfig::comBtnRd() {
             s.SaveMyData();
         }
     }
-    wcShow(showGet, false);
+    engine::setShown(showGet, false);
 }
 
 void WarConfig::tabReset() {
     sington->degree = GameData::EasyLv::com;
     upDropBylv();
     upLockDegre();
-    wcShow(upMod, true);
-    wcShow(upRewad, false);
-    wcShow(btnMod, false);
-    wcShow(btnMods, true);
-    wcShow(btnRewd, true);
-    wcShow(btnRewds, false);
-    wcShow(btnCom, false);
-    wcShow(btnComs, true);
-    wcShow(btnNan, true);
-    wcShow(btnNans, false);
-    wcShow(btnDiyu, true);
-    wcShow(btnDiyus, false);
+    clBtnMod();  // the mode page first
+    showDegree(GameData::EasyLv::com);
 }
 
 void WarConfig::clBtnMod() {
-    wcShow(upMod, true);
-    wcShow(upRewad, false);
-    wcShow(btnMod, false);
-    wcShow(btnMods, true);
-    wcShow(btnRewd, true);
-    wcShow(btnRewds, false);
+    engine::setShown(upMod, true);
+    engine::setShown(upRewad, false);
+    engine::setShown(btnMod, false);
+    engine::setShown(btnMods, true);
+    engine::setShown(btnRewd, true);
+    engine::setShown(btnRewds, false);
 }
 
 void WarConfig::clBtnRewd() {
-    wcShow(upMod, false);
-    wcShow(upRewad, true);
-    wcShow(btnMod, true);
-    wcShow(btnMods, false);
-    wcShow(btnRewd, false);
-    wcShow(btnRewds, true);
+    engine::setShown(upMod, false);
+    engine::setShown(upRewad, true);
+    engine::setShown(btnMod, true);
+    engine::setShown(btnMods, false);
+    engine::setShown(btnRewd, false);
+    engine::setShown(btnRewds, true);
     playSound(26);
 }
 
+void WarConfig::showDegree(GameData::EasyLv d) {
+    using D = GameData::EasyLv;
+    engine::setShown(btnCom, d != D::com);
+    engine::setShown(btnComs, d == D::com);
+    engine::setShown(btnNan, d != D::hard);
+    engine::setShown(btnNans, d == D::hard);
+    engine::setShown(btnDiyu, d != D::diyu);
+    engine::setShown(btnDiyus, d == D::diyu);
+}
+
 void WarConfig::clDegCom() {
-    wcShow(btnCom, false);
-    wcShow(btnComs, true);
-    wcShow(btnNan, true);
-    wcShow(btnNans, false);
-    wcShow(btnDiyu, true);
-    wcShow(btnDiyus, false);
+    showDegree(GameData::EasyLv::com);
     sington->degree = GameData::EasyLv::com;
     upDropBylv();
 }
 
 void WarConfig::clDegNan() {
-    wcShow(btnCom, true);
-    wcShow(btnComs, false);
-    wcShow(btnNan, false);
-    wcShow(btnNans, true);
-    wcShow(btnDiyu, true);
-    wcShow(btnDiyus, false);
+    showDegree(GameData::EasyLv::hard);
     sington->degree = GameData::EasyLv::hard;
     upDropBylv();
     playSound(26);
 }
 
 void WarConfig::clDegDiyu() {
-    wcShow(btnCom, true);
-    wcShow(btnComs, false);
-    wcShow(btnNan, true);
-    wcShow(btnNans, false);
-    wcShow(btnDiyu, false);
-    wcShow(btnDiyus, true);
+    showDegree(GameData::EasyLv::diyu);
     sington->degree = GameData::EasyLv::diyu;
     upDropBylv();
     playSound(26);
 }
 
 void WarConfig::setLockDegre(bool nanLocked, bool diyuLocked) {
-    wcShow(lockNan, nanLocked);
-    wcShow(lockDiyu, diyuLocked);
+    engine::setShown(lockNan, nanLocked);
+    engine::setShown(lockDiyu, diyuLocked);
 }
 
 void WarConfig::upLockDegre() {
@@ -208,14 +193,14 @@ void WarConfig::upLockDegre() {
         const std::vector<int>& hard = ch1 ? sv.unlock_sc1_lv2 : sv.unlock_sc2_lv2;
         const std::vector<int>& hell = ch1 ? sv.unlock_sc1_lv3 : sv.unlock_sc2_lv3;
         if (passed) {
-            wcShow(lockNan, false);
+            engine::setShown(lockNan, false);
         } else if (lv1 == 0) {
             setLockDegre(true, true);
             return;
         } else {
-            wcShow(lockNan, levelEntry(hard, r) <= 0);
+            engine::setShown(lockNan, levelEntry(hard, r) <= 0);
         }
-        wcShow(lockDiyu, levelEntry(hell, r) <= 0);
+        engine::setShown(lockDiyu, levelEntry(hell, r) <= 0);
         return;
     }
     if (r < 1 || r > 4) return;
@@ -226,17 +211,17 @@ void WarConfig::upLockDegre() {
     else setLockDegre(false, false);
 }
 
-void WarConfig::chaTipsKapai() { wcShow(tipKapai, false); }
-void WarConfig::chaTipsCfgHero() { wcShow(tipCfgHero, false); }
-void WarConfig::chaTipsCfgCard() { wcShow(tipCfgCard, false); }
+void WarConfig::chaTipsKapai() { engine::setShown(tipKapai, false); }
+void WarConfig::chaTipsCfgHero() { engine::setShown(tipCfgHero, false); }
+void WarConfig::chaTipsCfgCard() { engine::setShown(tipCfgCard, false); }
 
 void WarConfig::chaWc() {
-    wcShow(showBing, false);
-    wcShow(showHero_m3, false);
-    wcShow(showHero, false);
-    wcShow(tipKapai, false);
-    wcShow(tipCfgCard, false);
-    wcShow(tipCfgHero, false);
+    engine::setShown(showBing, false);
+    engine::setShown(showHero_m3, false);
+    engine::setShown(showHero, false);
+    engine::setShown(tipKapai, false);
+    engine::setShown(tipCfgCard, false);
+    engine::setShown(tipCfgHero, false);
     playSound(26);
     transform()->setPosition(kParkedPos);
     // The challenge list refreshes itself through its own screen when it exists.

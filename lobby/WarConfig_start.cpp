@@ -3,10 +3,10 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/WarConfig.h"
-#include "lobby/WarConfigKit.h"
 
 using HeroType = GameData::HeroType;
 
@@ -51,7 +51,7 @@ void WarConfig::mainBattleClick() {
             loadBattle();
             return;
         }
-        wcShow(tipCfgHero, true);
+        engine::setShown(tipCfgHero, true);
         return;
     }
     s.mysaveData.LaseRoundNum = s.roundNum;

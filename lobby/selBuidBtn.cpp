@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
-#include "lobby/WarConfigKit.h"
+#include "engine/RefUi.h"
 
 void selBuidBtn::awake() {
     sington = SingtonData::getInstance();
@@ -18,16 +18,16 @@ void selBuidBtn::initById(int cardId) {
     if (!sington) sington = SingtonData::getInstance();
     id = cardId;
     const SavedCardMsg* card = sington->mysaveData.cardMsg(cardId);
-    wcShow(lvel, true);
-    wcShow(buidNum, true);
+    engine::setShown(lvel, true);
+    engine::setShown(buidNum, true);
     if (auto* im = getComponent<engine::Image>()) im->setSprite(CommonSet::getCardLogo(cardId));
-    wcText(lvel, std::to_string(card ? card->lv : 0));
-    wcText(buidNum, "x" + std::to_string(card ? card->yesBuid : 0));
+    engine::setLabel(lvel, std::to_string(card ? card->lv : 0));
+    engine::setLabel(buidNum, "x" + std::to_string(card ? card->yesBuid : 0));
 }
 
 void selBuidBtn::backToNull() {
     id = 0;
-    wcShow(lvel, false);
-    wcShow(buidNum, false);
+    engine::setShown(lvel, false);
+    engine::setShown(buidNum, false);
     if (auto* im = getComponent<engine::Image>()) im->setSprite(GameData::logoPosAdd);
 }

@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "tutorial/HerBaseNoSee.h"
 #include "tutorial/NoSeeTch62.h"
 #include "tutorial/OutAddTch.h"
@@ -47,32 +48,17 @@ const engine::Color kKnight{0.25f, 0.45f, 0.8f, 1};
 
 struct Kit {
     engine::Engine& e;
+    engine::UiBuilder b{e};
 
     GameObject* at(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-        GameObject* go = e.createObject(name, parent->transform());
-        auto* rt = engine::RectTransform::of(go);
-        rt->setAnchors(anchor, anchor);
-        rt->setSizeDelta(size);
-        rt->setAnchoredPosition(pos);
-        return go;
+        return b.node(parent, name, pos, size, anchor);
     }
     GameObject* box(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c, bool catches) {
-        GameObject* go = at(parent, name, pos, size);
-        auto* img = go->addComponent<engine::Image>();
-        img->setColor(c);
-        img->setRaycastTarget(catches);
-        return go;
+        return b.box(parent, name, pos, size, c, catches);
     }
     GameObject* text(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int font,
                      const std::string& s = "", engine::TextAlign align = engine::TextAlign::Left) {
-        GameObject* go = at(parent, name, pos, size);
-        auto* t = go->addComponent<engine::Text>();
-        t->setText(s);
-        t->setFontSize(font);
-        t->setAlignment(align);
-        t->setColor(engine::Color::white());
-        t->setRaycastTarget(false);
-        return go;
+        return b.text(parent, name, pos, size, s, font, engine::Color::white(), align);
     }
     void onTap(GameObject* go, Tap tap) { go->addComponent<engine::Button>()->onClick.addListener(std::move(tap)); }
     // A screen-wide catcher of presses (under the panel's other controls).

@@ -10,55 +10,65 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "tests/battle_crystal/CrystalFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 std::string labelOf(engine::GameObject* go) { return go->getComponentInChildren<engine::Text>(true)->text(); }
 
 struct ModeCase {
+    const char* name;
     GameData::RoundMod mod;
     int lv, lives;
     bool heroCircles;
 };
 
 class Base : public CrystalTest {};
+class SetUpByMode : public CrystalTest, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_F(Base, SetUpByMode) {
-    for (const ModeCase& c : {ModeCase{Mod::basic, 1, 5, true}, ModeCase{Mod::fangxian, 4, 10, false},
-                              ModeCase{Mod::kapai, 4, 10, false}, ModeCase{Mod::singHero, 1, 5, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.mod));
-        TearDown();
-        SetUp();
-        makeCrystal(c.mod);
-        EXPECT_EQ(sj->cry_lv, c.lv);
-        EXPECT_EQ(sj->sj_life_now, c.lives);
-        EXPECT_EQ(sj->sj_life_begin, c.lives);
-        EXPECT_EQ(static_cast<int>(sj->hpList.size()), c.lives);
-        if (c.mod != Mod::singHero) {
-            EXPECT_EQ(sj->fazhen1.get()->activeSelf(), c.heroCircles);
-        }
-        EXPECT_FALSE(sj->cry_quan.get()->activeSelf());
-        EXPECT_TRUE(sj->cry_mod_lv1.get()->activeSelf() == (c.lv == 1));
-        EXPECT_TRUE(sj->cry_mod_lv4.get()->activeSelf() == (c.lv == 4));
-        if (c.lv == 4) {
-            EXPECT_EQ(labelOf(sj->cry_up.get()), "50");
-        }
+TEST_P(SetUpByMode, LevelLivesAndCircles) {
+    const ModeCase& c = GetParam();
+    makeCrystal(c.mod);
+    EXPECT_EQ(sj->cry_lv, c.lv);
+    EXPECT_EQ(sj->sj_life_now, c.lives);
+    EXPECT_EQ(sj->sj_life_begin, c.lives);
+    EXPECT_EQ(static_cast<int>(sj->hpList.size()), c.lives);
+    if (c.mod != Mod::singHero) {
+        EXPECT_EQ(sj->fazhen1.get()->activeSelf(), c.heroCircles);
+    }
+    EXPECT_FALSE(sj->cry_quan.get()->activeSelf());
+    EXPECT_TRUE(sj->cry_mod_lv1.get()->activeSelf() == (c.lv == 1));
+    EXPECT_TRUE(sj->cry_mod_lv4.get()->activeSelf() == (c.lv == 4));
+    if (c.lv == 4) {
+        EXPECT_EQ(labelOf(sj->cry_up.get()), "50");
     }
 }
 
-TEST_F(Base, AttackPowerFollowsTheStage) {
-    struct C {
-        int scene, round, level;
-    };
-    for (const C& c : {C{1, 3, 3}, C{2, 4, 29}, C{9, 2, 30}}) {
-        SCOPED_TRACE(c.scene);
-        TearDown();
-        SetUp();
-        makeCrystal(Mod::basic, c.scene, c.round);
-        EXPECT_EQ(sj->gong, sd->getHeroIns(c.level, H::Fashi, GameData::zd_mg, GameData::zd_mg_add));
-        EXPECT_GT(sj->gong, 0);
-    }
+INSTANTIATE_TEST_SUITE_P(Base, SetUpByMode,
+                         ::testing::Values(ModeCase{"basic", GameData::RoundMod::basic, 1, 5, true},
+                                           ModeCase{"fangxian", GameData::RoundMod::fangxian, 4, 10, false},
+                                           ModeCase{"kapai", GameData::RoundMod::kapai, 4, 10, false},
+                                           ModeCase{"singHero", GameData::RoundMod::singHero, 1, 5, false}),
+                         CaseName{});
+
+struct StageCase {
+    const char* name;
+    int scene, round, level;
+};
+
+class AttackPower : public CrystalTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(AttackPower, FollowsTheStage) {
+    const StageCase& c = GetParam();
+    makeCrystal(Mod::basic, c.scene, c.round);
+    EXPECT_EQ(sj->gong, sd->getHeroIns(c.level, H::Fashi, GameData::zd_mg, GameData::zd_mg_add));
+    EXPECT_GT(sj->gong, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Base, AttackPower,
+                         ::testing::Values(StageCase{"chapter1_round3", 1, 3, 3}, StageCase{"chapter2_round4", 2, 4, 29},
+                                           StageCase{"chapter9_round2", 9, 2, 30}),
+                         CaseName{});
 
 TEST_F(Base, ChapterTwoUsesItsTemplatesAndScenery) {
     makeCrystal(Mod::basic, 2, 1);

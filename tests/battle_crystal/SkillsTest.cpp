@@ -1,4 +1,6 @@
 // Crystal auto-attack, the perk-unlocked skills and the perk dispatcher.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "battle/dianBean.h"
@@ -100,27 +102,29 @@ TEST_F(Skills, NoAutoAttackBelowLevelFour) {
     EXPECT_EQ(count<zidan_crystl>(), 0);
 }
 
-TEST_F(Skills, FireballsByLevelAndOnlyWithATarget) {
-    struct C {
-        int perk, balls;
-    };
-    for (const C& c : {C{110, 3}, C{112, 4}, C{113, 5}}) {
-        SCOPED_TRACE(c.perk);
-        TearDown();
-        SetUp();
-        makeCrystal(Mod::basic);
-        sj->doBySanone(c.perk);
-        stepSeconds(2.1);
-        EXPECT_EQ(count<sjHuodan>(), 0) << "no monster in range: no fire";
-        addGuai(crystalPos() + engine::Vec3(10, 3, 0));
-        stepSeconds(2.05);
-        auto balls = engine().findObjectsOfType<sjHuodan>();
-        ASSERT_EQ(static_cast<int>(balls.size()), c.balls);
-        EXPECT_EQ(balls[0]->gameObject()->name(), "huodan");
-        EXPECT_EQ(balls[0]->args->skill_ID, 5);
-        EXPECT_EQ(balls[0]->args->sjskLv, c.perk % 10);
-    }
+struct BallCase {
+    int perk, balls;
+};
+
+class Fireballs : public CrystalTest, public ::testing::WithParamInterface<BallCase> {};
+
+TEST_P(Fireballs, ByLevelAndOnlyWithATarget) {
+    const BallCase& c = GetParam();
+    makeCrystal(Mod::basic);
+    sj->doBySanone(c.perk);
+    stepSeconds(2.1);
+    EXPECT_EQ(count<sjHuodan>(), 0) << "no monster in range: no fire";
+    addGuai(crystalPos() + engine::Vec3(10, 3, 0));
+    stepSeconds(2.05);
+    auto balls = engine().findObjectsOfType<sjHuodan>();
+    ASSERT_EQ(static_cast<int>(balls.size()), c.balls);
+    EXPECT_EQ(balls[0]->gameObject()->name(), "huodan");
+    EXPECT_EQ(balls[0]->args->skill_ID, 5);
+    EXPECT_EQ(balls[0]->args->sjskLv, c.perk % 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Skills, Fireballs, ::testing::Values(BallCase{110, 3}, BallCase{112, 4}, BallCase{113, 5}),
+                         [](const auto& p) { return "perk" + std::to_string(p.param.perk); });
 
 TEST_F(Skills, BulletsAndWavesByLevel) {
     makeCrystal(Mod::basic);
@@ -141,22 +145,25 @@ TEST_F(Skills, BulletsAndWavesByLevel) {
     for (auto* w : engine().findObjectsOfType<DiboCtrl>()) EXPECT_EQ(w->args->skill_ID, 3);
 }
 
-TEST_F(Skills, LightningStrikesWithoutTargetsByLevel) {
-    struct C {
-        int perk, strikes;
-    };
-    for (const C& c : {C{130, 1}, C{132, 2}, C{134, 3}}) {
-        SCOPED_TRACE(c.perk);
-        TearDown();
-        SetUp();
-        makeCrystal(Mod::basic);
-        sj->doBySanone(c.perk);
-        stepSeconds(2.55);
-        EXPECT_EQ(count<dianBean>(), 1);
-        stepSeconds(1.45);
-        EXPECT_EQ(count<dianBean>(), c.strikes);
-    }
+struct StrikeCase {
+    int perk, strikes;
+};
+
+class Lightning : public CrystalTest, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(Lightning, StrikesWithoutTargetsByLevel) {
+    const StrikeCase& c = GetParam();
+    makeCrystal(Mod::basic);
+    sj->doBySanone(c.perk);
+    stepSeconds(2.55);
+    EXPECT_EQ(count<dianBean>(), 1);
+    stepSeconds(1.45);
+    EXPECT_EQ(count<dianBean>(), c.strikes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Skills, Lightning,
+                         ::testing::Values(StrikeCase{130, 1}, StrikeCase{132, 2}, StrikeCase{134, 3}),
+                         [](const auto& p) { return "perk" + std::to_string(p.param.perk); });
 
 TEST_F(Skills, FireLightningUsesItsOwnStrike) {
     makeCrystal(Mod::basic);

@@ -7,6 +7,7 @@
 #include "heroes/TianlongCtrl.h"
 #include "heroes/Xiaolong.h"
 #include "heroes/xuanwo_shou.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ TEST_P(IdlePlayer, LosesWhenItOnlyPicksPerks) {
 // its own and the crystal's perk skills hold the first four levels on normal.
 INSTANTIATE_TEST_SUITE_P(ChapterOne, IdlePlayer,
                          ::testing::Values(IdleCase{5, GameData::EasyLv::com}, IdleCase{12, GameData::EasyLv::com},
-                                           IdleCase{3, GameData::EasyLv::hard}, IdleCase{1, GameData::EasyLv::diyu}));
+                                           IdleCase{3, GameData::EasyLv::hard}, IdleCase{1, GameData::EasyLv::diyu}),
+                         CaseName{});
 
 }  // namespace

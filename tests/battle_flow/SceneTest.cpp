@@ -14,6 +14,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Physics2D.h"
 #include "tests/battle_flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -64,33 +65,40 @@ TEST_F(FlowTest, ServicesKeepTheirFirstInstanceAcrossBattleLoads) {
     EXPECT_EQ(engine().findGameObjectsWithTag(GameData::tagSpwan).size(), 1u);
 }
 
-TEST_F(FlowTest, EveryModeAndChapterEntersAndRuns) {
-    struct Case {
-        Mod mode;
-        int scene, round;
-    };
-    for (const Case& c : {Case{Mod::basic, 1, 5}, Case{Mod::fangxian, 1, 4}, Case{Mod::kapai, 1, 15},
-                          Case{Mod::basic, 2, 3}, Case{Mod::kapai, 2, 5}}) {
-        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " level " << c.scene << "-" << c.round);
-        TearDown();
-        SetUp();
-        enter(c.mode, c.scene, c.round);
-        // Ten seconds of battle; a perk pick is taken as it comes.
-        for (int f = 0; f < 600; ++f) {
-            if (engine().time().timeScale() == 0) {
-                auto* p = ui()->sanOneUI->getComponent<sanOneMgr>();
-                ASSERT_TRUE(p->waitingChoice()) << "frozen with nothing to choose";
-                p->handClick(p->lsThisSan.front());
-            }
-            stepFrames(1);
+struct EnterCase {
+    const char* name;
+    Mod mode;
+    int scene, round;
+};
+
+class EveryMode : public FlowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EveryMode, EntersAndRuns) {
+    const EnterCase& c = GetParam();
+    enter(c.mode, c.scene, c.round);
+    // Ten seconds of battle; a perk pick is taken as it comes.
+    for (int f = 0; f < 600; ++f) {
+        if (engine().time().timeScale() == 0) {
+            auto* p = ui()->sanOneUI->getComponent<sanOneMgr>();
+            ASSERT_TRUE(p->waitingChoice()) << "frozen with nothing to choose";
+            p->handClick(p->lsThisSan.front());
         }
-        EXPECT_FALSE(spm()->guaiStructList.empty());
-        EXPECT_EQ(ui()->panalCard3->activeSelf(), c.mode == Mod::basic);
-        EXPECT_EQ(ui()->panalCard6->activeSelf(), c.mode == Mod::kapai);
-        // The chapter's crystal model and scenery.
-        EXPECT_EQ(crystal()->nodeCry2->activeSelf(), c.scene == 2);
+        stepFrames(1);
     }
+    EXPECT_FALSE(spm()->guaiStructList.empty());
+    EXPECT_EQ(ui()->panalCard3->activeSelf(), c.mode == Mod::basic);
+    EXPECT_EQ(ui()->panalCard6->activeSelf(), c.mode == Mod::kapai);
+    // The chapter's crystal model and scenery.
+    EXPECT_EQ(crystal()->nodeCry2->activeSelf(), c.scene == 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(FlowTest, EveryMode,
+                         ::testing::Values(EnterCase{"basic_1_5", Mod::basic, 1, 5},
+                                           EnterCase{"fangxian_1_4", Mod::fangxian, 1, 4},
+                                           EnterCase{"kapai_1_15", Mod::kapai, 1, 15},
+                                           EnterCase{"basic_2_3", Mod::basic, 2, 3},
+                                           EnterCase{"kapai_2_5", Mod::kapai, 2, 5}),
+                         CaseName{});
 
 TEST_F(FlowTest, ScriptedFirstBattleWaitsForItsTutorial) {
     sd->mysaveData.ifTchNe1 = true;

@@ -4,6 +4,7 @@
 #include "combat/ToweCtrl.h"
 #include "core/CardDatObj.h"
 #include "tests/combat_cards/CardsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ TEST_P(TowerInterval, FirstShotOneIntervalAfterBuildThenEveryInterval) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TowerInterval,
                          ::testing::Values(IntervalCase{62, TT::jianta, 0.4f, 7}, IntervalCase{63, TT::liannu, 0.3f, 8},
                                            IntervalCase{64, TT::mofata, 1.0f, 9},
-                                           IntervalCase{65, TT::tongtian, 1.5f, 10}));
+                                           IntervalCase{65, TT::tongtian, 1.5f, 10}),
+                         CaseName{});
 
 TEST_F(Tower, CrossbowTurnsToItsTarget) {
     auto* tower = effect(63, {0, 0, 1})->getComponent<ToweCtrl>();

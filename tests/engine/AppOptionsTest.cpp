@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AppOptions.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -76,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{"--bogus", "--bogus"}, BadCase{"--headless extra", "extra"},
                       BadCase{"--frames", "--frames needs a value"}, BadCase{"--frames abc", "abc"},
                       BadCase{"--frames -5", "-5"}, BadCase{"--frames 10x", "10x"}, BadCase{"--frames 1.5", "1.5"},
-                      BadCase{"--frames 99999999999999999999", "99999999999999999999"},
-                      BadCase{"--seed -1", "-1"}, BadCase{"--seed 18446744073709551616", "18446744073709551616"},
-                      BadCase{"--seed +3", "+3"}, BadCase{"--data-dir", "--data-dir needs a value"},
-                      BadCase{"--screenshot a.png", "--frames"},
-                      BadCase{"--headless --frames 2 --screenshot a.png", "window"}));
+                      BadCase{"--frames 99999999999999999999", "99999999999999999999"}, BadCase{"--seed -1", "-1"},
+                      BadCase{"--seed 18446744073709551616", "18446744073709551616"}, BadCase{"--seed +3", "+3"},
+                      BadCase{"--data-dir", "--data-dir needs a value"}, BadCase{"--screenshot a.png", "--frames"},
+                      BadCase{"--headless --frames 2 --screenshot a.png", "window"}),
+    CaseName{});
 
 TEST(AppOptionsTest, UsageNamesEveryOption) {
     const std::string u = AppOptions::usage("crystal-lanes");

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, FindPathTest,
                                            PathCase{"Other", "Other"}, PathCase{"Canvas/Hidden", nullptr},
                                            PathCase{"Canvas/Hidden/Inner", nullptr}, PathCase{"Inner", nullptr},
                                            PathCase{"Canvas/Missing", nullptr}, PathCase{"PanelTop/ButtonNX", nullptr},
-                                           PathCase{"", nullptr}));
+                                           PathCase{"", nullptr}),
+                         CaseName{});
 
 TEST_F(FindPathTest, TransformFindIncludesInactiveChildren) {
     GameObject* canvas = engine().find("Canvas");

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -43,7 +44,8 @@ TEST_P(FixedStepTest, CountPerRealSecond) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, FixedStepTest,
                          ::testing::Values(ScaleCase{1.0f, 50}, ScaleCase{2.0f, 100}, ScaleCase{0.5f, 25},
-                                           ScaleCase{1.5f, 75}, ScaleCase{0.0f, 0}));
+                                           ScaleCase{1.5f, 75}, ScaleCase{0.0f, 0}),
+                         CaseName{});
 
 class TimeTest : public TestEngine {};
 

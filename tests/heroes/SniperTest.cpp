@@ -12,6 +12,7 @@
 #include "heroes/juji_dan.h"
 #include "heroes/juji_lei.h"
 #include "tests/heroes/HeroFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AimCase{7, "普攻_0度", "普攻_0度"}, AimCase{0, "普攻_0度", "普攻_0度"},
                       AimCase{-6.9f, "普攻_0度", "普攻_0度"}, AimCase{-7, "普攻_下15度", "普攻_上15度"},
                       AimCase{-21.9f, "普攻_下15度", "普攻_上15度"}, AimCase{-22, "普攻_下30度", "普攻_上30度"},
-                      AimCase{-40, "普攻_下30度", "普攻_上30度"}));
+                      AimCase{-40, "普攻_下30度", "普攻_上30度"}),
+    CaseName{});
 
 class SniperTest : public HeroTest {
 protected:

@@ -24,7 +24,6 @@
 #include "lobby/UISetting.h"
 #include "tests/support/BattleDriver.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/SkipTutorials.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ protected:
     }
     void SetUp() override {
         GameTest::SetUp();
-        skipTutorials(sd->mysaveData);
+        skipTutorials();
         sd->mysaveData.lsHandCardCfg = {1, 2, 3};
         sd->ls_hero_WtOn = {GameData::HeroType::Qishi, GameData::HeroType::Fashi, GameData::HeroType::Nobody,
                             GameData::HeroType::Nobody};

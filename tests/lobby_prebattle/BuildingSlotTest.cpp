@@ -27,20 +27,20 @@ protected:
 
 TEST_F(BuildingSlots, DefenceLevelShowsTheBuildingRowInsteadOfTheCards) {
     open(1, 4, Mod::fangxian, true);
-    EXPECT_TRUE(wcShown(wc->selBuid));
-    EXPECT_FALSE(wcShown(wc->selCard));
-    EXPECT_FALSE(wcShown(wc->showBuid));
+    EXPECT_TRUE(engine::isShown(wc->selBuid));
+    EXPECT_FALSE(engine::isShown(wc->selCard));
+    EXPECT_FALSE(engine::isShown(wc->showBuid));
     open(1, 3, Mod::basic, true);
-    EXPECT_FALSE(wcShown(wc->selBuid));
-    EXPECT_TRUE(wcShown(wc->selCard));
+    EXPECT_FALSE(engine::isShown(wc->selBuid));
+    EXPECT_TRUE(engine::isShown(wc->selCard));
 }
 
 TEST_F(BuildingSlots, SlotsAreBoughtInOrderWithEnoughDiamonds) {
     SaveData& sv = sd->mysaveData;
     open(1, 4, Mod::fangxian, true);
-    EXPECT_TRUE(wcShown(sbm->btnLock3));
-    EXPECT_TRUE(wcShown(sbm->btnLock4));
-    EXPECT_TRUE(wcShown(sbm->btnLock5));
+    EXPECT_TRUE(engine::isShown(sbm->btnLock3));
+    EXPECT_TRUE(engine::isShown(sbm->btnLock4));
+    EXPECT_TRUE(engine::isShown(sbm->btnLock5));
 
     setDiamonds(1500);
     sbm->clLockbtn4();  // slot 3 first
@@ -51,7 +51,7 @@ TEST_F(BuildingSlots, SlotsAreBoughtInOrderWithEnoughDiamonds) {
 
     sbm->clLockbtn3();
     EXPECT_TRUE(sv.lockPosBd3);
-    EXPECT_FALSE(wcShown(sbm->btnLock3));
+    EXPECT_FALSE(engine::isShown(sbm->btnLock3));
     EXPECT_EQ(sv.getZuan(), 1300);
     EXPECT_TRUE(sd->savePending());
     sbm->clLockbtn3();  // bought once only
@@ -64,38 +64,38 @@ TEST_F(BuildingSlots, SlotsAreBoughtInOrderWithEnoughDiamonds) {
     setDiamonds(599);
     sbm->clLockbtn5();
     EXPECT_FALSE(sv.lockPosBd5);
-    EXPECT_TRUE(wcShown(sbm->btnLock5));
+    EXPECT_TRUE(engine::isShown(sbm->btnLock5));
     EXPECT_EQ(sv.getZuan(), 599);
     setDiamonds(600);
     sbm->clLockbtn5();
     EXPECT_TRUE(sv.lockPosBd5);
     EXPECT_EQ(sv.getZuan(), 0);
-    EXPECT_FALSE(wcShown(sbm->btnLock5));
+    EXPECT_FALSE(engine::isShown(sbm->btnLock5));
 }
 
 TEST_F(BuildingSlots, ListShowsOnlyCardsWithBuiltUnits) {
     open(1, 4, Mod::fangxian, true);
     sbm->clPosBuid(1);
     auto* list = wc->showBuid->getComponent<ShowBdMgr>();
-    EXPECT_TRUE(wcShown(wc->showBuid));
+    EXPECT_TRUE(engine::isShown(wc->showBuid));
     EXPECT_TRUE(list->lsBuidIds.empty());
-    for (const auto& entry : list->lsBuids) EXPECT_FALSE(wcShown(entry));
+    for (const auto& entry : list->lsBuids) EXPECT_FALSE(engine::isShown(entry));
 
     built(9, 3);
     built(2, 1);
     sbm->clPosBuid(2);
     EXPECT_EQ(list->lsBuidIds, (std::vector<int>{2, 9}));
-    EXPECT_TRUE(wcShown(list->lsBuids[0]));
-    EXPECT_TRUE(wcShown(list->lsBuids[1]));
-    EXPECT_FALSE(wcShown(list->lsBuids[2]));
+    EXPECT_TRUE(engine::isShown(list->lsBuids[0]));
+    EXPECT_TRUE(engine::isShown(list->lsBuids[1]));
+    EXPECT_FALSE(engine::isShown(list->lsBuids[2]));
     auto* second = list->lsBuids[1]->getComponent<BuidSHBean>();
     EXPECT_EQ(second->id, 9);
-    EXPECT_EQ(wcTextOf(second->buidNum), "x3");
+    EXPECT_EQ(engine::labelText(second->buidNum), "x3");
 
     second->clSel();
-    EXPECT_FALSE(wcShown(wc->showBuid));
+    EXPECT_FALSE(engine::isShown(wc->showBuid));
     EXPECT_EQ(slot(2)->id, 9);
-    EXPECT_EQ(wcTextOf(slot(2)->buidNum), "x3");
+    EXPECT_EQ(engine::labelText(slot(2)->buidNum), "x3");
     EXPECT_EQ(slot(2)->getComponent<engine::Image>()->sprite(), CommonSet::getCardLogo(9));
 }
 
@@ -110,7 +110,7 @@ TEST_F(BuildingSlots, ChoosingACardForAnotherSlotMovesIt) {
     EXPECT_EQ(slot(2)->id, 7);
     EXPECT_EQ(slot(1)->id, 0);
     EXPECT_EQ(slot(1)->getComponent<engine::Image>()->sprite(), GameData::logoPosAdd);
-    EXPECT_FALSE(wcShown(slot(1)->lvel));
+    EXPECT_FALSE(engine::isShown(slot(1)->lvel));
 }
 
 TEST_F(BuildingSlots, TutorialPickNeedsBuiltUnits) {

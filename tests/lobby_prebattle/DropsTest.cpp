@@ -5,6 +5,7 @@
 #include "core/CommonSet.h"
 #include "engine/Random.h"
 #include "tests/lobby_prebattle/PrebattleFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Multipliers, ScaleDrop,
                          ::testing::Values(ScaleCase{1234, 1.0f, 1234}, ScaleCase{1234, 0.1f, 123},
                                            ScaleCase{1000, 1.1f, 1100}, ScaleCase{1000, 0.11f, 110},
                                            ScaleCase{1000, 1.2f, 1200}, ScaleCase{1000, 0.12f, 120},
-                                           ScaleCase{0, 1.2f, 0}, ScaleCase{19, 0.1f, 1}));
+                                           ScaleCase{0, 1.2f, 0}, ScaleCase{19, 0.1f, 1}),
+                         CaseName{});
 
 class Drops : public PrebattleTest {
 protected:
@@ -135,9 +137,9 @@ TEST_F(Drops, FirstDropFollowsTheLevelsDropType) {
 TEST_F(Drops, PreviewShowsTheListAndHidesGoldForTheSingleLuckEntry) {
     open(1, 3, Mod::basic, false);
     wc->setDrop();
-    EXPECT_TRUE(wcShown(wc->dropGold));
-    EXPECT_EQ(wcTextOf(wc->dropGold), "x" + std::to_string(sd->lsDrop[1].count));
-    EXPECT_EQ(wcTextOf(wc->dropZuan), "x" + std::to_string(sd->lsDrop[2].count));
+    EXPECT_TRUE(engine::isShown(wc->dropGold));
+    EXPECT_EQ(engine::labelText(wc->dropGold), "x" + std::to_string(sd->lsDrop[1].count));
+    EXPECT_EQ(engine::labelText(wc->dropZuan), "x" + std::to_string(sd->lsDrop[2].count));
 
     sd->mysaveData.degreeTz3 = 2;
     open(9, 3, Mod::basic, true);
@@ -145,14 +147,14 @@ TEST_F(Drops, PreviewShowsTheListAndHidesGoldForTheSingleLuckEntry) {
     ASSERT_EQ(sd->lsDrop.size(), 1u);
     EXPECT_EQ(sd->lsDrop[0].goodId, 16);
     EXPECT_EQ(sd->lsDrop[0].count, 3);
-    EXPECT_FALSE(wcShown(wc->dropGold));
-    EXPECT_FALSE(wcShown(wc->dropZuan));
-    EXPECT_EQ(wcImageOf(wc->dropFirst), GameData::uiPos_coin_lucky);
-    EXPECT_EQ(wcTextOf(wc->txtNum), "x3");
+    EXPECT_FALSE(engine::isShown(wc->dropGold));
+    EXPECT_FALSE(engine::isShown(wc->dropZuan));
+    EXPECT_EQ(engine::pictureOf(wc->dropFirst), GameData::uiPos_coin_lucky);
+    EXPECT_EQ(engine::labelText(wc->txtNum), "x3");
 
     open(9, 4, Mod::basic, true);
     EXPECT_EQ(sd->lsDrop.size(), 3u);
-    EXPECT_TRUE(wcShown(wc->dropGold));
+    EXPECT_TRUE(engine::isShown(wc->dropGold));
 }
 
 TEST_F(Drops, EquipmentPreviewShowsItsChance) {
@@ -162,9 +164,9 @@ TEST_F(Drops, EquipmentPreviewShowsItsChance) {
     sd->lsDrop[0].setInsBox(7, 3, 1);
     sd->lsDrop[0].perc = 25;
     wc->setDrop();
-    EXPECT_TRUE(wcShown(wc->txtPer));
-    EXPECT_EQ(wcTextOf(wc->txtPer), "掉率25%");
-    EXPECT_EQ(wcImageOf(wc->dropFirst), CommonSet::getEquipLogo(3));
+    EXPECT_TRUE(engine::isShown(wc->txtPer));
+    EXPECT_EQ(engine::labelText(wc->txtPer), "掉率25%");
+    EXPECT_EQ(engine::pictureOf(wc->dropFirst), CommonSet::getEquipLogo(3));
 }
 
 struct ChallengeCase {
@@ -195,38 +197,37 @@ TEST_P(ChallengeDrops, TableOfStagesAndDifficulties) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ChallengeDrops,
-                         ::testing::Values(ChallengeCase{1, D::com, 5, 5, 6000, 200},
-                                           ChallengeCase{1, D::hard, 5, 7, 8000, 300},
-                                           ChallengeCase{1, D::diyu, 5, 10, 10000, 400},
-                                           ChallengeCase{2, D::com, 6, 5, 10000, 200},
-                                           ChallengeCase{2, D::diyu, 6, 10, 14000, 400},
-                                           ChallengeCase{4, D::hard, 6, 7, 24000, 300},
-                                           ChallengeCase{4, D::diyu, 6, 10, 30000, 400}));
+INSTANTIATE_TEST_SUITE_P(
+    Stages, ChallengeDrops,
+    ::testing::Values(ChallengeCase{1, D::com, 5, 5, 6000, 200}, ChallengeCase{1, D::hard, 5, 7, 8000, 300},
+                      ChallengeCase{1, D::diyu, 5, 10, 10000, 400}, ChallengeCase{2, D::com, 6, 5, 10000, 200},
+                      ChallengeCase{2, D::diyu, 6, 10, 14000, 400}, ChallengeCase{4, D::hard, 6, 7, 24000, 300},
+                      ChallengeCase{4, D::diyu, 6, 10, 30000, 400}),
+    CaseName{});
 
 TEST_F(Drops, SweepPaysTheListUsesATicketAndSavesEverything) {
     SaveData& sv = sd->mysaveData;
     sv.saoNum = 2;
     open(1, 3, Mod::basic, false);  // a replay on normal
     ASSERT_TRUE(wc->ifSaod);
-    EXPECT_TRUE(wcShown(wc->txtSaod));
-    EXPECT_FALSE(wcShown(wc->txtStart));
-    EXPECT_EQ(wcTextOf(wc->txtSaoNum), "2");
+    EXPECT_TRUE(engine::isShown(wc->txtSaod));
+    EXPECT_FALSE(engine::isShown(wc->txtStart));
+    EXPECT_EQ(engine::labelText(wc->txtSaoNum), "2");
     const std::vector<goodData> drops = sd->lsDrop;
     const int gold0 = sv.getGold(), zuan0 = sv.getZuan();
 
     wc->mainBattleClick();
-    EXPECT_TRUE(wcShown(wc->showGet));
+    EXPECT_TRUE(engine::isShown(wc->showGet));
     EXPECT_EQ(sv.getGold(), gold0 + drops[1].count);
     EXPECT_EQ(sv.getZuan(), zuan0 + drops[2].count);
     EXPECT_EQ(sv.saoNum, 1);
-    EXPECT_EQ(wcTextOf(wc->txtSaoNum), "1");
+    EXPECT_EQ(engine::labelText(wc->txtSaoNum), "1");
     EXPECT_TRUE(wc->ifSaod);
-    EXPECT_EQ(wcTextOf(wc->drop2), std::to_string(drops[1].count));
-    EXPECT_FALSE(wcShown(wc->drop2));
+    EXPECT_EQ(engine::labelText(wc->drop2), std::to_string(drops[1].count));
+    EXPECT_FALSE(engine::isShown(wc->drop2));
     stepSeconds(0.7);
-    EXPECT_TRUE(wcShown(wc->drop2));
-    EXPECT_TRUE(wcShown(wc->drop3));
+    EXPECT_TRUE(engine::isShown(wc->drop2));
+    EXPECT_TRUE(engine::isShown(wc->drop3));
 
     const SaveData onDisk = savedRecord();
     EXPECT_EQ(onDisk.getGold(), sv.getGold());
@@ -236,9 +237,9 @@ TEST_F(Drops, SweepPaysTheListUsesATicketAndSavesEverything) {
     // The last ticket: paid, the count shows 0 and the button fights again.
     wc->mainBattleClick();
     EXPECT_EQ(sv.saoNum, 0);
-    EXPECT_EQ(wcTextOf(wc->txtSaoNum), "0");
+    EXPECT_EQ(engine::labelText(wc->txtSaoNum), "0");
     EXPECT_FALSE(wc->ifSaod);
-    EXPECT_TRUE(wcShown(wc->txtStart));
+    EXPECT_TRUE(engine::isShown(wc->txtStart));
     EXPECT_EQ(sv.getGold(), gold0 + 2 * drops[1].count);
     EXPECT_EQ(savedRecord().saoNum, 0);
     EXPECT_EQ(activeScene(), "");
@@ -253,9 +254,9 @@ TEST_F(Drops, SweptFirstDropIsGrantedAndSaved) {
     const int stones = sv.getSkup();
     wc->mainBattleClick();
     EXPECT_EQ(sv.getSkup(), stones + 4);
-    EXPECT_EQ(wcTextOf(wc->drop1), "x4");
+    EXPECT_EQ(engine::labelText(wc->drop1), "x4");
     stepSeconds(0.7);
-    EXPECT_TRUE(wcShown(wc->drop1));
+    EXPECT_TRUE(engine::isShown(wc->drop1));
     EXPECT_EQ(savedRecord().getSkup(), stones + 4);
 }
 
@@ -286,7 +287,7 @@ TEST_F(Drops, EquipmentChanceDecidesWhetherTheFirstDropIsWon) {
         wc->mainBattleClick();
         EXPECT_EQ(CommonSet::getEquipSata(3), before + (won ? 1 : 0)) << "roll " << roll;
         stepSeconds(0.7);
-        EXPECT_EQ(wcShown(wc->drop1), won);
+        EXPECT_EQ(engine::isShown(wc->drop1), won);
     }
 }
 
@@ -301,7 +302,7 @@ TEST_F(Drops, AListTheSweepCannotPayUsesNoTicket) {
     wc->mainBattleClick();
     EXPECT_EQ(sv.saoNum, 2);
     EXPECT_EQ(sv.getGold(), gold0);
-    EXPECT_FALSE(wcShown(wc->showGet));
+    EXPECT_FALSE(engine::isShown(wc->showGet));
     EXPECT_EQ(sd->getJobDt(12) ? sd->getJobDt(12)->fishNum : 0, job12);
 }
 
@@ -311,24 +312,24 @@ TEST_F(Drops, NoTicketFightsAndTheTicketVideoAddsFive) {
     sv.qySaoVd.numOpen = 0;
     open(1, 3, Mod::basic, false);
     EXPECT_FALSE(wc->ifSaod);
-    EXPECT_TRUE(wcShown(wc->txtStart));
-    EXPECT_TRUE(wcShown(wc->btnSaoVedio));
+    EXPECT_TRUE(engine::isShown(wc->txtStart));
+    EXPECT_TRUE(engine::isShown(wc->btnSaoVedio));
 
     engine().find("uiTools")->getComponent<UiTools>()->dobyReward(1);
     EXPECT_EQ(sv.saoNum, 5);
     EXPECT_EQ(sv.qySaoVd.numOpen, 1);
-    EXPECT_EQ(wcTextOf(wc->txtSaoNum), "5");
+    EXPECT_EQ(engine::labelText(wc->txtSaoNum), "5");
     EXPECT_TRUE(wc->ifSaod);
-    EXPECT_TRUE(wcShown(wc->txtSaod));
+    EXPECT_TRUE(engine::isShown(wc->txtSaod));
     // Shown again while uses remain.
-    EXPECT_EQ(wcShown(wc->btnSaoVedio), sv.qySaoVd.numOpen < sv.qySaoVd.numMax);
+    EXPECT_EQ(engine::isShown(wc->btnSaoVedio), sv.qySaoVd.numOpen < sv.qySaoVd.numMax);
     EXPECT_EQ(savedRecord().saoNum, 5);
 
     // Out of video uses: the button stays hidden.
     sv.qySaoVd.numOpen = sv.qySaoVd.numMax;
     sv.saoNum = 0;
     open(1, 3, Mod::basic, false);
-    EXPECT_FALSE(wcShown(wc->btnSaoVedio));
+    EXPECT_FALSE(engine::isShown(wc->btnSaoVedio));
 }
 
 TEST_F(Drops, ChallengeStageThreeSweepPaysLuckCoinsAndFinishesTheStage) {
@@ -340,15 +341,15 @@ TEST_F(Drops, ChallengeStageThreeSweepPaysLuckCoinsAndFinishesTheStage) {
     // A re-opened stage is fought by default; its sweep mode is set by the stage state.
     wc->upSao(false);
     ASSERT_TRUE(wc->ifSaod);
-    EXPECT_EQ(wcTextOf(wc->txtStart), "扫 荡");
+    EXPECT_EQ(engine::labelText(wc->txtStart), "扫 荡");
     const int luck = sv.luckGold;
     wc->mainBattleClick();
     EXPECT_EQ(sv.luckGold, luck + 3);
     EXPECT_EQ(sv.stateTz3, 4);
-    EXPECT_EQ(wcTextOf(wc->txtStart), "已完成");
-    EXPECT_EQ(wcTextOf(wc->drop3), "x3");
+    EXPECT_EQ(engine::labelText(wc->txtStart), "已完成");
+    EXPECT_EQ(engine::labelText(wc->drop3), "x3");
     stepSeconds(0.4);
-    EXPECT_TRUE(wcShown(wc->drop3));
+    EXPECT_TRUE(engine::isShown(wc->drop3));
     const SaveData onDisk = savedRecord();
     EXPECT_EQ(onDisk.luckGold, luck + 3);
     EXPECT_EQ(onDisk.stateTz3, 4);

@@ -5,6 +5,7 @@
 #include "core/CommonSet.h"
 #include "engine/Time.h"
 #include "tests/lobby_prebattle/PrebattleFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ TEST_P(DifficultyLocks, FollowTheChapterProgress) {
     hard[static_cast<std::size_t>(c.round - 1)] = c.hardEntry;
     hell[static_cast<std::size_t>(c.round - 1)] = c.hellEntry;
     open(c.scene, c.round, Mod::basic, false);
-    EXPECT_EQ(wcShown(wc->lockNan), c.nanLocked);
-    EXPECT_EQ(wcShown(wc->lockDiyu), c.diyuLocked);
+    EXPECT_EQ(engine::isShown(wc->lockNan), c.nanLocked);
+    EXPECT_EQ(engine::isShown(wc->lockDiyu), c.diyuLocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,8 +57,8 @@ TEST_F(PrebattleTest, ChallengeDifficultyFollowsTheStoredDegree) {
     for (const Case& c : {Case{0, true, true}, Case{1, false, true}, Case{2, false, false}, Case{3, false, false}}) {
         sd->mysaveData.degreeTz2 = c.degree;
         open(9, 2, Mod::basic, true);
-        EXPECT_EQ(wcShown(wc->lockNan), c.nan) << "degree " << c.degree;
-        EXPECT_EQ(wcShown(wc->lockDiyu), c.diyu) << "degree " << c.degree;
+        EXPECT_EQ(engine::isShown(wc->lockNan), c.nan) << "degree " << c.degree;
+        EXPECT_EQ(engine::isShown(wc->lockDiyu), c.diyu) << "degree " << c.degree;
     }
 }
 
@@ -67,14 +68,14 @@ TEST_F(PrebattleTest, OpeningShowsThePanelAndResetsToNormal) {
     EXPECT_EQ(panel->transform()->localPosition(), (engine::Vec3{0, 0, 0}));
     wc->clDegNan();
     EXPECT_EQ(sd->degree, GameData::EasyLv::hard);
-    EXPECT_TRUE(wcShown(wc->btnNans));
+    EXPECT_TRUE(engine::isShown(wc->btnNans));
     wc->chaWc();
     EXPECT_EQ(panel->transform()->position(), WarConfig::kParkedPos);
     open(1, 3, Mod::basic, true);
     EXPECT_EQ(sd->degree, GameData::EasyLv::com);
-    EXPECT_TRUE(wcShown(wc->btnComs));
-    EXPECT_FALSE(wcShown(wc->btnNans));
-    EXPECT_EQ(wcTextOf(wc->dayRd), "远古神殿   第3天");
+    EXPECT_TRUE(engine::isShown(wc->btnComs));
+    EXPECT_FALSE(engine::isShown(wc->btnNans));
+    EXPECT_EQ(engine::labelText(wc->dayRd), "远古神殿   第3天");
 }
 
 TEST_F(PrebattleTest, SummonCirclesOfChapterOneOpenFromLevelEleven) {
@@ -93,13 +94,13 @@ TEST_F(PrebattleTest, TwoUnlockedHeroesOpenTwoSlotsAndLockCircleTwo) {
     unlockHeroes({HT::Qishi, HT::Fashi}, {HT::Qishi, HT::Fashi, HT::Nobody});
     sd->mysaveData.unlock_sc1_lv1 = 4;
     open(1, 3, Mod::basic, false);
-    EXPECT_FALSE(wcShown(wc->lockHero1));
-    EXPECT_FALSE(wcShown(wc->lockHero2));
-    EXPECT_TRUE(wcShown(wc->lockHero3));
+    EXPECT_FALSE(engine::isShown(wc->lockHero1));
+    EXPECT_FALSE(engine::isShown(wc->lockHero2));
+    EXPECT_TRUE(engine::isShown(wc->lockHero3));
     EXPECT_TRUE(sd->lockZhen2);
     EXPECT_EQ(sd->ls_hero_WtOn[0], HT::Qishi);
     EXPECT_EQ(sd->ls_hero_WtOn[1], HT::Fashi);
-    EXPECT_EQ(wcImageOf(wc->wtHero2), CommonSet::getChHeroLogo(HT::Fashi));
+    EXPECT_EQ(engine::pictureOf(wc->wtHero2), CommonSet::getChHeroLogo(HT::Fashi));
 }
 
 TEST_F(PrebattleTest, PickingTheHeroOfAnotherSlotMovesIt) {
@@ -107,12 +108,12 @@ TEST_F(PrebattleTest, PickingTheHeroOfAnotherSlotMovesIt) {
     sd->mysaveData.unlock_sc1_lv1 = 4;
     open(1, 3, Mod::basic, false);
     wc->cl_pos_hero_2();
-    EXPECT_TRUE(wcShown(wc->showHero));
+    EXPECT_TRUE(engine::isShown(wc->showHero));
     wc->cl_poolHero(1);  // the knight, from slot 1
-    EXPECT_FALSE(wcShown(wc->showHero));
+    EXPECT_FALSE(engine::isShown(wc->showHero));
     EXPECT_EQ(wc->wtHero1_type, HT::Nobody);
     EXPECT_EQ(wc->wtHero2_type, HT::Qishi);
-    EXPECT_EQ(wcImageOf(wc->wtHero1), GameData::logoPosAdd);
+    EXPECT_EQ(engine::pictureOf(wc->wtHero1), GameData::logoPosAdd);
     const auto& cfg = sd->mysaveData.lsHandHeroCfg;
     EXPECT_EQ(cfg[0], HT::Nobody);
     EXPECT_EQ(cfg[1], HT::Qishi);
@@ -132,7 +133,7 @@ TEST_F(PrebattleTest, PoolCoversHideForUnlockedHeroesOnly) {
     wc->cl_pos_hero_1();
     for (int i = 0; i < 8; ++i) {
         const bool unlocked = i == WarConfig::poolIndexOf(HT::Qishi) || i == WarConfig::poolIndexOf(HT::Cike);
-        EXPECT_EQ(wcShown(wc->lsLockHeroPool[static_cast<std::size_t>(i)]), !unlocked) << "pool " << i;
+        EXPECT_EQ(engine::isShown(wc->lsLockHeroPool[static_cast<std::size_t>(i)]), !unlocked) << "pool " << i;
     }
 }
 
@@ -155,20 +156,20 @@ TEST_P(FixedHands, CardModeShowsTheLevelsHandAndHidesTheHeroes) {
     open(c.scene, c.round, Mod::kapai, true);
     ASSERT_EQ(WarConfig::fixedHand(c.scene, c.round), c.cards);
     for (std::size_t i = 0; i < c.cards.size(); ++i)
-        EXPECT_EQ(wcImageOf(wc->lsCardWton[i]), CommonSet::getCardLogo(c.cards[i])) << "slot " << i + 1;
+        EXPECT_EQ(engine::pictureOf(wc->lsCardWton[i]), CommonSet::getCardLogo(c.cards[i])) << "slot " << i + 1;
     // Covers over slots 2..8: open exactly over the fixed hand.
     for (std::size_t i = 0; i < wc->lsLockCardImg.size(); ++i)
-        EXPECT_EQ(wcShown(wc->lsLockCardImg[i]), i + 2 > c.cards.size()) << "cover of slot " << i + 2;
+        EXPECT_EQ(engine::isShown(wc->lsLockCardImg[i]), i + 2 > c.cards.size()) << "cover of slot " << i + 2;
     EXPECT_FALSE(sd->lockZhen1);
     EXPECT_FALSE(sd->lockZhen2);
     EXPECT_TRUE(sd->lockZhen3);
     EXPECT_TRUE(sd->lockZhen4);
-    for (const auto* lock : {&wc->lockHero1, &wc->lockHero2, &wc->lockHero3}) EXPECT_TRUE(wcShown(*lock));
-    for (const auto* slot : {&wc->wtHero1, &wc->wtHero2, &wc->wtHero3}) EXPECT_FALSE(wcShown(*slot));
+    for (const auto* lock : {&wc->lockHero1, &wc->lockHero2, &wc->lockHero3}) EXPECT_TRUE(engine::isShown(*lock));
+    for (const auto* slot : {&wc->wtHero1, &wc->wtHero2, &wc->wtHero3}) EXPECT_FALSE(engine::isShown(*slot));
 
     wc->cl_pos_Card(1);
-    EXPECT_TRUE(wcShown(wc->tipKapai));
-    EXPECT_FALSE(wcShown(wc->showBing));
+    EXPECT_TRUE(engine::isShown(wc->tipKapai));
+    EXPECT_FALSE(engine::isShown(wc->showBing));
 
     // The hero slots are empty, yet the card level starts.
     wc->mainBattleClick();
@@ -176,13 +177,13 @@ TEST_P(FixedHands, CardModeShowsTheLevelsHandAndHidesTheHeroes) {
     EXPECT_EQ(activeScene(), "Battle2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FixedHands,
-                         ::testing::Values(HandCase{1, 9, {1, 2, 4, 11, 12, 14}}, HandCase{1, 15, {1, 2, 4, 12, 13, 18}},
-                                           HandCase{1, 22, {1, 2, 4, 12, 13, 18}},
-                                           HandCase{2, 5, {1, 2, 4, 7, 11, 12, 13, 16}},
-                                           HandCase{2, 12, {2, 3, 5, 6, 8, 11, 13, 19}},
-                                           HandCase{2, 20, {1, 3, 8, 11, 12, 13, 18, 19}},
-                                           HandCase{2, 27, {1, 4, 12, 13, 11, 10, 18, 19}}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FixedHands,
+    ::testing::Values(HandCase{1, 9, {1, 2, 4, 11, 12, 14}}, HandCase{1, 15, {1, 2, 4, 12, 13, 18}},
+                      HandCase{1, 22, {1, 2, 4, 12, 13, 18}}, HandCase{2, 5, {1, 2, 4, 7, 11, 12, 13, 16}},
+                      HandCase{2, 12, {2, 3, 5, 6, 8, 11, 13, 19}}, HandCase{2, 20, {1, 3, 8, 11, 12, 13, 18, 19}},
+                      HandCase{2, 27, {1, 4, 12, 13, 11, 10, 18, 19}}),
+    CaseName{});
 
 TEST_F(PrebattleTest, OtherLevelsHaveNoFixedHand) {
     EXPECT_TRUE(WarConfig::fixedHand(1, 10).empty());
@@ -194,21 +195,21 @@ TEST_F(PrebattleTest, CardSlotsOpenAsFarAsTheHandAndSwapInThePool) {
     sd->mysaveData.lsHandCardCfg = {1, 2, 7};
     open(1, 3, Mod::basic, false);
     for (std::size_t i = 0; i < wc->lsLockCardImg.size(); ++i)
-        EXPECT_EQ(wcShown(wc->lsLockCardImg[i]), i >= 2) << "cover of slot " << i + 2;
-    EXPECT_FALSE(wcShown(wc->lsCardShowLock[0]));
-    EXPECT_TRUE(wcShown(wc->lsCardShowLock[2]));
+        EXPECT_EQ(engine::isShown(wc->lsLockCardImg[i]), i >= 2) << "cover of slot " << i + 2;
+    EXPECT_FALSE(engine::isShown(wc->lsCardShowLock[0]));
+    EXPECT_TRUE(engine::isShown(wc->lsCardShowLock[2]));
 
     wc->cl_pos_Card(1);
-    EXPECT_TRUE(wcShown(wc->showBing));
+    EXPECT_TRUE(engine::isShown(wc->showBing));
     EXPECT_EQ(wc->beforCdID, 1);
     wc->cl_poolCard(7);  // in the hand: the two change places
     EXPECT_EQ(sd->mysaveData.lsHandCardCfg, (std::vector<int>{7, 2, 1}));
-    EXPECT_EQ(wcImageOf(wc->wtCard1), CommonSet::getCardLogo(7));
+    EXPECT_EQ(engine::pictureOf(wc->wtCard1), CommonSet::getCardLogo(7));
 
     wc->cl_pos_Card(2);
     wc->cl_poolCard(13);  // not in the hand: the slot takes it
     EXPECT_EQ(sd->mysaveData.lsHandCardCfg, (std::vector<int>{7, 13, 1}));
-    EXPECT_EQ(wcImageOf(wc->wtCard2), CommonSet::getCardLogo(13));
+    EXPECT_EQ(engine::pictureOf(wc->wtCard2), CommonSet::getCardLogo(13));
 }
 
 TEST_F(PrebattleTest, SlotPurchaseOffersTheNextSlotAndOpensItForDiamonds) {
@@ -219,22 +220,22 @@ TEST_F(PrebattleTest, SlotPurchaseOffersTheNextSlotAndOpensItForDiamonds) {
     open(1, 3, Mod::basic, false);
 
     wc->clLockCard(5);  // only with four cards in the hand
-    EXPECT_FALSE(wcShown(wc->sureUnlock));
+    EXPECT_FALSE(engine::isShown(wc->sureUnlock));
     wc->clLockCard(4);
-    ASSERT_TRUE(wcShown(wc->sureUnlock));
+    ASSERT_TRUE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(wc->priceZ, 300);
-    EXPECT_EQ(wcTextOf(wc->txtZuan), "300");
+    EXPECT_EQ(engine::labelText(wc->txtZuan), "300");
 
     wc->clSureYes();
-    EXPECT_FALSE(wcShown(wc->sureUnlock));
+    EXPECT_FALSE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(sv.getZuan(), 200);
     EXPECT_EQ(sv.lsHandCardCfg, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_FALSE(wcShown(wc->lsLockCardImg[2]));  // slot 4 open
-    EXPECT_TRUE(wcShown(wc->lsLockCardImg[3]));   // slot 5 still covered
+    EXPECT_FALSE(engine::isShown(wc->lsLockCardImg[2]));  // slot 4 open
+    EXPECT_TRUE(engine::isShown(wc->lsLockCardImg[3]));   // slot 5 still covered
 
     // Slot 5 is offered at 400 but 200 diamonds buy nothing.
     wc->clLockCard(5);
-    ASSERT_TRUE(wcShown(wc->sureUnlock));
+    ASSERT_TRUE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(wc->priceZ, 400);
     wc->clSureYes();
     EXPECT_EQ(sv.getZuan(), 200);
@@ -242,7 +243,7 @@ TEST_F(PrebattleTest, SlotPurchaseOffersTheNextSlotAndOpensItForDiamonds) {
 
     wc->clLockCard(5);
     wc->clSureNo();
-    EXPECT_FALSE(wcShown(wc->sureUnlock));
+    EXPECT_FALSE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(sv.getZuan(), 200);
 }
 
@@ -268,7 +269,7 @@ TEST_P(LineUpCheck, NeedsEverySlotTheUnlockedHeroesOpen) {
     sd->mysaveData.LaseRoundNum = 0;
     wc->ifSaod = false;
     wc->mainBattleClick();
-    EXPECT_EQ(wcShown(wc->tipCfgHero), c.tip);
+    EXPECT_EQ(engine::isShown(wc->tipCfgHero), c.tip);
     EXPECT_EQ(sd->mysaveData.LaseRoundNum, c.starts ? 3 : 0);
     stepFrames(1);
     EXPECT_EQ(activeScene() == "Battle2", c.starts);
@@ -327,10 +328,10 @@ TEST_F(PrebattleTest, FirstLevelBeforeItsFirstClearSetsTheScriptedTeam) {
     EXPECT_FALSE(sd->lockZhen1);
     EXPECT_TRUE(sd->lockZhen2);
     EXPECT_TRUE(sd->lockZhen3);
-    EXPECT_TRUE(wcShown(wc->lockHero2));
-    EXPECT_FALSE(wcShown(wc->lockHero1));
-    EXPECT_TRUE(wcShown(wc->wtHero1));
-    EXPECT_FALSE(wcShown(wc->wtHero2));
+    EXPECT_TRUE(engine::isShown(wc->lockHero2));
+    EXPECT_FALSE(engine::isShown(wc->lockHero1));
+    EXPECT_TRUE(engine::isShown(wc->wtHero1));
+    EXPECT_FALSE(engine::isShown(wc->wtHero2));
     EXPECT_EQ(sd->ls_hero_WtOn[0], HT::Qishi);
 }
 
@@ -353,20 +354,20 @@ TEST_F(PrebattleTest, TapsReachTheTabsUnlessACoverLiesOverThem) {
     sv.unlock_sc1_lv3[2] = 0;
     open(1, 3, Mod::basic, true);
     stepFrames(1);
-    ASSERT_FALSE(wcShown(wc->lockNan));
-    ASSERT_TRUE(wcShown(wc->lockDiyu));
+    ASSERT_FALSE(engine::isShown(wc->lockNan));
+    ASSERT_TRUE(engine::isShown(wc->lockDiyu));
     tapUi("Canvas/warCfg/btnDiyu");
     EXPECT_EQ(sd->degree, GameData::EasyLv::com);
     tapUi("Canvas/warCfg/btnNan");
     EXPECT_EQ(sd->degree, GameData::EasyLv::hard);
-    EXPECT_TRUE(wcShown(wc->btnNans));
+    EXPECT_TRUE(engine::isShown(wc->btnNans));
 
     tapUi("Canvas/warCfg/wtHero1");
-    EXPECT_TRUE(wcShown(wc->showHero));
+    EXPECT_TRUE(engine::isShown(wc->showHero));
     tapUi("Canvas/warCfg/showHero/hero2");  // the mage is locked: its cover takes the tap
     EXPECT_EQ(wc->wtHero1_type, HT::Qishi);
     tapUi("Canvas/warCfg/showHero/hero1");
-    EXPECT_FALSE(wcShown(wc->showHero));
+    EXPECT_FALSE(engine::isShown(wc->showHero));
 
     tapUi("Canvas/warCfg/btnStart");
     stepFrames(1);

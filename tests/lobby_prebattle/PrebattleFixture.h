@@ -14,11 +14,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/WarConfig.h"
 #include "lobby/WarConfigBuild.h"
-#include "lobby/WarConfigKit.h"
 #include "tests/support/TestEngine.h"
 
 class PrebattleTest : public TestEngine {

@@ -5,6 +5,7 @@
 #include "core/HeroData.h"
 #include "core/SavedHeroMsg.h"
 #include "tests/lobby_shell/LobbyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{HT::Tianlong, 34, true, false, false}, SlotCase{HT::Cike, 1, false, false, false},
                       SlotCase{HT::Jujishou, 33, true, false, false}, SlotCase{HT::Qishi, 35, false, true, false},
                       SlotCase{HT::Fashi, 51, false, true, false}, SlotCase{HT::Qishi, 52, false, false, true},
-                      SlotCase{HT::Dilong, 68, false, false, true}));
+                      SlotCase{HT::Dilong, 68, false, false, true}),
+    CaseName{});
 
 TEST_F(BadgeTest, AWornPieceClearsItsSlotDot) {
     sd->mysaveData.lsEquip[0] = 2;

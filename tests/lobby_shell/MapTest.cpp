@@ -7,6 +7,7 @@
 #include "lobby/WarConfig.h"
 #include "lobby/xianEff.h"
 #include "tests/lobby_shell/LobbyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, ChapterOneOpenTest,
                                            OpenCase{5, false, 1, true, false}, OpenCase{5, false, 6, true, true},
                                            OpenCase{5, false, 7, false, false}, OpenCase{25, true, 25, true, false},
                                            OpenCase{3, true, 20, true, false}, OpenCase{25, true, 0, false, false},
-                                           OpenCase{25, true, 26, false, false}));
+                                           OpenCase{25, true, 26, false, false}),
+                         CaseName{});
 
 TEST_F(MapTest, ClosedChapterTwoOpensNoRound) {
     openLobby();
@@ -292,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Rounds, ScrollTest,
                                            ScrollCase{1, 10, -1053.3334f}, ScrollCase{1, 25, -22 * 150.4762f},
                                            ScrollCase{2, 10, -7 * 188.57143f}, ScrollCase{2, 35, -32 * 188.57143f},
                                            // a chapter-2 round beyond chapter 1's strip stops at its end
-                                           ScrollCase{1, 30, -22 * 150.4762f}));
+                                           ScrollCase{1, 30, -22 * 150.4762f}),
+                         CaseName{});
 
 TEST_F(MapTest, TappingANodeOnTheStripChoosesItsRound) {
     sd->mysaveData.unlock_sc1_lv1 = 1;

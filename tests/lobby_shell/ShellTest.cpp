@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Text.h"
 #include "tests/lobby_shell/LobbyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, MenuLockTest,
                          ::testing::Values(LockCase{0, false, false, false}, LockCase{1, false, false, false},
                                            LockCase{2, true, false, false}, LockCase{4, true, false, false},
                                            LockCase{5, true, true, false}, LockCase{9, true, true, false},
-                                           LockCase{10, true, true, true}, LockCase{25, true, true, true}));
+                                           LockCase{10, true, true, true}, LockCase{25, true, true, true}),
+                         CaseName{});
 
 TEST_F(LobbyTest, ALockedButtonDoesNotOpenItsScreen) {
     openLobby();
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, ProgressLabelTest,
                                            LabelCase{7, false, -1, false, "8", "0"},
                                            LabelCase{25, true, 0, false, "25", "1"},
                                            LabelCase{25, true, 12, false, "25", "13"},
-                                           LabelCase{25, true, 35, true, "25", "35"}));
+                                           LabelCase{25, true, 35, true, "25", "35"}),
+                         CaseName{});
 
 TEST_F(LobbyTest, StartPlacesTheOnScreenPointAndHidesThePanels) {
     openLobby();

@@ -6,6 +6,7 @@
 #include "engine/sdl/PlaceholderArt.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace sdltest {
 namespace {
@@ -105,7 +106,8 @@ TEST_P(ShippedPictureTest, DrawsTheFileMirroredAsAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Flips, ShippedPictureTest,
                          ::testing::Values(FlipCase{false, 1, kRed, kBlue}, FlipCase{true, 1, kBlue, kRed},
-                                           FlipCase{false, -1, kBlue, kRed}, FlipCase{true, -1, kRed, kBlue}));
+                                           FlipCase{false, -1, kBlue, kRed}, FlipCase{true, -1, kRed, kBlue}),
+                         CaseName{});
 
 class FillTest : public SdlTest, public ::testing::WithParamInterface<float> {};
 
@@ -212,7 +214,8 @@ TEST_P(AlignTest, TextSitsWhereItsAlignmentSays) {
 
 INSTANTIATE_TEST_SUITE_P(Aligns, AlignTest,
                          ::testing::Values(AlignCase{TextAlign::Left, 0}, AlignCase{TextAlign::Center, 1},
-                                           AlignCase{TextAlign::Right, 2}));
+                                           AlignCase{TextAlign::Right, 2}),
+                         CaseName{});
 
 TEST_F(RendererTest, LongTextWrapsInsideItsBox) {
     open();

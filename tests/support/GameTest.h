@@ -3,6 +3,7 @@
 // record past the first tutorial steps.
 #include "core/GameScenes.h"
 #include "core/SingtonData.h"
+#include "tests/support/SkipTutorials.h"
 #include "tests/support/TestEngine.h"
 
 class GameTest : public TestEngine {
@@ -22,6 +23,9 @@ protected:
         TestEngine::TearDown();
         SingtonData::resetForTests();
     }
+
+    // The save past every tutorial chain (as a player who has finished them).
+    void skipTutorials() { ::skipTutorials(sd->mysaveData); }
 
     SingtonData* sd = nullptr;
 };

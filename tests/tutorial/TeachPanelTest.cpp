@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 #include "tutorial/HerBaseNoSee.h"
 #include "tutorial/QuanScale.h"
@@ -110,7 +111,7 @@ TEST_P(RevealTick, NChunksCompleteOnTickNPlusOne) {
     EXPECT_EQ(p->biao, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, RevealTick, ::testing::Values(TickCase{0.08f, 5}, TickCase{0.1f, 6}));
+INSTANTIATE_TEST_SUITE_P(Frames, RevealTick, ::testing::Values(TickCase{0.08f, 5}, TickCase{0.1f, 6}), CaseName{});
 
 TEST_F(TeachPattern, ALeadingBlankShowsNothingOnTheFirstTick) {
     RevealPanel* p = panel(" 好 啦", TeachPanel::Clock::frames, 0.08f);
@@ -234,6 +235,7 @@ TEST_P(Catcher, APressActsByPam) {
 
 INSTANTIATE_TEST_SUITE_P(Pam, Catcher,
                          ::testing::Values(CatcherCase{0, true, 0, false}, CatcherCase{1, true, 1.5f, false},
-                                           CatcherCase{2, true, 0, true}, CatcherCase{3, false, 0, false}));
+                                           CatcherCase{2, true, 0, true}, CatcherCase{3, false, 0, false}),
+                         CaseName{});
 
 }  // namespace

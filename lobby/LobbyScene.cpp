@@ -36,6 +36,7 @@ using engine::Vec2;
 const engine::Color kPanel{0.1f, 0.12f, 0.2f, 0.96f};
 const engine::Color kButton{0.25f, 0.4f, 0.7f, 1};
 const engine::Color kDot{0.9f, 0.1f, 0.1f, 1};
+const char* const kNotOpen = "该功能尚未开放，敬请期待";
 const engine::Color kInk{0.96f, 0.97f, 1, 1};  // words on the dark panels and blue buttons
 const engine::Vec3 kOff{-2100, 2100, 0};
 // Full-screen layers wider than the layout, so the side bars of wide screens stay covered.
@@ -92,9 +93,11 @@ GameObject* dot(Engine& e, GameObject* parent, const std::string& name, Vec2 pos
 
 // A full-screen panel placed off-screen, with its close button.
 GameObject* panel(Engine& e, GameObject* canvas, const std::string& name, const std::string& title, UISetting* ui,
-                  void (UISetting::*close)()) {
+                  void (UISetting::*close)(), bool open = true) {
     engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPanel, true);
     label(e, p->gameObject(), "title", title, 32, {0, 320}, {600, 50});
+    // A screen still to come says so; nothing on it takes anything.
+    if (!open) label(e, p->gameObject(), "notOpen", kNotOpen, 28, {0, 0}, {800, 60});
     dress(button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close)), "界面/大厅/关闭");
     p->transform()->setPosition(kOff);
     return p->gameObject();
@@ -260,6 +263,8 @@ void buildMap(Engine& e, GameObject* canvas, UISetting* ui) {
 
 void buildHeroPage(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
     GameObject* hero = panel(e, canvas, "hero", "英雄", ui, &UISetting::minorChaHero);
+    // The page's upgrades and equipment are still to come: it says so under its lists.
+    label(e, hero, "notOpen", kNotOpen, 24, {0, -330}, {600, 40});
     GameObject* list = node(e, hero, "heroList", {-480, 0}, {200, 600});
     const auto& order = HondMgr::heroOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -338,17 +343,17 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->tchNe3_1 = tch->gameObject();
 
         buildHeroPage(e, canvas, ui, hd);
-        ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop);
-        ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting);
-        ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu);
-        ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej);
-        ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai);
-        ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao);
-        ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan);
-        ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan);
-        ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao);
-        ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy);
-        ui->gongao = panel(e, canvas, "gongao", "公告", ui, &UISetting::chaGongao);
+        ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
+        ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting, false);
+        ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
+        ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
+        ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
+        ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao, false);
+        ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
+        ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
+        ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
+        ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy, false);
+        ui->gongao = panel(e, canvas, "gongao", "公告", ui, &UISetting::chaGongao, false);
 
         buildMap(e, canvas, ui);
 

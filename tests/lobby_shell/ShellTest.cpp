@@ -111,6 +111,24 @@ TEST_F(LobbyTest, MenuButtonsShowTheirPanelAndCloseButtonsHideIt) {
     EXPECT_EQ(u->setting->transform()->position(), u->onlinePos_hero);
 }
 
+// Screens that are still to come say so in words when their button opens them.
+TEST_F(LobbyTest, ScreensStillToComeSaySoWhenOpened) {
+    openLobby();
+    for (const char* name : {"hero", "shop", "setting", "renwu", "chengjiu", "kapai", "zhuzao", "tiaozhan", "qiyuan",
+                             "qiandao", "zhiyuan", "gongao"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* note = engine().find(std::string("Canvas/") + name + "/notOpen");
+        ASSERT_NE(note, nullptr);
+        auto* t = note->getComponent<engine::Text>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->text(), "该功能尚未开放，敬请期待");
+    }
+    const int gold = sd->mysaveData.getGold();
+    tapUi("Canvas/menu/btnShop");
+    stepFrames(2);
+    EXPECT_EQ(sd->mysaveData.getGold(), gold) << "opening costs nothing";
+}
+
 TEST_F(LobbyTest, MenuScreensLeaveSignInWishingTrackAndNoticeWhereTheyAre) {
     openLobby();
     UISetting* u = ui();

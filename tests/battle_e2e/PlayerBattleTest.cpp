@@ -147,6 +147,7 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     const H lead = melee[round % 3];
     sd->ls_hero_WtOn = {lead, H::Fashi, H::Qishi, H::Nobody};
     hunt = true;
+    build = true;
     for (H kind : {H::Qishi, H::Fashi, lead}) {
         SavedHeroMsg* m = sd->s_dataObj(kind);
         m->unLock = true;
@@ -170,12 +171,10 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     EXPECT_EQ(sv.unlock_sc2_lv1, round);
 }
 
-// The levels this player wins, with each melee hero leading some of them and
-// laser drillers (2-14, 2-15, 2-21, 2-22, 2-28, 2-30) and drillers (2-18, 2-30)
-// in their waves; on the other levels of the chapter its crystal falls first,
-// mostly to the fire casters' shots and scatter bombs.
-INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer,
-                         ::testing::Values(1, 3, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 21, 22, 27, 28, 30));
+// Every level of the chapter, the driller boss's level 2-35 among them, with each
+// melee hero leading a third of them and the drillers and laser drillers in the
+// waves of the second half.
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::Range(1, 36));
 
 // Levels with the underground kinds, the driller boss's level among them, played
 // with the crystal's kill shot on whatever stands near: every driller, laser

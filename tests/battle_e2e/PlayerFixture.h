@@ -3,6 +3,7 @@
 // touch: the crystal's summon circle, the hands' cards and the field, the perk
 // cards and the hero bar's skill buttons.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -135,6 +136,44 @@ protected:
         summonTapped = sd->zhaoGold < 40 || c->ifZhaoOneHero;
     }
 
+    // Spends spare coins on the crystal as a player would once the mage stands:
+    // its upgrades first (more lives), then the second circle's hero, then a
+    // magic tower on each tower circle.
+    void buildCrystal() {
+        ShuijingManager* c = crystal();
+        if (!online(H::Fashi) || c->isdead) return;
+        if (!sd->lockUpCry) {
+            tapWorld(c->transform()->position());
+            if (c->cry_quan.get()->activeSelf() && sd->zhaoGold >= c->price_upCry) {
+                const int lv = c->cry_lv;
+                tapWorld(c->cry_up.get()->transform()->position());
+                if (c->cry_lv > lv) ++upgrades;
+            }
+            return;
+        }
+        const H second = sd->ls_hero_WtOn[2];
+        if (second != H::Nobody && !online(second) && !secondTapped && sd->zhaoGold >= 100) {
+            tapWorld(c->fazhen2.get()->transform()->position());
+            if (!c->youquan2.get()->activeSelf()) return;
+            const int gold = sd->zhaoGold;
+            tapWorld(c->transform()->find("fazhen2/youquan2/hero_2")->gameObject()->transform()->position());
+            secondTapped = sd->zhaoGold < gold;
+            return;
+        }
+        for (const char* circle : {"fazhen3", "fazhen4"}) {
+            engine::GameObject* zhen = c->transform()->find(circle)->gameObject();
+            if (!zhen->activeInHierarchy() || sd->zhaoGold < 80) continue;
+            tapWorld(zhen->transform()->position());
+            const std::string ring = std::string(circle) + (circle[6] == '3' ? "/youquan3/ta1_fa" : "/youquan4/ta2_fa");
+            engine::GameObject* button = c->transform()->find(ring)->gameObject();
+            if (!button->activeInHierarchy()) return;
+            const int gold = sd->zhaoGold;
+            tapWorld(button->transform()->position());
+            if (sd->zhaoGold < gold) ++towers;
+            return;
+        }
+    }
+
     // Sends the hero of a bar slot after the caster farthest right: select it on
     // the bar, then tap the field just left of the caster.
     void huntCaster(int slot) {
@@ -164,7 +203,11 @@ protected:
                 best = k + 1;
             }
         }
-        if (best == 0 || (sd->zhaoGold < cost && !sd->mysaveData.ifFst_zhao)) return;
+        // With the crystal to raise, a couple of soldiers hold while the coins go to it.
+        int reserve = 0;
+        if (build && !sd->lockUpCry && online(H::Fashi) && countTagged(GameData::heroTagBing) >= 2)
+            reserve = crystal()->cry_lv <= 1 ? 80 : crystal()->cry_lv == 2 ? 110 : 150;
+        if (best == 0 || (sd->zhaoGold < cost + reserve && !sd->mysaveData.ifFst_zhao)) return;
         const int gold = sd->zhaoGold;
         const bool free = sd->mysaveData.ifFst_zhao;
         tapUi("Canvas/PanelCard3/card" + std::to_string(best));
@@ -195,6 +238,7 @@ protected:
             if (extra) extra();
             if (scripted) {
                 summonMage();
+                if (build) buildCrystal();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
                 if (online(sd->ls_hero_WtOn[0]) && online(H::Fashi)) leadAndMage = true;
                 // Casters at the right edge shoot the crystal from out of the heroes' reach.
@@ -216,6 +260,12 @@ protected:
             t += 0.5;
         }
         elapsed = t;
+        if (std::getenv("CL_DIAG") && result() == Result::defeat) {
+            std::string k;
+            for (const auto& g : spm()->guaiStructList)
+                if (g.obj.get()) k += std::to_string(g.guiaType) + "@" + std::to_string(int(g.obj.get()->transform()->position().x)) + " ";
+            ADD_FAILURE() << "DIAG up " << upgrades << " towers " << towers << " second " << secondTapped << " placed " << placed << " gold " << sd->zhaoGold << " alive: " << k;
+        }
         return result();
     }
 
@@ -244,6 +294,10 @@ protected:
     int mageSkills = 0;
     bool bothOnline = false;
     bool leadAndMage = false;
+    bool build = false;  // the crystal's upgrades, second hero and towers
+    int upgrades = 0;
+    int towers = 0;
+    bool secondTapped = false;
     bool hunt = false;  // the first slot's hero goes after the casters
     double nextHunt = 0;
     bool summonTapped = false;

@@ -1,9 +1,8 @@
 #pragma once
 // A battle of the scene "Battle2" played only through what a player can
-// touch: the crystal's summon circle, the hands' cards and the field, the perk
-// cards and the hero bar's skill buttons.
+// touch: the crystal, its summon and tower circles, the hands' cards and the
+// field, the perk cards and the hero bar's skill buttons.
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -176,12 +175,21 @@ protected:
 
     // Sends the hero of a bar slot after the caster farthest right: select it on
     // the bar, then tap the field just left of the caster.
-    void huntCaster(int slot) {
+    void huntCaster(int slot, bool nestFirst = false) {
         engine::GameObject* caster = nullptr;
         for (const auto& g : spm()->guaiStructList) {
             engine::GameObject* go = g.obj.get();
             auto* gb = go ? go->getComponent<GuaiBase>() : nullptr;
-            if (!gb || gb->_gongType != 2 || gb->dead || !CommonSet::inScene(go->transform()->position())) continue;
+            if (!gb || gb->dead || !CommonSet::inScene(go->transform()->position())) continue;
+            // A spider nest or the boss goes first: their spiders keep coming until they fall.
+            const bool nest = g.guiaType == static_cast<int>(GameData::GuaiType::RedChao) ||
+                              g.guiaType == static_cast<int>(GameData::GuaiType::BossZuandi);
+            if (nest && !nestFirst) continue;
+            if (nest) {
+                caster = go;
+                break;
+            }
+            if (gb->_gongType != 2) continue;
             if (!caster || go->transform()->position().x > caster->transform()->position().x) caster = go;
         }
         if (!caster) return;
@@ -243,7 +251,7 @@ protected:
                 if (online(sd->ls_hero_WtOn[0]) && online(H::Fashi)) leadAndMage = true;
                 // Casters at the right edge shoot the crystal from out of the heroes' reach.
                 if (hunt && t >= nextHunt) {
-                    huntCaster(1);
+                    huntCaster(1, build);
                     nextHunt = t + 4;
                 }
                 placeSoldier();
@@ -253,6 +261,14 @@ protected:
                 if (mageSkills < knightSkills && online(H::Fashi)) castSkill(2, mageSkills);
                 if (online(sd->ls_hero_WtOn[0])) castSkill(1, knightSkills);
                 if (online(H::Fashi)) castSkill(2, mageSkills);
+                const H third = sd->ls_hero_WtOn[2];
+                if (build && third != H::Nobody && online(third)) {
+                    castSkill(3, thirdSkills);
+                    if (hunt && t >= nextThirdHunt) {
+                        huntCaster(3);
+                        nextThirdHunt = t + 4;
+                    }
+                }
             }
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
                 stepFrames(1);
@@ -260,12 +276,6 @@ protected:
             t += 0.5;
         }
         elapsed = t;
-        if (std::getenv("CL_DIAG") && result() == Result::defeat) {
-            std::string k;
-            for (const auto& g : spm()->guaiStructList)
-                if (g.obj.get()) k += std::to_string(g.guiaType) + "@" + std::to_string(int(g.obj.get()->transform()->position().x)) + " ";
-            ADD_FAILURE() << "DIAG up " << upgrades << " towers " << towers << " second " << secondTapped << " placed " << placed << " gold " << sd->zhaoGold << " alive: " << k;
-        }
         return result();
     }
 
@@ -300,6 +310,8 @@ protected:
     bool secondTapped = false;
     bool hunt = false;  // the first slot's hero goes after the casters
     double nextHunt = 0;
+    double nextThirdHunt = 2;
+    int thirdSkills = 0;
     bool summonTapped = false;
     double elapsed = 0;
     int maxWave = 0;

@@ -148,6 +148,7 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     const H lead = melee[round % 3];
     sd->ls_hero_WtOn = {lead, H::Fashi, H::Qishi, H::Nobody};
     hunt = true;
+    build = true;
     for (H kind : {H::Qishi, H::Fashi, lead}) {
         SavedHeroMsg* m = sd->s_dataObj(kind);
         m->unLock = true;
@@ -167,16 +168,16 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     EXPECT_TRUE(leadAndMage);
     EXPECT_GE(knightSkills, 1) << "the leading hero's main skill";
     EXPECT_GE(mageSkills, 1);
+    EXPECT_GE(upgrades, 1) << "the crystal was raised with spare coins";
     EXPECT_GT(crystal()->sj_life_now, 0);
     EXPECT_EQ(sv.unlock_sc2_lv1, round);
 }
 
-// The levels this player wins, with each melee hero leading some of them and
-// laser drillers (2-14, 2-15, 2-21, 2-22, 2-28, 2-30) and drillers (2-18, 2-30)
-// in their waves; on the other levels of the chapter its crystal falls first,
-// mostly to the fire casters' shots and scatter bombs.
-INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer,
-                         ::testing::Values(1, 3, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 21, 22, 27, 28, 30));
+// Every level of the chapter but the driller boss's 2-35, with each melee hero
+// leading a third of them and drillers and laser drillers in the waves of the
+// second half. On 2-35 the boss keeps most of its life while its spiders and
+// volleys take the crystal's eleven lives.
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::Range(1, 35));
 
 // Levels with the underground kinds, the driller boss's level among them, played
 // with the crystal's kill shot on whatever stands near: every driller, laser

@@ -1,7 +1,7 @@
 #pragma once
 // A battle of the scene "Battle2" played only through what a player can
-// touch: the crystal's summon circle, the hands' cards and the field, the perk
-// cards and the hero bar's skill buttons.
+// touch: the crystal, its summon and tower circles, the hands' cards and the
+// field, the perk cards and the hero bar's skill buttons.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -135,14 +135,61 @@ protected:
         summonTapped = sd->zhaoGold < 40 || c->ifZhaoOneHero;
     }
 
+    // Spends spare coins on the crystal as a player would once the mage stands:
+    // its upgrades first (more lives), then the second circle's hero, then a
+    // magic tower on each tower circle.
+    void buildCrystal() {
+        ShuijingManager* c = crystal();
+        if (!online(H::Fashi) || c->isdead) return;
+        if (!sd->lockUpCry) {
+            tapWorld(c->transform()->position());
+            if (c->cry_quan.get()->activeSelf() && sd->zhaoGold >= c->price_upCry) {
+                const int lv = c->cry_lv;
+                tapWorld(c->cry_up.get()->transform()->position());
+                if (c->cry_lv > lv) ++upgrades;
+            }
+            return;
+        }
+        const H second = sd->ls_hero_WtOn[2];
+        if (second != H::Nobody && !online(second) && !secondTapped && sd->zhaoGold >= 100) {
+            tapWorld(c->fazhen2.get()->transform()->position());
+            if (!c->youquan2.get()->activeSelf()) return;
+            const int gold = sd->zhaoGold;
+            tapWorld(c->transform()->find("fazhen2/youquan2/hero_2")->gameObject()->transform()->position());
+            secondTapped = sd->zhaoGold < gold;
+            return;
+        }
+        for (const char* circle : {"fazhen3", "fazhen4"}) {
+            engine::GameObject* zhen = c->transform()->find(circle)->gameObject();
+            if (!zhen->activeInHierarchy() || sd->zhaoGold < 80) continue;
+            tapWorld(zhen->transform()->position());
+            const std::string ring = std::string(circle) + (circle[6] == '3' ? "/youquan3/ta1_fa" : "/youquan4/ta2_fa");
+            engine::GameObject* button = c->transform()->find(ring)->gameObject();
+            if (!button->activeInHierarchy()) return;
+            const int gold = sd->zhaoGold;
+            tapWorld(button->transform()->position());
+            if (sd->zhaoGold < gold) ++towers;
+            return;
+        }
+    }
+
     // Sends the hero of a bar slot after the caster farthest right: select it on
     // the bar, then tap the field just left of the caster.
-    void huntCaster(int slot) {
+    void huntCaster(int slot, bool nestFirst = false) {
         engine::GameObject* caster = nullptr;
         for (const auto& g : spm()->guaiStructList) {
             engine::GameObject* go = g.obj.get();
             auto* gb = go ? go->getComponent<GuaiBase>() : nullptr;
-            if (!gb || gb->_gongType != 2 || gb->dead || !CommonSet::inScene(go->transform()->position())) continue;
+            if (!gb || gb->dead || !CommonSet::inScene(go->transform()->position())) continue;
+            // A spider nest or the boss goes first: their spiders keep coming until they fall.
+            const bool nest = g.guiaType == static_cast<int>(GameData::GuaiType::RedChao) ||
+                              g.guiaType == static_cast<int>(GameData::GuaiType::BossZuandi);
+            if (nest && !nestFirst) continue;
+            if (nest) {
+                caster = go;
+                break;
+            }
+            if (gb->_gongType != 2) continue;
             if (!caster || go->transform()->position().x > caster->transform()->position().x) caster = go;
         }
         if (!caster) return;
@@ -164,7 +211,11 @@ protected:
                 best = k + 1;
             }
         }
-        if (best == 0 || (sd->zhaoGold < cost && !sd->mysaveData.ifFst_zhao)) return;
+        // With the crystal to raise, a couple of soldiers hold while the coins go to it.
+        int reserve = 0;
+        if (build && !sd->lockUpCry && online(H::Fashi) && countTagged(GameData::heroTagBing) >= 2)
+            reserve = crystal()->cry_lv <= 1 ? 80 : crystal()->cry_lv == 2 ? 110 : 150;
+        if (best == 0 || (sd->zhaoGold < cost + reserve && !sd->mysaveData.ifFst_zhao)) return;
         const int gold = sd->zhaoGold;
         const bool free = sd->mysaveData.ifFst_zhao;
         tapUi("Canvas/PanelCard3/card" + std::to_string(best));
@@ -195,11 +246,12 @@ protected:
             if (extra) extra();
             if (scripted) {
                 summonMage();
+                if (build) buildCrystal();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
                 if (online(sd->ls_hero_WtOn[0]) && online(H::Fashi)) leadAndMage = true;
                 // Casters at the right edge shoot the crystal from out of the heroes' reach.
                 if (hunt && t >= nextHunt) {
-                    huntCaster(1);
+                    huntCaster(1, build);
                     nextHunt = t + 4;
                 }
                 placeSoldier();
@@ -209,6 +261,14 @@ protected:
                 if (mageSkills < knightSkills && online(H::Fashi)) castSkill(2, mageSkills);
                 if (online(sd->ls_hero_WtOn[0])) castSkill(1, knightSkills);
                 if (online(H::Fashi)) castSkill(2, mageSkills);
+                const H third = sd->ls_hero_WtOn[2];
+                if (build && third != H::Nobody && online(third)) {
+                    castSkill(3, thirdSkills);
+                    if (hunt && t >= nextThirdHunt) {
+                        huntCaster(3);
+                        nextThirdHunt = t + 4;
+                    }
+                }
             }
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
                 stepFrames(1);
@@ -244,8 +304,14 @@ protected:
     int mageSkills = 0;
     bool bothOnline = false;
     bool leadAndMage = false;
+    bool build = false;  // the crystal's upgrades, second hero and towers
+    int upgrades = 0;
+    int towers = 0;
+    bool secondTapped = false;
     bool hunt = false;  // the first slot's hero goes after the casters
     double nextHunt = 0;
+    double nextThirdHunt = 2;
+    int thirdSkills = 0;
     bool summonTapped = false;
     double elapsed = 0;
     int maxWave = 0;

@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
 #include "lobby/HondMgr.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
@@ -29,79 +30,7 @@
 
 namespace {
 
-using engine::Engine;
-using engine::GameObject;
-using engine::Vec2;
-
-const engine::Color kPanel{0.1f, 0.12f, 0.2f, 0.96f};
-const engine::Color kButton{0.25f, 0.4f, 0.7f, 1};
-const engine::Color kDot{0.9f, 0.1f, 0.1f, 1};
-const char* const kNotOpen = "该功能尚未开放，敬请期待";
-const engine::Color kInk{0.96f, 0.97f, 1, 1};  // words on the dark panels and blue buttons
-const engine::Vec3 kOff{-2100, 2100, 0};
-// Full-screen layers wider than the layout, so the side bars of wide screens stay covered.
-constexpr float kWideWidth = 2400;
-
-GameObject* node(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                 Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
-    return engine::UiBuilder(e).node(parent, name, pos, size, anchor, pivot);
-}
-
-engine::Image* image(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                     engine::Color c = engine::Color::white(), bool raycast = false,
-                     Vec2 anchor = {0.5f, 0.5f}) {
-    return engine::UiBuilder(e).box(parent, name, pos, size, c, raycast, anchor)->getComponent<engine::Image>();
-}
-
-// Ink-coloured text: filling its parent, or in its own box.
-engine::Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& text, int size,
-                    Vec2 pos = {0, 0}, Vec2 box = {0, 0}) {
-    const engine::UiBuilder b(e);
-    if (box.x == 0 && box.y == 0) return b.fillText(parent, name, text, size, kInk);
-    return b.text(parent, name, pos, box, text, size, kInk)->getComponent<engine::Text>();
-}
-
-// Gives an element its picture (its look comes from assets/looks.csv); the colour goes
-// to white so the look keeps its own tint.
-GameObject* dress(GameObject* go, const std::string& picture) {
-    if (auto* img = go->getComponent<engine::Image>()) {
-        img->setSprite(picture);
-        img->setColor(engine::Color::white());
-    }
-    return go;
-}
-
-GameObject* button(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                   std::function<void()> click, engine::Color c = kButton, Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = engine::UiBuilder(e).image(parent, name, pos, size, c, GameData::uiPos_button, anchor);
-    go->addComponent<engine::Button>()->onClick.addListener(std::move(click));
-    return go;
-}
-
-// A listener calling an operation of the lobby controller while it lives.
-std::function<void()> call(UISetting* ui, void (UISetting::*op)()) {
-    return [ref = engine::Ref<UISetting>(ui), op] {
-        if (UISetting* u = ref.get()) (u->*op)();
-    };
-}
-
-GameObject* dot(Engine& e, GameObject* parent, const std::string& name, Vec2 pos) {
-    engine::Image* d = image(e, parent, name, pos, {22, 22}, kDot);
-    d->gameObject()->setActive(false);
-    return d->gameObject();
-}
-
-// A full-screen panel placed off-screen, with its close button.
-GameObject* panel(Engine& e, GameObject* canvas, const std::string& name, const std::string& title, UISetting* ui,
-                  void (UISetting::*close)(), bool open = true) {
-    engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPanel, true);
-    label(e, p->gameObject(), "title", title, 32, {0, 320}, {600, 50});
-    // A screen still to come says so; nothing on it takes anything.
-    if (!open) label(e, p->gameObject(), "notOpen", kNotOpen, 28, {0, 0}, {800, 60});
-    dress(button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close)), "界面/大厅/关闭");
-    p->transform()->setPosition(kOff);
-    return p->gameObject();
-}
+using namespace lobbyui;
 
 struct MenuEntry {
     const char* name;

@@ -76,6 +76,8 @@ void SetMgr::clYes() {
     sington->ResetData(g ? g->netTime : engine::DateTime::minValue());
     if (engine::GameObject* canvas = engine().find("Canvas"))
         if (auto* ui = canvas->getComponent<UISetting>()) ui->DoByReset();
+    // The reset save has both sounds on: the switches say so at once.
+    showSwitches();
     engine::setShown(confirm, false);
     playSound(26);
 }

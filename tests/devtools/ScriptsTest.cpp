@@ -1,6 +1,7 @@
 // The developer test scripts: the hop, the test shots, the knock-back
 // prototype, the probes and loggers, and the lobby's test handlers.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "combat/zd_zhui.h"
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "lobby/LobbyScene.h"
@@ -25,6 +27,7 @@
 #include "tutorial/devtools/NoTouch.h"
 #include "tutorial/devtools/TecstApp.h"
 #include "tutorial/devtools/TestObj.h"
+#include "tutorial/devtools/TestTrans.h"
 #include "tutorial/devtools/TstBtn.h"
 
 namespace {
@@ -157,6 +160,41 @@ TEST_F(DevScripts, TheKnockBackPrototypeLogsItsPathAndRelaunchesOnSpace) {
     tapAt({5, 5});
     EXPECT_EQ(loggedWith("stop move..."), 1u);
     EXPECT_EQ(loggedWith("move..."), 1u);
+}
+
+TEST_F(DevScripts, TheBeamStretchesToItsTipAndHidesWhenTheTipArrives) {
+    emptyScene();
+    engine::GameObject* beam = make("huozhu", {0, 0, 0});
+    beam->addComponent<engine::SpriteRenderer>()->setSize({2, 0.2f});
+    engine::GameObject* ball = make("startqiu", {0, 0, 0});
+    engine::GameObject* owner = make("beamer", {1, 1, 0});
+    engine::GameObject* muzzle = make("zui", {1.95f, 2.22f, 0});
+    auto* tt = owner->addComponent<TestTrans>();
+    tt->huozhu = beam;
+    tt->startqiu = ball;
+    tt->zui = muzzle;
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(tt->start_length, 2);
+    EXPECT_EQ(ball->transform()->position(), (engine::Vec3{1.95f, 2.22f, 0}));
+    EXPECT_FALSE(beam->activeSelf());
+    const engine::Vec3 rest = beam->transform()->position();
+    EXPECT_NEAR(rest.x, 1.45f, 1e-5);
+    EXPECT_NEAR(rest.y, 0.22f, 1e-5);
+
+    tt->show();
+    EXPECT_TRUE(beam->activeSelf());
+    const engine::Vec3 tip = tt->goDir;
+    EXPECT_NEAR(tip.x, rest.x + 4, 1e-5);
+    EXPECT_NEAR(tip.y, rest.y + 0.5f, 1e-5);
+    stepSeconds(0.5);
+    EXPECT_TRUE(tt->isSheing);
+    const engine::Vec3 d = beam->transform()->position() - tt->shot_pos;
+    EXPECT_NEAR(beam->transform()->localScale().x, -std::sqrt(d.x * d.x + d.y * d.y) / 2, 1e-4);
+    EXPECT_FLOAT_EQ(beam->transform()->localScale().z, 2);
+    stepSeconds(0.6);
+    EXPECT_FALSE(tt->isSheing) << "the tip arrived";
+    EXPECT_FALSE(beam->activeSelf());
+    EXPECT_NEAR(beam->transform()->position().x, rest.x, 1e-4);
 }
 
 TEST_F(DevScripts, ProbesAndTheEventLoggerWriteTheirLines) {

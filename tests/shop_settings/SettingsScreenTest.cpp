@@ -112,6 +112,7 @@ TEST_F(SettingsTest, ConfirmedResetGivesANewPlayersSaveAndRedrawsTheLobby) {
     sv.lsUnlockCard = {1, 2, 3};
     sv.ifTchNe1 = false;
     sv.lsEroCfg = {100703};
+    sv.canPlayEffect = false;
     openLobby();
     ASSERT_TRUE(interactable(ui()->btnKp));
     ASSERT_TRUE(interactable(ui()->btnDz));
@@ -129,6 +130,8 @@ TEST_F(SettingsTest, ConfirmedResetGivesANewPlayersSaveAndRedrawsTheLobby) {
     EXPECT_EQ(sv.lsUnlockHero, fresh.lsUnlockHero);
     EXPECT_EQ(sv.ifTchNe1, fresh.ifTchNe1);
     EXPECT_TRUE(sv.canPlayEffect && sv.canPlayBGM);
+    EXPECT_TRUE(active(set()->effOn)) << "the switch shows the reset save's state";
+    EXPECT_FALSE(active(set()->effOff));
     EXPECT_EQ(sv.lsEroCfg, std::vector<int>{100703}) << "the developer check's result is kept";
 
     // The lobby shows the new save: top bar, progress, menu locks.

@@ -30,7 +30,9 @@ const char* const kMakers =
 
 // A hidden pop-up on its own backdrop; a tap on the backdrop only clicks.
 GameObject* popup(Engine& e, GameObject* parent, const std::string& name, Vec2 size, SetMgr* set) {
-    GameObject* p = button(e, parent, name, {0, 0}, size, call(set, &SetMgr::clBlank), kPanel);
+    // Opaque, so the panel under it does not show through.
+    const engine::Color face{kPanel.r, kPanel.g, kPanel.b, 1};
+    GameObject* p = button(e, parent, name, {0, 0}, size, call(set, &SetMgr::clBlank), face);
     p->setActive(false);
     return p;
 }

@@ -159,7 +159,8 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     }
     if (round == 35) {
         // Against the driller boss the hand takes the wall (its rings are shots)
-        // and the storm (it is only above ground for a few seconds).
+        // and the storm (it is only above ground for a few seconds), and the
+        // heroes step back from the reapers' blows.
         guard = true;
         sv.lsHandCardCfg = {1, 15, 12};
         for (int id : sv.lsHandCardCfg) {
@@ -184,6 +185,7 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     if (guard) {
         EXPECT_GE(walls, 1);
         EXPECT_GE(storms, 1);
+        EXPECT_GE(dodges, 1);
         EXPECT_EQ(driller(), nullptr);
     }
 }

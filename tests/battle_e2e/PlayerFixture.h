@@ -274,6 +274,32 @@ protected:
         }
     }
 
+    // A reaper come up beside a hero of the bar: the hero steps back out of the
+    // reaper's reach before the blow lands (it only hits what stands in front).
+    void dodgeReaper() {
+        using S = GameData::GuaiState;
+        for (const auto& g : spm()->guaiStructList) {
+            auto* gb = g.obj.get() ? g.obj.get()->getComponent<GuaiBase>() : nullptr;
+            if (!gb || gb->dead || g.guiaType != static_cast<int>(GameData::GuaiType::Sishen)) continue;
+            if (gb->_state != S::sishenOn && gb->_state != S::WT_shOn && gb->_state != S::sishenAtk &&
+                !(gb->_state == S::WT_shAtk && gb->kaAtkTimer >= 0))
+                continue;
+            engine::GameObject* target = gb->lockHero.get();
+            const engine::Vec3 r = gb->transform()->position();
+            for (int slot = 1; slot <= 3 && target; ++slot) {
+                const H h = sd->ls_hero_WtOn[static_cast<std::size_t>(slot - 1)];
+                HeroBase* hb = h == H::Nobody ? nullptr : CommonSet::getHero(h, CommonSet::GetHeroTag(h));
+                if (!hb || hb->gameObject() != target || !hb->isOnline) continue;
+                const engine::Vec3 p = target->transform()->position();
+                if (p.x < r.x - 1.7f || std::abs(p.y - r.y) > 0.9f) continue;  // already out of reach
+                if (hb->_state == GameData::QishiState::SeletGo && hb->TogoThere.x < r.x - 1.7f) continue;
+                tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+                tapWorld({std::max(r.x - 2.5f, sd->warRect.x1 + 0.5f), p.y, p.z});
+                ++dodges;
+            }
+        }
+    }
+
     // Taps a hero's main-skill button when the energy allows it.
     void castSkill(int slot, int& counter) {
         if (sd->douNum < 30) return;
@@ -325,8 +351,10 @@ protected:
                     }
                 }
             }
-            for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
+            for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f) {
                 stepFrames(1);
+                if (scripted && guard) dodgeReaper();
+            }
             maxWave = std::max(maxWave, sd->nowWave);
             t += 0.5;
         }
@@ -370,6 +398,7 @@ protected:
     bool guard = false;  // the driller boss's fight: wall, storm, heroes sent at it, energy kept for it
     double nextBossHunt = 0;
     int walls = 0;
+    int dodges = 0;
     int storms = 0;
     bool summonTapped = false;
     double elapsed = 0;

@@ -3,6 +3,7 @@
 // touch: the crystal, its summon and tower circles, the hands' cards and the
 // field, the perk cards and the hero bar's skill buttons.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -20,8 +21,8 @@
 #include "battle/sanOneMgr.h"
 #include "combat/EffectTemplates.h"
 #include "combat/GuaiBase.h"
-#include "combat/csk_qiang.h"
 #include "combat/MonsterTemplates.h"
+#include "combat/csk_qiang.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/SavedHeroMsg.h"
@@ -395,7 +396,7 @@ protected:
     double nextHunt = 0;
     double nextThirdHunt = 2;
     int thirdSkills = 0;
-    bool guard = false;  // the driller boss's fight: wall, storm, heroes sent at it, energy kept for it
+    bool guard = false;  // the boss level: wall, storm, heroes sent at the boss and back from reapers
     double nextBossHunt = 0;
     int walls = 0;
     int dodges = 0;

@@ -74,17 +74,17 @@ void buildRecipe(Engine& e, GameObject* panel, ZhuzaoMgr* z) {
 
     z->heLeft = image(e, r, "heLeft", {-160, 50}, {100, 100}, engine::Color::white(), true);
     z->heLeft->gameObject()->addComponent<engine::Button>()->onClick.addListener(call(z, &ZhuzaoMgr::clHerLeft));
-    z->txtAll = text(e, r, "txtAll", {-195, -25}, {64, 32});
+    z->txtAll = text(e, r, "txtAll", {-200, -25}, {64, 32});
     label(e, r, "slash1", "/", 24, {-160, -25}, {20, 32});
-    z->txtNeed = text(e, r, "txtNeed", {-125, -25}, {64, 32});
+    z->txtNeed = text(e, r, "txtNeed", {-120, -25}, {64, 32});
 
     GameObject* mid = node(e, r, "midNode", {120, 20}, {200, 170});
     z->midNode = mid;
     z->midlogo = image(e, mid, "midlogo", {0, 30}, {100, 100}, engine::Color::white(), true);
     z->midlogo->gameObject()->addComponent<engine::Button>()->onClick.addListener(call(z, &ZhuzaoMgr::clHerMid));
-    z->nCaiAll = text(e, mid, "nCaiAll", {-35, -45}, {64, 32});
+    z->nCaiAll = text(e, mid, "nCaiAll", {-40, -45}, {64, 32});
     label(e, mid, "slash2", "/", 24, {0, -45}, {20, 32});
-    z->nCaiNeed = text(e, mid, "nCaiNeed", {35, -45}, {64, 32});
+    z->nCaiNeed = text(e, mid, "nCaiNeed", {40, -45}, {64, 32});
 
     dress(button(e, r, "jinLogo", {-90, -100}, {50, 50}, call(z, &ZhuzaoMgr::clJinLogo)), GameData::uiPos_coin_gold);
     z->txtGold = text(e, r, "txtGold", {20, -100}, {150, 40});

@@ -30,9 +30,9 @@ jobBean* buildRow(Engine& e, GameObject* list, JobMgr* m, int id) {
     engine::Image* bar = image(e, back->gameObject(), "perBar", {0, 0}, {380, 14}, kBarFill);
     bar->setType(engine::Image::Type::Filled);
     b->perBar = bar;
-    b->txtFish = label(e, row, "txtFish", "0", 22, {90, 0}, {60, 30});
+    b->txtFish = label(e, row, "txtFish", "0", 22, {84, 0}, {60, 30});
     label(e, row, "slash", "/", 22, {122, 0}, {20, 30});
-    b->txtNeed = label(e, row, "txtNeed", "0", 22, {152, 0}, {60, 30});
+    b->txtNeed = label(e, row, "txtNeed", "0", 22, {160, 0}, {60, 30});
     b->btnGet = textButton(e, row, "btnGet", {265, 0}, {150, 56}, "进行中", call(b, &jobBean::clBtnGet));
     return b;
 }
@@ -44,13 +44,13 @@ GameObject* buildJobPanel(Engine& e, GameObject* canvas, UISetting* ui) {
     auto* m = p->addComponent<JobMgr>();
     m->canve = ui->hdMgr;
     // Two columns of nine rows 85 apart, shown at 0.8 so they fit under the title.
-    GameObject* list = node(e, p, "list", {0, -20}, {1600, 800});
+    GameObject* list = node(e, p, "list", {0, -20}, {1600, 730});
     list->transform()->setLocalScale({0.8f, 0.8f, 1});
-    m->baseLeft = {-380, 350, 0};
-    m->baseRight = {380, 350, 0};
+    m->baseLeft = {-380, 330, 0};
+    m->baseRight = {380, 330, 0};
     for (int id = 1; id <= JobMgr::kJobs; ++id) m->lsBeans.emplace_back(buildRow(e, list, m, id));
 
-    m->noTime = label(e, p, "noTime", "正在获取网络时间，任务暂不可领取", 22, {0, -340}, {600, 30})->gameObject();
+    m->noTime = label(e, p, "noTime", "正在获取网络时间，任务暂不可领取", 22, {0, -348}, {600, 30})->gameObject();
     m->noTime->setActive(false);
 
     GameObject* get = image(e, p, "showGet", {0, 0}, {520, 320}, {0.1f, 0.12f, 0.2f, 1}, true)->gameObject();

@@ -67,7 +67,7 @@ void pageCtrl::pageTo(int index) {
 }
 
 void pageCtrl::SetPageIndex(int index) {
-    if (!isInit) return;
+    if (!isInit || index < 0 || index >= pageCount()) return;
     changePage(index);
 }
 

@@ -156,6 +156,20 @@ TEST_F(Forge, TwelveAtOnceFinishTasksSevenAndEightAndTheAchievementCountsOnce) {
     EXPECT_EQ(sd->getScoreDt(9)->fishNum, score + 1);
 }
 
+// Gold spent elsewhere after the count was chosen: the forge takes only what is there.
+TEST_F(Forge, TheForgeNeverTakesMoreThanThePlayerHolds) {
+    const ZhuzaoMgr::Recipe r = ZhuzaoMgr::recipeOf(3);
+    stock(1, 6 * r.materialAmount);
+    setGold(3 * r.coinCost);
+    openForge();
+    ASSERT_EQ(forge()->numAddAft, 3);
+    setGold(r.coinCost + 1);
+    tapUi("Canvas/zhuzao/recipe/btnHech");
+    EXPECT_EQ(CommonSet::getEquipSata(3), 1);
+    EXPECT_EQ(sd->mysaveData.getGold(), 1);
+    EXPECT_EQ(CommonSet::getEquipSata(1), 5 * r.materialAmount);
+}
+
 class ForgeBase : public Forge, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ForgeBase, BasePiecesAreNeverForgeable) {

@@ -204,6 +204,15 @@ TEST_F(IdleGold, ANonFiniteRateNeverReachesTheSaveFile) {
     EXPECT_EQ(sd->mysaveData.getGold(), 340);
 }
 
+// A stamp that does not read starts the idle time now instead of stopping the lobby.
+TEST_F(IdleGold, AnUnreadableIdleStartStartsAgainFromNow) {
+    sd->mysaveData.timePaoLast = "not a time";
+    openLobby();
+    EXPECT_EQ(sd->mysaveData.timePaoLast, stampOf(now()));
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_EQ(clock(), "00:00:00");
+}
+
 TEST_F(IdleGold, ABubbleWorthNoMultipleOfFiveBurstsIntoOneCoinAndFourOfNothing) {
     EXPECT_EQ(PaoGoldRun::coinPrices(2003), (std::array<int, 5>{2003, 0, 0, 0, 0}));
     EXPECT_EQ(PaoGoldRun::coinPrices(2000), (std::array<int, 5>{400, 400, 400, 400, 400}));

@@ -38,9 +38,9 @@ GameObject* makeBubble(Engine& e, GameObject* area, int kind) {
 }
 
 GameObject* makeCoin(Engine& e, GameObject* area) {
-    GameObject* c = dress(image(e, area, "paoGold_6", {0, 0}, {60, 60}, engine::Color::white(), false, {0, 0})
-                              ->gameObject(),
-                          GameData::uiPos_coin_gold);
+    GameObject* c =
+        dress(image(e, area, "paoGold_6", {0, 0}, {60, 60}, engine::Color::white(), false, {0, 0})->gameObject(),
+              GameData::uiPos_coin_gold);
     c->addComponent<dan_gold>();
     return c;
 }
@@ -68,24 +68,26 @@ void buildOffGold(Engine& e, GameObject* canvas, UISetting* ui) {
         const char* name;
         float x;
         const std::string* icon;
-    } const entries[] = {{"gold", -200, &GameData::uiPos_coin_gold},
-                         {"zuan", 0, &GameData::uiPos_coin_zuan},
-                         {"oher", 200, nullptr}};
+    } const entries[] = {
+        {"gold", -200, &GameData::uiPos_coin_gold}, {"zuan", 0, &GameData::uiPos_coin_zuan}, {"oher", 200, nullptr}};
     for (const Entry& en : entries) {
         GameObject* n = node(e, pop, en.name, {en.x, 30}, {180, 170});
         engine::Image* icon = image(e, n, "icon", {0, 25}, {100, 100});
         if (en.icon) dress(icon->gameObject(), *en.icon);
         engine::Text* t = label(e, n, "Text", "", 26, {0, -60}, {180, 40});
         const std::string key = en.name;
-        if (key == "gold") ui->txOffgold = t;
-        else if (key == "zuan") ui->txOffZuan = t;
-        else {
+        if (key == "gold") {
+            ui->txOffgold = t;
+        } else if (key == "zuan") {
+            ui->txOffZuan = t;
+        } else {
             ui->txOffOher = t;
             ui->logoOher = icon;
         }
     }
     textButton(e, pop, "btnGet", {-130, -140}, {200, 64}, "领取", call(ui, &UISetting::getOffGold));
-    ui->btnOffVedio = textButton(e, pop, "btnVedio", {130, -140}, {200, 64}, "双倍领取", call(ui, &UISetting::clVedioOffgold));
+    ui->btnOffVedio =
+        textButton(e, pop, "btnVedio", {130, -140}, {200, 64}, "双倍领取", call(ui, &UISetting::clVedioOffgold));
     ui->uiOffgold = pop;
     pop->setActive(false);
 

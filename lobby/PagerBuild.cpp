@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
@@ -53,9 +55,9 @@ Pager buildPager(Engine& e, GameObject* parent, const std::string& name, Vec2 po
     sr->setContent(engine::RectTransform::of(row));
     for (int i = 0; i < pages; ++i) {
         // A clear surface that takes the drag.
-        engine::Image* p = image(e, row, "page" + std::to_string(i + 1),
-                                 {viewSize.x * (static_cast<float>(i) + 0.5f), 0}, viewSize, {0, 0, 0, 0}, true,
-                                 {0, 0.5f});
+        engine::Image* p =
+            image(e, row, "page" + std::to_string(i + 1), {viewSize.x * (static_cast<float>(i) + 0.5f), 0}, viewSize,
+                  {0, 0, 0, 0}, true, {0, 0.5f});
         out.pages.push_back(p->gameObject());
     }
     auto* pc = view->addComponent<pageCtrl>();

@@ -1,7 +1,8 @@
 #pragma once
 // A paged scroll view in the lobby's look: `pages` equally wide pages in a row,
-// a pager that snaps to them and a row of dots below. Only the page shown and
-// the one being moved to are drawn, so pages beside the view stay out of sight.
+// a pager that snaps to them and a row of dots below. Only the pages in sight are
+// drawn (the page shown, its neighbours while dragged, the page left while the
+// snap runs), so pages beside the view stay hidden.
 #include <string>
 #include <vector>
 

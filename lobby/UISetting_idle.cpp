@@ -62,9 +62,7 @@ float UISetting::paoMultiplier() {
     return per;
 }
 
-void UISetting::showPaoRate() {
-    engine::setLabel(guaGold, "+" + std::to_string(CommonSet::getNumByRd()) + "/分钟");
-}
+void UISetting::showPaoRate() { engine::setLabel(guaGold, "+" + std::to_string(CommonSet::getNumByRd()) + "/分钟"); }
 
 void UISetting::setClock(long long seconds) {
     seconds = std::clamp(seconds, 0LL, kCapSeconds);
@@ -142,8 +140,10 @@ void UISetting::creatPao(int gold) {
     const int rest = gold - big;
     for (int k = 0; k < small; ++k) {
         int price = 0;
-        if (5 * (small - 1) < rest) price = k == 0 ? rest - 5 * (small - 1) : 5;
-        else price = k == 0 ? rest : 0;
+        if (5 * (small - 1) < rest)
+            price = k == 0 ? rest - 5 * (small - 1) : 5;
+        else
+            price = k == 0 ? rest : 0;
         place(0, price);
     }
 }
@@ -280,7 +280,8 @@ void UISetting::rewardOffDouble() {
     SingtonData* s = SingtonData::getInstance();
     s->ifPaoDouble = true;
     playSound(71);
-    if (txOffgold) txOffgold->setText(std::to_string(clampToInt(static_cast<double>(paoMultiplier()) * s->paoGold * 2)));
+    if (txOffgold)
+        txOffgold->setText(std::to_string(clampToInt(static_cast<double>(paoMultiplier()) * s->paoGold * 2)));
     if (txOffZuan) txOffZuan->setText(std::to_string(2 * s->paoZuan));
     if (txOffOher) txOffOher->setText(std::to_string(2 * s->paoGood.count));
     if (uiOffgold) uiOffgold->setActive(true);
@@ -315,10 +316,18 @@ void UISetting::getGood(const goodData& gd) {
     SingtonData* s = SingtonData::getInstance();
     SaveData& sv = s->mysaveData;
     switch (gd.goodId) {
-        case 1: sv.setGold(gd.count); break;
-        case 2: sv.setZuan(gd.count); break;
-        case 3: sv.setSkup(gd.count); break;
-        case 4: sv.crystlNum += gd.count; break;
+        case 1:
+            sv.setGold(gd.count);
+            break;
+        case 2:
+            sv.setZuan(gd.count);
+            break;
+        case 3:
+            sv.setSkup(gd.count);
+            break;
+        case 4:
+            sv.crystlNum += gd.count;
+            break;
         case 5:
             if (SavedHeroMsg* h = sv.heroMsg(CommonSet::getHt(gd.secId))) h->card_num += gd.count;
             break;
@@ -330,7 +339,8 @@ void UISetting::getGood(const goodData& gd) {
         case 9:
             if (gd.secId >= 1 && gd.secId <= 68) CommonSet::setEquipSataAdd(gd.secId, gd.count);
             break;
-        default: break;
+        default:
+            break;
     }
     s->SaveMyData();
 }

@@ -45,9 +45,9 @@ GameObject* buildGrid(Engine& e, GameObject* panel, ZhuzaoMgr* z, const std::str
         GameObject* page = pager.pages[static_cast<std::size_t>(k / kCellsPerPage)];
         const int slot = k % kCellsPerPage;
         const Vec2 pos{-210 + 140 * static_cast<float>(slot % 4), 125 - 125 * static_cast<float>(slot / 4)};
-        GameObject* cell = dress(image(e, page, "eq" + std::to_string(id), pos, {110, 110}, kButton, true)
-                                     ->gameObject(),
-                                 CommonSet::getEquipLogo(id));
+        GameObject* cell =
+            dress(image(e, page, "eq" + std::to_string(id), pos, {110, 110}, kButton, true)->gameObject(),
+                  CommonSet::getEquipLogo(id));
         auto* bean = cell->addComponent<EquipBean>();
         bean->id = id;
         bean->mgr = z;

@@ -26,20 +26,26 @@ const std::string& column(int id, const char* key) { return SingtonData::getInst
 // The two stat lines of a piece by its equipment type.
 std::pair<std::string, std::string> statLines(int id) {
     switch (CommonSet::equipType(id)) {
-        case GameData::EquipType::wuqi: return {column(id, "distribute") + "+" + column(id, "effect1"), ""};
+        case GameData::EquipType::wuqi:
+            return {column(id, "distribute") + "+" + column(id, "effect1"), ""};
         case GameData::EquipType::fangju:
             return {"物理防御+" + column(id, "effect1"), "魔法防御+" + column(id, "effect2")};
-        case GameData::EquipType::shipin: break;
+        case GameData::EquipType::shipin:
+            break;
     }
     return {"生命值+" + column(id, "effect1"), ""};
 }
 
 const std::array<std::string, 5>& suitTexts(GameData::SuitType s) {
     switch (s) {
-        case GameData::SuitType::miyin: return GameData::suitMiyin;
-        case GameData::SuitType::dashu: return GameData::suitDashu;
-        case GameData::SuitType::yue: return GameData::suitYue;
-        default: return GameData::suitXiuluo;
+        case GameData::SuitType::miyin:
+            return GameData::suitMiyin;
+        case GameData::SuitType::dashu:
+            return GameData::suitDashu;
+        case GameData::SuitType::yue:
+            return GameData::suitYue;
+        default:
+            return GameData::suitXiuluo;
     }
 }
 
@@ -74,8 +80,10 @@ void ZhuzaoMgr::clShipin() {
 void ZhuzaoMgr::showPiece(int id) {
     playSound(26);
     InsID = id;
-    if (CommonSet::getSuit(id) == GameData::SuitType::noSuit) showEquip(id);
-    else showSuit(id);
+    if (CommonSet::getSuit(id) == GameData::SuitType::noSuit)
+        showEquip(id);
+    else
+        showSuit(id);
 }
 
 void ZhuzaoMgr::clLogoShow() { showPiece(showID); }

@@ -73,8 +73,10 @@ void pageCtrl::SetPageIndex(int index) {
 
 void pageCtrl::SetIndexMove(int index) {
     if (!isInit || posList.empty()) return;
-    if (index <= -1) index = pageCount() - 1;
-    else if (index >= pageCount()) index = 0;
+    if (index <= -1)
+        index = pageCount() - 1;
+    else if (index >= pageCount())
+        index = 0;
     moveTo(index);
     showQuan(index);
 }

@@ -108,7 +108,8 @@ void JobMgr::rankAllBeans() {
         if (!b || b->jodID < 1 || b->jodID > kJobs) continue;
         const jobData& jd = *s->getJobDt(b->jodID);
         b->initByData(jd);
-        if (jd.rank >= 1 && jd.rank <= kJobs) b->transform()->setLocalPosition(lsPos[static_cast<std::size_t>(jd.rank - 1)]);
+        if (jd.rank >= 1 && jd.rank <= kJobs)
+            b->transform()->setLocalPosition(lsPos[static_cast<std::size_t>(jd.rank - 1)]);
     }
     setBadge(ifshowTan);
 }

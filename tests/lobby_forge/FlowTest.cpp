@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(ForgeLobby, ForgeCollectAndClaimThenRestart) {
     SaveData& sv = sd->mysaveData;
-    unlockForge();  // rate 15
+    unlockForge();      // rate 15
     sv.lsEquip[0] = 4;  // two forges of piece 3
     setGold(1000);
     const int zuan = sv.getZuan();

@@ -17,7 +17,9 @@ protected:
         stepFrames(1);
     }
     JobMgr* jobs() { return ui()->renwu->getComponent<JobMgr>(); }
-    engine::Vec3 rowAt(int id) { return object("Canvas/renwu/list/job" + std::to_string(id))->transform()->localPosition(); }
+    engine::Vec3 rowAt(int id) {
+        return object("Canvas/renwu/list/job" + std::to_string(id))->transform()->localPosition();
+    }
     engine::Vec3 rank(int r) { return jobs()->lsPos[static_cast<std::size_t>(r - 1)]; }
     std::string caption(int id) { return engine::labelText(jobs()->lsBeans[static_cast<std::size_t>(id - 1)]->btnGet); }
 };

@@ -23,11 +23,14 @@
 #include "engine/UiBuilder.h"
 #include "lobby/GongaoBuild.h"
 #include "lobby/HondMgr.h"
+#include "lobby/IdleGoldBuild.h"
 #include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
 #include "shop/SettingBuild.h"
+#include "lobby/ZhuzaoBuild.h"
+#include "shop/JobBuild.h"
 
 
 namespace {
@@ -266,6 +269,7 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
+        idlegold::buildIdleGold(e, canvas, ui);
 
         engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
         tch->setSprite(GameData::uiPos_teachRing);
@@ -276,10 +280,10 @@ void registerLobbyScene(engine::Engine& engine) {
         buildHeroPage(e, canvas, ui, hd);
         ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
         ui->setting = buildSettingPanel(e, canvas, ui);
-        ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
+        ui->renwu = buildJobPanel(e, canvas, ui);
         ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
         ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
-        ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao, false);
+        ui->zhuzao = buildZhuzaoPanel(e, canvas, ui);
         ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
         ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
         ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
@@ -300,5 +304,6 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
+        idlegold::buildOffGold(e, canvas, ui);
     });
 }

@@ -75,7 +75,7 @@ void UISetting::update() {
     gpTimer += dt;
     if (gpTimer > 50) {
         gpTimer = 0;
-        reMakePao();
+        paoStep();
     }
     tmTitl += dt;
     if (tmTitl > 1) {

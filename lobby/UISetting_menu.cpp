@@ -14,6 +14,8 @@
 #include "engine/Tween.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
+#include "lobby/ZhuzaoMgr.h"
+#include "shop/JobMgr.h"
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -56,6 +58,7 @@ void UISetting::mainRenwuClick() {
     SingtonData::getInstance()->reRankJobDt();
     chaAllUi();
     showPanel(renwu);
+    if (JobMgr* j = renwu ? renwu->getComponent<JobMgr>() : nullptr) j->doInit();
     playSound(25);
 }
 
@@ -74,6 +77,7 @@ void UISetting::mainKapaiClick() {
 void UISetting::mainZhuzaoClick() {
     chaAllUi();
     showPanel(zhuzao);
+    if (ZhuzaoMgr* z = zhuzao ? zhuzao->getComponent<ZhuzaoMgr>() : nullptr) z->initStart();
     playSound(25);
 }
 
@@ -132,6 +136,7 @@ void UISetting::minorChaSetting() {
 
 void UISetting::minorChaRenwu() {
     hidePanel(renwu);
+    if (JobMgr* j = renwu ? renwu->getComponent<JobMgr>() : nullptr) j->doInit();
     playSound(26);
 }
 
@@ -142,6 +147,7 @@ void UISetting::minorChaChej() {
 
 void UISetting::minochaZhuzao() {
     hidePanel(zhuzao);
+    if (ZhuzaoMgr* z = zhuzao ? zhuzao->getComponent<ZhuzaoMgr>() : nullptr) z->doShutDown();
     playSound(26);
 }
 
@@ -210,8 +216,8 @@ void UISetting::DoByReset() {
     // The reset save's menu locks and progress.
     setMenuLocks();
     setProgressLabels();
-    // Joined by their screens: the card list (CardMgr::resetDatShow on "Canvas/kapai")
-    // and the idle-gold rate label.
+    showPaoRate();
+    // Joined by its screen: the card list (CardMgr::resetDatShow on "Canvas/kapai").
 }
 
 void UISetting::upHondHero() {

@@ -148,6 +148,26 @@ TEST_P(Overlap, SettingsAndNoticePanels) {
     expectClear("Canvas/gongao");
 }
 
+TEST_P(Overlap, ForgeTasksAndOfflineGold) {
+    sd->mysaveData.unlock_sc1_lv1 = 5;
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    tapUi("Canvas/menu/btnZhuzao");
+    stepFrames(5);
+    expectClear("Canvas/zhuzao");
+    tapUi("Canvas/zhuzao/recipe/logoZao");
+    stepFrames(30);
+    expectClear("Canvas/zhuzao/equipShow");
+    tapUi("Canvas/zhuzao/btnClose");
+    tapUi("Canvas/menu/btnRenwu");
+    stepFrames(5);
+    expectClear("Canvas/renwu");
+    tapUi("Canvas/renwu/btnClose");
+    lobby()->tchOffgoldShow();
+    stepFrames(30);
+    expectClear("Canvas/uiOffgold");
+}
+
 TEST_P(Overlap, PerkCardsAndResultScreen) {
     sd->sceneNum = 1;
     sd->roundNum = 2;

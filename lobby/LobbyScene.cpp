@@ -26,6 +26,10 @@
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
+#include "shop/QianBuild.h"
+#include "shop/QiyBuild.h"
+#include "shop/ZhiyBuild.h"
+#include "shop/scoreBuild.h"
 
 
 namespace {
@@ -275,13 +279,13 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
         ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting, false);
         ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
-        ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
+        ui->chengjiu = buildScorePanel(e, canvas, ui);
         ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
         ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao, false);
         ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
-        ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
-        ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
-        ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy, false);
+        ui->qiyuan = buildQiyPanel(e, canvas, ui);
+        ui->qiandao = buildQianPanel(e, canvas, ui);
+        ui->zhiyuan = buildZhiyPanel(e, canvas, ui);
         ui->gongao = panel(e, canvas, "gongao", "公告", ui, &UISetting::chaGongao, false);
 
         buildMap(e, canvas, ui);

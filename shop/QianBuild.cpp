@@ -37,7 +37,7 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
     mgr->hongMgr = ui->hdMgr;
     SingtonData* sd = SingtonData::getInstance();
 
-    GameObject* grid = node(e, p, "days", {0, 70}, {1160, 420});
+    GameObject* grid = node(e, p, "days", {0, 55}, {1160, 410});
     for (int d = 1; d <= QianMgr::kDays; ++d) {
         const int c = (d - 1) % 7, r = (d - 1) / 7;
         engine::Image* bg = image(e, grid, "qianBean" + std::to_string(d),
@@ -48,18 +48,18 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
         b->dayRank = d;
         b->qian = mgr;
         const int kind = QianMgr::dayKind(d);
-        label(e, cell, "date", "第" + std::to_string(d) + "天", 18, {0, 34}, {140, 24});
-        GameObject* logo = button(e, cell, "logo", {-38, 2}, {44, 44}, [m = engine::Ref<QianMgr>(mgr), kind] {
+        label(e, cell, "date", "第" + std::to_string(d) + "天", 18, {-20, 36}, {100, 24});
+        GameObject* logo = button(e, cell, "logo", {-38, 0}, {44, 44}, [m = engine::Ref<QianMgr>(mgr), kind] {
             if (QianMgr* q = m.get()) q->showMsg(kind);
         });
         if (const std::string icon = kindIcon(kind); !icon.empty()) dress(logo, icon);
         else label(e, logo, "Text", sd->getQianData(d, "name"), 14);
-        label(e, cell, "count", "X" + std::to_string(QianMgr::dayCount(d)), 20, {30, 2}, {74, 30});
+        label(e, cell, "count", "X" + std::to_string(QianMgr::dayCount(d)), 20, {30, 0}, {74, 30});
         engine::Image* dark = image(e, cell, "bgHei", {0, 0}, {150, 95}, {0, 0, 0, 0.55f});
         b->bgHei = dark->gameObject();
-        engine::Image* tick = image(e, cell, "gou", {0, 0}, {44, 44}, {0.3f, 0.9f, 0.4f, 1});
+        engine::Image* tick = image(e, cell, "gou", {55, 32}, {28, 28}, {0.3f, 0.9f, 0.4f, 1});
         b->gou = tick->gameObject();
-        b->btnBu = textButton(e, cell, "btnBu", {0, -34}, {120, 24}, "补签", call(b, &qianBean::clBuqian), 16);
+        b->btnBu = textButton(e, cell, "btnBu", {0, -35}, {120, 24}, "补签", call(b, &qianBean::clBuqian), 16);
         mgr->lsQBean.emplace_back(b);
         b->initSet();
     }
@@ -70,7 +70,7 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
     mgr->txtNet = label(e, p, "txtNet", DailyClock::kNoTime, 22, {0, -300}, {800, 36});
     mgr->txtNet->gameObject()->setActive(false);
 
-    GameObject* msg = button(e, p, "msgShow", {0, 70}, {520, 130}, call(mgr, &QianMgr::hideMsg), kPanel);
+    GameObject* msg = button(e, p, "msgShow", {0, 55}, {520, 130}, call(mgr, &QianMgr::hideMsg), kPanel);
     mgr->texShow = label(e, msg, "texShow", "", 26, {0, 0}, {480, 100});
     msg->setActive(false);
     mgr->msgShow = msg;

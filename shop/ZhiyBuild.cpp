@@ -41,8 +41,8 @@ engine::GameObject* buildZhiyPanel(Engine& e, GameObject* canvas, UISetting* ui)
         b->bg = bg;
         b->ming = label(e, cell, "ming", "", 22, {0, 80}, {140, 30});
         b->logo = image(e, cell, "logo", {0, 10}, {90, 90});
-        b->num = label(e, cell, "num", "", 22, {0, -60}, {140, 30});
-        engine::Image* tick = image(e, cell, "gou", {45, -90}, {40, 40}, {0.3f, 0.9f, 0.4f, 1});
+        b->num = label(e, cell, "num", "", 22, {0, -55}, {140, 30});
+        engine::Image* tick = image(e, cell, "gou", {50, -92}, {36, 36}, {0.3f, 0.9f, 0.4f, 1});
         tick->gameObject()->setActive(false);
         b->gou = tick->gameObject();
         mgr->lsShow.emplace_back(b);

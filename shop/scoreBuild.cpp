@@ -46,11 +46,11 @@ engine::GameObject* buildScorePanel(Engine& e, GameObject* canvas, UISetting* ui
         b->id = k + 1;
         b->jobBase = mgr;
         b->logo = image(e, row, "logo", {-262, 0}, {60, 60});
-        b->txtShow = label(e, row, "txtShow", "", 20, {-60, 18}, {330, 30});
-        image(e, row, "barBg", {-60, -14}, {330, 14}, {0, 0, 0, 0.5f});
-        GameObject* bar = node(e, row, "perBarRoot", {-225, -14}, {330, 14}, {0.5f, 0.5f}, {0, 0.5f});
+        b->txtShow = label(e, row, "txtShow", "", 20, {-70, 18}, {310, 30});
+        image(e, row, "barBg", {-70, -14}, {310, 14}, {0, 0, 0, 0.5f});
+        GameObject* bar = node(e, row, "perBarRoot", {-225, -14}, {310, 14}, {0.5f, 0.5f}, {0, 0.5f});
         b->perBar = bar;
-        image(e, bar, "perBar", {0, 0}, {330, 14}, {0.3f, 0.8f, 1, 1});
+        image(e, bar, "perBar", {0, 0}, {310, 14}, {0.3f, 0.8f, 1, 1});
         GameObject* counts = node(e, row, "counts", {150, 18}, {110, 28});
         b->txtFish = label(e, counts, "txtFish", "0", 18, {-30, 0}, {50, 28});
         label(e, counts, "slash", "/", 18, {0, 0}, {10, 28});

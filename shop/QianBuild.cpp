@@ -20,12 +20,18 @@ namespace {
 
 std::string kindIcon(int kind) {
     switch (kind) {
-        case 1: return GameData::uiPos_coin_zuan;
-        case 2: return GameData::uiPos_coin_skTone;
-        case 3: return GameData::uiPos_coin_crystl;
-        case 4: return CommonSet::getHeroLogo(GameData::HeroType::Jujishou);
-        case 5: return CommonSet::getCardLogo(3);
-        default: return "";
+        case 1:
+            return GameData::uiPos_coin_zuan;
+        case 2:
+            return GameData::uiPos_coin_skTone;
+        case 3:
+            return GameData::uiPos_coin_crystl;
+        case 4:
+            return CommonSet::getHeroLogo(GameData::HeroType::Jujishou);
+        case 5:
+            return CommonSet::getCardLogo(3);
+        default:
+            return "";
     }
 }
 
@@ -41,8 +47,8 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
     for (int d = 1; d <= QianMgr::kDays; ++d) {
         const int c = (d - 1) % 7, r = (d - 1) / 7;
         engine::Image* bg = image(e, grid, "qianBean" + std::to_string(d),
-                                  {-495 + 165 * static_cast<float>(c), 157.5f - 105 * static_cast<float>(r)},
-                                  {150, 95}, {0.2f, 0.25f, 0.4f, 1});
+                                  {-495 + 165 * static_cast<float>(c), 157.5f - 105 * static_cast<float>(r)}, {150, 95},
+                                  {0.2f, 0.25f, 0.4f, 1});
         GameObject* cell = bg->gameObject();
         auto* b = cell->addComponent<qianBean>();
         b->dayRank = d;
@@ -52,8 +58,10 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
         GameObject* logo = button(e, cell, "logo", {-38, 0}, {44, 44}, [m = engine::Ref<QianMgr>(mgr), kind] {
             if (QianMgr* q = m.get()) q->showMsg(kind);
         });
-        if (const std::string icon = kindIcon(kind); !icon.empty()) dress(logo, icon);
-        else label(e, logo, "Text", sd->getQianData(d, "name"), 14);
+        if (const std::string icon = kindIcon(kind); !icon.empty())
+            dress(logo, icon);
+        else
+            label(e, logo, "Text", sd->getQianData(d, "name"), 14);
         label(e, cell, "count", "X" + std::to_string(QianMgr::dayCount(d)), 20, {30, 0}, {74, 30});
         engine::Image* dark = image(e, cell, "bgHei", {0, 0}, {150, 95}, {0, 0, 0, 0.55f});
         b->bgHei = dark->gameObject();
@@ -65,8 +73,7 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
     }
 
     mgr->btnGet = textButton(e, p, "btnGet", {-160, -230}, {240, 76}, "领 取", call(mgr, &QianMgr::clGet), 28);
-    mgr->btnGet2 =
-        textButton(e, p, "btnGet2", {160, -230}, {240, 76}, "双倍领取", call(mgr, &QianMgr::clGetDoub), 28);
+    mgr->btnGet2 = textButton(e, p, "btnGet2", {160, -230}, {240, 76}, "双倍领取", call(mgr, &QianMgr::clGetDoub), 28);
     mgr->txtNet = label(e, p, "txtNet", DailyClock::kNoTime, 22, {0, -300}, {800, 36});
     mgr->txtNet->gameObject()->setActive(false);
 

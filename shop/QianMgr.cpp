@@ -128,13 +128,26 @@ void QianMgr::getGood(int day, bool ifDoub) {
     SaveData& s = save();
     const int count = dayCount(day) * (ifDoub ? 2 : 1);
     switch (dayKind(day)) {
-        case 1: s.setZuan(count); break;
-        case 2: s.setSkup(count); break;
-        case 3: s.crystlNum += count; break;
-        case 4: unlockSniper(ifDoub); break;
-        case 5: unlockCard3(); break;
-        case 7: s.boxYaoshi += count; break;
-        default: break;  // 6 and others grant nothing
+        case 1:
+            s.setZuan(count);
+            break;
+        case 2:
+            s.setSkup(count);
+            break;
+        case 3:
+            s.crystlNum += count;
+            break;
+        case 4:
+            unlockSniper(ifDoub);
+            break;
+        case 5:
+            unlockCard3();
+            break;
+        case 7:
+            s.boxYaoshi += count;
+            break;
+        default:
+            break;  // 6 and others grant nothing
     }
     SingtonData::getInstance()->SaveMyData();
 }
@@ -170,14 +183,22 @@ void QianMgr::unlockCard3() {
 
 std::string QianMgr::tipText(int which) {
     switch (which) {
-        case 1: return "通用货币。";
-        case 2: return "升级技能所需道具。";  // skill stones
-        case 3: return "升级圣物所需道具。";  // crystals
-        case 4: return "解锁英雄“狙击手”。";
-        case 5: return "解锁兵种“弓箭手”。";
-        case 6: return "用于武器能力重铸的道具。";
-        case 7: return "可以免费打开宝藏贝壳的道具。";
-        default: return "";
+        case 1:
+            return "通用货币。";
+        case 2:
+            return "升级技能所需道具。";  // skill stones
+        case 3:
+            return "升级圣物所需道具。";  // crystals
+        case 4:
+            return "解锁英雄“狙击手”。";
+        case 5:
+            return "解锁兵种“弓箭手”。";
+        case 6:
+            return "用于武器能力重铸的道具。";
+        case 7:
+            return "可以免费打开宝藏贝壳的道具。";
+        default:
+            return "";
     }
 }
 
@@ -201,7 +222,8 @@ engine::Routine QianMgr::delayHide() {
 
 void qianBean::initSet() {
     const std::vector<int>& ls = SingtonData::getInstance()->mysaveData.lsQian;
-    const int st = dayRank >= 1 && dayRank <= static_cast<int>(ls.size()) ? ls[static_cast<std::size_t>(dayRank - 1)] : 0;
+    const int st =
+        dayRank >= 1 && dayRank <= static_cast<int>(ls.size()) ? ls[static_cast<std::size_t>(dayRank - 1)] : 0;
     engine::setShown(gou, st == 2);
     engine::setShown(bgHei, st == 2);
     engine::setShown(btnBu, st == 1);

@@ -17,8 +17,8 @@ using namespace lobbyui;
 namespace {
 
 // A wish: its button with caption and the countdown group drawn over it.
-GameObject* wishColumn(Engine& e, GameObject* p, QiyMgr* mgr, int i, const std::string& name, const std::string& caption,
-                const std::string& note, void (QiyMgr::*click)()) {
+GameObject* wishColumn(Engine& e, GameObject* p, QiyMgr* mgr, int i, const std::string& name,
+                       const std::string& caption, const std::string& note, void (QiyMgr::*click)()) {
     const float x = static_cast<float>(i - 1) * 380;
     QiyMgr::Wish& w = mgr->wishes[static_cast<std::size_t>(i)];
     GameObject* col = node(e, p, "wish" + std::to_string(i + 1), {x, 40}, {340, 420});
@@ -94,12 +94,15 @@ engine::GameObject* buildQiyPanel(Engine& e, GameObject* canvas, UISetting* ui) 
     mgr->txtLcuk = label(e, cir, "txtLcuk", "0", 30, {0, 20}, {120, 50});
     textButton(e, cir, "btnAdd", {130, 20}, {70, 70}, "+", call(mgr, &QiyMgr::addNum), 32);
     textButton(e, cir, "btnYes", {-110, -110}, {180, 64}, "兑 换", call(mgr, &QiyMgr::clYesCfm), 26);
-    textButton(e, cir, "btnNo", {110, -110}, {180, 64}, "取 消", [m = engine::Ref<QiyMgr>(mgr)] {
-        if (QiyMgr* q = m.get()) {
-            q->audYes();
-            q->hideCirform();
-        }
-    }, 26);
+    textButton(
+        e, cir, "btnNo", {110, -110}, {180, 64}, "取 消",
+        [m = engine::Ref<QiyMgr>(mgr)] {
+            if (QiyMgr* q = m.get()) {
+                q->audYes();
+                q->hideCirform();
+            }
+        },
+        26);
     cir->setActive(false);
     mgr->cirform = cir;
 

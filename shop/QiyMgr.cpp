@@ -108,8 +108,7 @@ void QiyMgr::startCountdown(int wish, int seconds) {
 }
 
 void QiyMgr::setBadge() {
-    if (HondMgr* hd = hongMgr ? hongMgr->getComponent<HondMgr>() : nullptr)
-        hd->setBtnTan(3, ifshowTanz || ifshowTanw);
+    if (HondMgr* hd = hongMgr ? hongMgr->getComponent<HondMgr>() : nullptr) hd->setBtnTan(3, ifshowTanz || ifshowTanw);
 }
 
 bool QiyMgr::netOrSay() {
@@ -201,8 +200,10 @@ void QiyMgr::rewardVedio() {
     for (const goodData& gd : lsGoods) getGood(gd);
     showUIGet();
     sd->SaveMyData();
-    if (!usedUp(s.qygao)) doInit();
-    else upUIbyData();
+    if (!usedUp(s.qygao))
+        doInit();
+    else
+        upUIbyData();
 }
 
 void QiyMgr::update() {

@@ -49,13 +49,15 @@ goodData QiyMgr::rollItem() {
 
 goodData QiyMgr::rollLuck(int coins) {
     struct Row {
-        int gold, zuan;       // amounts
-        int goldTo, zuanTo;   // r below goldTo: gold; below zuanTo: diamonds
-        int tierA, tierB, bTo;  // then tier A below bTo... tier B
+        int gold, zuan;         // amounts
+        int goldTo, zuanTo;     // r below goldTo: gold; below zuanTo: diamonds
+        int tierA, tierB, bTo;  // else equipment: tier A while r is below bTo, else tier B
     };
-    static constexpr Row kRows[5] = {
-        {10000, 1000, 33, 66, 8, 8, 100}, {20000, 2000, 25, 50, 8, 9, 75}, {30000, 3000, 25, 50, 9, 10, 75},
-        {40000, 4000, 33, 66, 10, 10, 100}, {50000, 5000, 25, 50, 10, 11, 75}};
+    static constexpr Row kRows[5] = {{10000, 1000, 33, 66, 8, 8, 100},
+                                     {20000, 2000, 25, 50, 8, 9, 75},
+                                     {30000, 3000, 25, 50, 9, 10, 75},
+                                     {40000, 4000, 33, 66, 10, 10, 100},
+                                     {50000, 5000, 25, 50, 10, 11, 75}};
     const Row& row = kRows[std::clamp(coins, 1, 5) - 1];
     const int r = CommonSet::getRandInt(0, 100);
     if (r < row.goldTo) return good(1, 0, row.gold);
@@ -68,14 +70,21 @@ void QiyMgr::getGood(const goodData& gd) {
         case 1:
         case 2:
         case 3:
-        case 4: ZhiyMgr::getGood(gd); return;
+        case 4:
+            ZhiyMgr::getGood(gd);
+            return;
         case 7:
         case 8:
         case 9:
         case 10:
-        case 11: CommonSet::setEquipSataAdd(gd.secId, gd.count); break;
-        case 15: CommonSet::setCaidSata(gd.secId, CommonSet::getCaidSata(gd.secId) + gd.count); break;
-        default: break;
+        case 11:
+            CommonSet::setEquipSataAdd(gd.secId, gd.count);
+            break;
+        case 15:
+            CommonSet::setCaidSata(gd.secId, CommonSet::getCaidSata(gd.secId) + gd.count);
+            break;
+        default:
+            break;
     }
     SingtonData::getInstance()->SaveMyData();
 }
@@ -151,17 +160,30 @@ void QiyMgr::clYesCfm() {
 void qyGood::initByData(const goodData& gd) {
     std::string icon;
     switch (gd.goodId) {
-        case 1: icon = GameData::uiPos_coin_gold; break;
-        case 2: icon = GameData::uiPos_coin_zuan; break;
-        case 3: icon = GameData::uiPos_coin_skTone; break;
-        case 4: icon = GameData::uiPos_coin_crystl; break;
+        case 1:
+            icon = GameData::uiPos_coin_gold;
+            break;
+        case 2:
+            icon = GameData::uiPos_coin_zuan;
+            break;
+        case 3:
+            icon = GameData::uiPos_coin_skTone;
+            break;
+        case 4:
+            icon = GameData::uiPos_coin_crystl;
+            break;
         case 7:
         case 8:
         case 9:
         case 10:
-        case 11: icon = CommonSet::getEquipLogo(gd.secId); break;
-        case 15: icon = CommonSet::getCaiLogo(gd.secId); break;
-        default: return;
+        case 11:
+            icon = CommonSet::getEquipLogo(gd.secId);
+            break;
+        case 15:
+            icon = CommonSet::getCaiLogo(gd.secId);
+            break;
+        default:
+            return;
     }
     goodId = gd.goodId;
     secId = gd.secId;

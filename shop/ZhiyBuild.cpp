@@ -32,9 +32,8 @@ engine::GameObject* buildZhiyPanel(Engine& e, GameObject* canvas, UISetting* ui)
     sr->setContent(engine::RectTransform::of(cont));
     mgr->scrCont = cont;
     for (int i = 0; i < ZhiyMgr::kCount; ++i) {
-        engine::Image* bg = image(e, cont, "good" + std::to_string(i + 1),
-                                  {90 + mgr->del * static_cast<float>(i), 0}, {150, 220}, engine::Color::white(),
-                                  false, left);
+        engine::Image* bg = image(e, cont, "good" + std::to_string(i + 1), {90 + mgr->del * static_cast<float>(i), 0},
+                                  {150, 220}, engine::Color::white(), false, left);
         bg->setSprite(GameData::posZhiNot);
         GameObject* cell = bg->gameObject();
         auto* b = cell->addComponent<ZhiBean>();

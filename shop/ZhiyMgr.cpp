@@ -43,15 +43,32 @@ goodData ZhiyMgr::getData(int kind) {
     static constexpr int kEquips[4] = {1, 2, 35, 52};
     goodData gd;
     switch (kind) {
-        case 1: gd.setInsBox(1, 0, goldByProgress()); break;
-        case 2: gd.setInsBox(2, 0, 50); break;
-        case 3: gd.setInsBox(3, 0, 1); break;
-        case 4: gd.setInsBox(4, 0, 1); break;
-        case 5: gd.setInsBox(5, CommonSet::getRandInt(1, 11), 1); break;
-        case 6: gd.setInsBox(6, CommonSet::getRandInt(1, 19), 1); break;
-        case 7: gd.setInsBox(7, kEquips[CommonSet::getRandInt(0, 4)], 1); break;
-        case 8: gd.setInsBox(8, kEquips[CommonSet::getRandInt(0, 4)], 2); break;
-        default: break;
+        case 1:
+            gd.setInsBox(1, 0, goldByProgress());
+            break;
+        case 2:
+            gd.setInsBox(2, 0, 50);
+            break;
+        case 3:
+            gd.setInsBox(3, 0, 1);
+            break;
+        case 4:
+            gd.setInsBox(4, 0, 1);
+            break;
+        case 5:
+            gd.setInsBox(5, CommonSet::getRandInt(1, 11), 1);
+            break;
+        case 6:
+            gd.setInsBox(6, CommonSet::getRandInt(1, 19), 1);
+            break;
+        case 7:
+            gd.setInsBox(7, kEquips[CommonSet::getRandInt(0, 4)], 1);
+            break;
+        case 8:
+            gd.setInsBox(8, kEquips[CommonSet::getRandInt(0, 4)], 2);
+            break;
+        default:
+            break;
     }
     return gd;
 }
@@ -180,7 +197,8 @@ void ZhiyMgr::clBtnGet() {
         return;
     }
     if (ifLock1) return;  // still cooling down
-    if (static_cast<int>(s.lsGoods.size()) != kCount) return doInit();
+    // A new game day began while the panel stood open: show the new strip first.
+    if (static_cast<int>(s.lsGoods.size()) != kCount || DailyClock::daysSince(s.timeZhiUp, now) != 0) return doInit();
     playSound(26);
     playSound(71);
     getGood(s.lsGoods[static_cast<std::size_t>(s.numGetZhi)]);
@@ -196,10 +214,18 @@ void ZhiyMgr::getGood(const goodData& gd) {
     SingtonData* sd = SingtonData::getInstance();
     SaveData& s = sd->mysaveData;
     switch (gd.goodId) {
-        case 1: s.setGold(gd.count); break;
-        case 2: s.setZuan(gd.count); break;
-        case 3: s.setSkup(gd.count); break;
-        case 4: s.crystlNum += gd.count; break;
+        case 1:
+            s.setGold(gd.count);
+            break;
+        case 2:
+            s.setZuan(gd.count);
+            break;
+        case 3:
+            s.setSkup(gd.count);
+            break;
+        case 4:
+            s.crystlNum += gd.count;
+            break;
         case 5:
             if (SavedHeroMsg* h = s.heroMsg(CommonSet::getHt(gd.secId))) h->card_num += gd.count;
             break;
@@ -207,8 +233,11 @@ void ZhiyMgr::getGood(const goodData& gd) {
             if (SavedCardMsg* c = s.cardMsg(gd.secId == 17 ? 12 : gd.secId)) c->setSpAdd(gd.count);
             break;
         case 7:
-        case 8: CommonSet::setEquipSataAdd(gd.secId, gd.count); break;
-        default: return;
+        case 8:
+            CommonSet::setEquipSataAdd(gd.secId, gd.count);
+            break;
+        default:
+            return;
     }
     sd->SaveMyData();
 }

@@ -22,10 +22,10 @@ namespace {
 using HT = GameData::HeroType;
 
 // The nine heroes counted for unlocks and levels (the assassin is not).
-constexpr HT kNine[] = {HT::Qishi, HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
-                        HT::Tiejuren, HT::Yuangu, HT::Zhongjian, HT::Guiwu};
-constexpr HT kTen[] = {HT::Qishi,  HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
-                       HT::Tiejuren, HT::Yuangu, HT::Zhongjian, HT::Cike,  HT::Guiwu};
+constexpr HT kNine[] = {HT::Qishi,    HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
+                        HT::Tiejuren, HT::Yuangu,   HT::Zhongjian, HT::Guiwu};
+constexpr HT kTen[] = {HT::Qishi,    HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
+                       HT::Tiejuren, HT::Yuangu,   HT::Zhongjian, HT::Cike,  HT::Guiwu};
 constexpr int kTopSkill = 7;
 constexpr int kTopRelic = 6;
 
@@ -156,7 +156,8 @@ engine::Routine scoreMgr::delayDrop() {
 
 void scoreBean::initByData(const scoreData& dt) {
     id = dt.id;
-    const float per = dt.needNum > 0 ? std::min(1.0f, static_cast<float>(dt.fishNum) / static_cast<float>(dt.needNum)) : 1;
+    const float per =
+        dt.needNum > 0 ? std::min(1.0f, static_cast<float>(dt.fishNum) / static_cast<float>(dt.needNum)) : 1;
     if (perBar) {
         engine::Vec3 sc = perBar->transform()->localScale();
         sc.x = per;
@@ -167,10 +168,13 @@ void scoreBean::initByData(const scoreData& dt) {
     if (txtFish) txtFish->setText(std::to_string(dt.fishNum >= dt.needNum ? dt.needNum : dt.fishNum));
     if (txtShow) txtShow->setText(CommonSet::getScoreShwo(dt.id));
     if (logo)
-        logo->setSprite(dt.zuan == 100 ? GameData::posCupTong : dt.zuan == 200 ? GameData::posCupYin : GameData::posCupJin);
+        logo->setSprite(dt.zuan == 100   ? GameData::posCupTong
+                        : dt.zuan == 200 ? GameData::posCupYin
+                                         : GameData::posCupJin);
     std::string caption = "进行中";
     bool lan = false;
-    if (dt.step == 2) caption = "已完成";
+    if (dt.step == 2)
+        caption = "已完成";
     else if (dt.step == 1) {
         caption = "获取";
         lan = true;

@@ -86,4 +86,3 @@ protected:
         stepFrames(1);
     }
 };
-

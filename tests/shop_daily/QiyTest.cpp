@@ -190,9 +190,10 @@ TEST_F(QiyTest, LuckyCoinsAreSpentForOneRewardAndNeverBeyondTheOwnedCount) {
     // Seven coins take the five-or-more row.
     if (g.goodId == 1) {
         EXPECT_EQ(s.getGold(), gold + 50000);
-    }
-    else if (g.goodId == 2) EXPECT_EQ(s.getZuan(), zuan + 5000);
-    else EXPECT_TRUE(g.goodId == 10 || g.goodId == 11) << g.toString();
+    } else if (g.goodId == 2)
+        EXPECT_EQ(s.getZuan(), zuan + 5000);
+    else
+        EXPECT_TRUE(g.goodId == 10 || g.goodId == 11) << g.toString();
     // Confirming again with the old choice spends nothing.
     mgr()->clYesCfm();
     EXPECT_EQ(s.luckGold, 0);

@@ -92,21 +92,20 @@ TEST_P(ScoreCounts, CountsFromTheSaveMakeTheirAchievementClaimable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ScoreCounts,
-    ::testing::Values(
-        CountCase{"normal_chapter1", [](SaveData& s) { s.ifPassCom_1 = true; }, 18},
-        CountCase{"normal_chapter2", [](SaveData& s) { s.ifPassCom_2 = true; }, 19},
-        CountCase{"hard_chapter1", [](SaveData& s) { s.unlock_sc1_lv2[24] = 2; }, 20},
-        CountCase{"hard_chapter2", [](SaveData& s) { s.unlock_sc2_lv2[34] = 2; }, 21},
-        CountCase{"hell_chapter1", [](SaveData& s) { s.unlock_sc1_lv3[24] = 2; }, 22},
-        CountCase{"hell_chapter2", [](SaveData& s) { s.unlock_sc2_lv3[34] = 2; }, 23},
-        CountCase{"relic_top", [](SaveData& s) { s.heroMsg(HT::Qishi)->sts_lv = 6; }, 13},
-        CountCase{"skills_top",
-                  [](SaveData& s) {
-                      SavedHeroMsg* m = s.heroMsg(HT::Fashi);
-                      m->skill_1_lv = m->skill_2_lv = m->skill_3_lv = 7;
-                  },
-                  11},
-        CountCase{"card_level_100", [](SaveData& s) { s.cardMsg(5)->lv = 100; }, 15}),
+    ::testing::Values(CountCase{"normal_chapter1", [](SaveData& s) { s.ifPassCom_1 = true; }, 18},
+                      CountCase{"normal_chapter2", [](SaveData& s) { s.ifPassCom_2 = true; }, 19},
+                      CountCase{"hard_chapter1", [](SaveData& s) { s.unlock_sc1_lv2[24] = 2; }, 20},
+                      CountCase{"hard_chapter2", [](SaveData& s) { s.unlock_sc2_lv2[34] = 2; }, 21},
+                      CountCase{"hell_chapter1", [](SaveData& s) { s.unlock_sc1_lv3[24] = 2; }, 22},
+                      CountCase{"hell_chapter2", [](SaveData& s) { s.unlock_sc2_lv3[34] = 2; }, 23},
+                      CountCase{"relic_top", [](SaveData& s) { s.heroMsg(HT::Qishi)->sts_lv = 6; }, 13},
+                      CountCase{"skills_top",
+                                [](SaveData& s) {
+                                    SavedHeroMsg* m = s.heroMsg(HT::Fashi);
+                                    m->skill_1_lv = m->skill_2_lv = m->skill_3_lv = 7;
+                                },
+                                11},
+                      CountCase{"card_level_100", [](SaveData& s) { s.cardMsg(5)->lv = 100; }, 15}),
     CaseName{});
 
 TEST_F(ScoreTest, HardLevelsBeforeTheLastDoNotCount) {

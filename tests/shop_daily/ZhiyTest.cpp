@@ -139,6 +139,20 @@ TEST_F(ZhiyTest, ANewGameDayAtSixDrawsAFreshStrip) {
     EXPECT_TRUE(shown("Canvas/zhiyuan/btnGet"));
 }
 
+TEST_F(ZhiyTest, AClaimAfterSixWithThePanelOpenShowsTheNewStripFirst) {
+    openAt(kDay1);
+    openTrack();
+    const SaveData& s = sd->mysaveData;
+    sd->mysaveData.numGetZhi = 5;
+    const long long before = wealth();
+    setNet(engine::DateTime(2026, 12, 19, 6, 1, 0));
+    claim();
+    EXPECT_EQ(wealth(), before) << "yesterday's strip pays nothing more";
+    EXPECT_EQ(s.numGetZhi, 0);
+    claim();
+    EXPECT_EQ(s.numGetZhi, 1);
+}
+
 TEST_F(ZhiyTest, TheStripAndItsCooldownSurviveARestart) {
     openAt(kDay1);
     openTrack();

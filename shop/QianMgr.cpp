@@ -16,16 +16,13 @@ namespace {
 
 SaveData& save() { return SingtonData::getInstance()->mysaveData; }
 
-void playEffect(engine::Engine& e, int n) {
-    if (auto* go = e.findWithTag("Audio"))
-        if (auto* a = go->getComponent<AudioManager>()) a->playEffct(n);
-}
-
 }  // namespace
 
 void QianMgr::start() { doInit(); }
 
-void QianMgr::playSound(int n) { playEffect(engine(), n); }
+void QianMgr::playSound(int n) {
+    if (AudioManager* a = AudioManager::audiomanger.get()) a->playEffct(n);
+}
 
 int QianMgr::getDay(const std::string& tmOpen) const {
     engine::DateTime now;
@@ -218,33 +215,4 @@ void QianMgr::hideMsg() {
 engine::Routine QianMgr::delayHide() {
     co_await engine::wait::seconds(2);
     engine::setShown(msgShow, false);
-}
-
-void qianBean::initSet() {
-    const std::vector<int>& ls = SingtonData::getInstance()->mysaveData.lsQian;
-    const int st =
-        dayRank >= 1 && dayRank <= static_cast<int>(ls.size()) ? ls[static_cast<std::size_t>(dayRank - 1)] : 0;
-    engine::setShown(gou, st == 2);
-    engine::setShown(bgHei, st == 2);
-    engine::setShown(btnBu, st == 1);
-}
-
-void qianBean::clBuqian() {
-    playEffect(engine(), 26);
-    QianMgr* q = qian.get();
-    if (q == nullptr) return;
-    q->qianb = this;
-    DailyClock::askVideo(7);
-}
-
-void qianBean::clGet() {
-    SaveData& s = SingtonData::getInstance()->mysaveData;
-    if (dayRank < 1 || dayRank > static_cast<int>(s.lsQian.size())) return;
-    int& st = s.lsQian[static_cast<std::size_t>(dayRank - 1)];
-    if (st != 1) return;  // only a missed day is made up
-    QianMgr::getGood(dayRank, false);
-    st = 2;
-    SingtonData::getInstance()->SaveMyData();
-    initSet();
-    if (QianMgr* q = qian.get()) q->doInit();
 }

@@ -45,8 +45,7 @@ void QiyMgr::start() {
 }
 
 void QiyMgr::playSound(int n) {
-    if (auto* go = engine().findWithTag("Audio"))
-        if (auto* a = go->getComponent<AudioManager>()) a->playEffct(n);
+    if (AudioManager* a = AudioManager::audiomanger.get()) a->playEffct(n);
 }
 
 void QiyMgr::doInit() {

@@ -260,8 +260,7 @@ void ZhiyMgr::setBadge(bool show) {
 }
 
 void ZhiyMgr::playSound(int n) {
-    if (auto* go = engine().findWithTag("Audio"))
-        if (auto* a = go->getComponent<AudioManager>()) a->playEffct(n);
+    if (AudioManager* a = AudioManager::audiomanger.get()) a->playEffct(n);
 }
 
 void ZhiyMgr::update() {

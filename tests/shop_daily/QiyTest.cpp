@@ -91,10 +91,18 @@ TEST_F(QiyTest, FreeWishesPayAndWaitTwoMinutes) {
     EXPECT_EQ(s.qyZuan.numOpen, 2);
     closeResults();
     // The item wish: one item, granted, its own cooldown.
+    EXPECT_TRUE(badges()->btnQifuTan->activeSelf()) << "the item wish is still free";
     tap("wish2/btnWu");
     EXPECT_EQ(s.qyWu.numOpen, 1);
     ASSERT_EQ(mgr()->lsGoods.size(), 1u);
     EXPECT_TRUE(shown("Canvas/qiyuan/wish2/tmObj2"));
+    stepSeconds(1.1);
+    EXPECT_FALSE(badges()->btnQifuTan->activeSelf()) << "both free wishes cooling";
+    // The countdown ends on screen (a tick a little over each second): the wish and the badge come back.
+    stepSeconds(125);
+    EXPECT_TRUE(lit("wish2/btnWu"));
+    EXPECT_FALSE(s.qyWu.ifTiming);
+    EXPECT_TRUE(badges()->btnQifuTan->activeSelf());
 }
 
 TEST_F(QiyTest, TheLastFreeUseGreysTheWish) {

@@ -31,6 +31,10 @@
 #include "shop/SettingBuild.h"
 #include "lobby/ZhuzaoBuild.h"
 #include "shop/JobBuild.h"
+#include "shop/QianBuild.h"
+#include "shop/QiyBuild.h"
+#include "shop/ZhiyBuild.h"
+#include "shop/scoreBuild.h"
 
 
 namespace {
@@ -281,13 +285,13 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
         ui->setting = buildSettingPanel(e, canvas, ui);
         ui->renwu = buildJobPanel(e, canvas, ui);
-        ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
+        ui->chengjiu = buildScorePanel(e, canvas, ui);
         ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
         ui->zhuzao = buildZhuzaoPanel(e, canvas, ui);
         ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
-        ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
-        ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
-        ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy, false);
+        ui->qiyuan = buildQiyPanel(e, canvas, ui);
+        ui->qiandao = buildQianPanel(e, canvas, ui);
+        ui->zhiyuan = buildZhiyPanel(e, canvas, ui);
         ui->gongao = buildGongaoPanel(e, canvas, ui);
 
         buildMap(e, canvas, ui);

@@ -1,8 +1,7 @@
 // Main-menu and close buttons, the fish pop-up, the reset redraw and the
 // small entry points of the lobby frame. Screens that are not in the game
-// yet (shop, tasks, achievements, cards, forge, sign-in, challenges, wishing,
-// reward track) only get their panel placed; their set-up calls join here
-// with them.
+// yet (shop, tasks, cards, forge, challenges) only get their panel placed;
+// their set-up calls join here with them.
 #include <string>
 
 #include "core/CommonSet.h"
@@ -16,6 +15,10 @@
 #include "lobby/UISetting.h"
 #include "lobby/ZhuzaoMgr.h"
 #include "shop/JobMgr.h"
+#include "shop/QianMgr.h"
+#include "shop/QiyMgr.h"
+#include "shop/ZhiyMgr.h"
+#include "shop/scoreMgr.h"
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -65,6 +68,7 @@ void UISetting::mainRenwuClick() {
 void UISetting::mainCheJiuClick() {
     chaAllUi();
     showPanel(chengjiu);
+    if (auto* m = chengjiu ? chengjiu->getComponent<scoreMgr>() : nullptr) m->doInit();
     playSound(25);
 }
 
@@ -84,6 +88,7 @@ void UISetting::mainZhuzaoClick() {
 void UISetting::mainQiandaoClick() {
     chaAllUi();
     showPanel(qiandao);
+    if (auto* m = qiandao ? qiandao->getComponent<QianMgr>() : nullptr) m->doInit();
     playSound(25);
 }
 
@@ -96,12 +101,17 @@ void UISetting::mainTiaozhClick() {
 void UISetting::mainQiyuanClick() {
     chaAllUi();
     showPanel(qiyuan);
+    if (auto* m = qiyuan ? qiyuan->getComponent<QiyMgr>() : nullptr) {
+        m->doInit();
+        m->chekTch();
+    }
     playSound(25);
 }
 
 void UISetting::mainZhiyClick() {
     chaAllUi();
     showPanel(zhiyuan);
+    if (auto* m = zhiyuan ? zhiyuan->getComponent<ZhiyMgr>() : nullptr) m->doInit();
     playSound(25);
 }
 
@@ -142,6 +152,7 @@ void UISetting::minorChaRenwu() {
 
 void UISetting::minorChaChej() {
     hidePanel(chengjiu);
+    if (auto* m = chengjiu ? chengjiu->getComponent<scoreMgr>() : nullptr) m->doInit();
     playSound(26);
 }
 

@@ -10,6 +10,7 @@
 
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
+#include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -166,6 +167,23 @@ TEST_P(Overlap, ForgeTasksAndOfflineGold) {
     lobby()->tchOffgoldShow();
     stepFrames(30);
     expectClear("Canvas/uiOffgold");
+}
+
+// The daily screens: reward track, sign-in, achievements, wishing.
+TEST_P(Overlap, DailyScreens) {
+    loadScene(kLobbySceneName);
+    gomore::Instance->netTime = engine::DateTime(2026, 12, 18, 9, 30, 0);
+    stepFrames(5);
+    const std::pair<void (UISetting::*)(), const char*> screens[] = {
+        {&UISetting::mainZhiyClick, "Canvas/zhiyuan"},
+        {&UISetting::mainQiandaoClick, "Canvas/qiandao"},
+        {&UISetting::mainCheJiuClick, "Canvas/chengjiu"},
+        {&UISetting::mainQiyuanClick, "Canvas/qiyuan"}};
+    for (const auto& [open, path] : screens) {
+        (lobby()->*open)();
+        stepFrames(5);
+        expectClear(path);
+    }
 }
 
 TEST_P(Overlap, PerkCardsAndResultScreen) {

@@ -157,8 +157,8 @@ void buildTabs(Engine& e, GameObject* right, UISetting* ui, HondMgr* hd) {
         label(e, s, "Text", t.caption, 26);
         *t.normal = n;
         *t.selected = s;
-        *t.dot = dot(e, n, "hd", {70, 16});
-        *t.dotSel = dot(e, s, "hd", {70, 16});
+        *t.dot = dot(e, n, "hd", {64, 12});
+        *t.dotSel = dot(e, s, "hd", {64, 12});
     }
 }
 

@@ -125,6 +125,24 @@ TEST_P(Overlap, LobbyMapAndPreBattlePanel) {
     expectClear("Canvas/warCfg");
 }
 
+TEST_P(Overlap, HeroPageTabsAndStockList) {
+    for (int id : {1, 3, 35, 52}) sd->mysaveData.lsEquip[std::size_t(id - 1)] = 2;
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    lobby()->mainHeroClick();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+    lobby()->bclWqBtn();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+    lobby()->herBtn_skillClick();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+    lobby()->herBtn_stsClick();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+}
+
 TEST_P(Overlap, PerkCardsAndResultScreen) {
     sd->sceneNum = 1;
     sd->roundNum = 2;

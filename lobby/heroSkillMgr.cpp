@@ -65,6 +65,11 @@ int& heroSkillMgr::levelRef(int kind) {
 int heroSkillMgr::skillLevel(int kind) { return levelRef(kind); }
 
 void heroSkillMgr::resetUi(int h) {
+    // A confirmation or info opened for another hero does not carry over.
+    if (static_cast<GameData::HeroType>(h) != ht) {
+        engine::setShown(showSure, false);
+        engine::setShown(showInfo, false);
+    }
     ht = static_cast<GameData::HeroType>(h);
     SavedHeroMsg& m = *sd()->s_dataObj(ht);
     // Unlocks first, so the badges read this redraw's state.
@@ -123,8 +128,13 @@ void heroSkillMgr::openSure(int kind, bool unlocked) {
     setUiSure();
 }
 
-void heroSkillMgr::clUpbtn1() { openSure(0, sd()->s_dataObj(ht)->canBd1); }
-void heroSkillMgr::clUpbtn2() { openSure(1, sd()->s_dataObj(ht)->canBd2); }
+bool heroSkillMgr::unlocked(int kind) {
+    const SavedHeroMsg& m = *sd()->s_dataObj(ht);
+    return kind == 0 ? m.canBd1 : kind == 1 ? m.canBd2 : true;
+}
+
+void heroSkillMgr::clUpbtn1() { openSure(0, unlocked(0)); }
+void heroSkillMgr::clUpbtn2() { openSure(1, unlocked(1)); }
 void heroSkillMgr::clUpbtn3() { openSure(2, true); }
 
 void heroSkillMgr::setUiSure() {
@@ -156,7 +166,7 @@ void heroSkillMgr::clUpSure() {
     int& lv = levelRef(sktp);
     const int need = cost(lv);
     SaveData& sv = sd()->mysaveData;
-    if (sv.getSkup() < need || lv >= kMaxLevel) return;
+    if (sv.getSkup() < need || lv >= kMaxLevel || !unlocked(sktp)) return;
     play(17);
     ring(sktp, lv);
     sv.setSkup(-need);

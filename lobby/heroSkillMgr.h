@@ -62,6 +62,7 @@ protected:
 private:
     SingtonData* sd();
     int& levelRef(int kind);
+    bool unlocked(int kind);
     void openSure(int kind, bool unlocked);
     void ring(int kind, int lv);
     void showPip(int kind, int lv);

@@ -151,6 +151,18 @@ TEST_F(SkillTest, FiveFreeVideoUpgradesADay) {
     EXPECT_EQ(savedRecord().perUpNum, 0);
 }
 
+TEST_F(SkillTest, AnotherHeroClosesTheConfirmationOfTheFirst) {
+    setStones(1000);
+    openSkills();
+    tap(std::string(kTab) + "btnUp1");
+    ASSERT_TRUE(engine::isShown(mgr()->showSure));
+    tapHero("Fashi");  // level 1: its passives are locked
+    EXPECT_FALSE(engine::isShown(mgr()->showSure));
+    mgr()->clUpSure();
+    EXPECT_EQ(hero(HT::Fashi).skill_1_lv, 1) << "a locked passive is never paid for";
+    EXPECT_EQ(sd->mysaveData.getSkup(), 1000);
+}
+
 TEST_F(SkillTest, NoVideoLoadedMeansNoUpgrade) {
     openSkills();
     tap(std::string(kTab) + "btnUp3");

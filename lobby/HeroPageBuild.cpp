@@ -76,7 +76,10 @@ void buildList(Engine& e, GameObject* hero, UISetting* ui, HondMgr* hd) {
         ui->lsHeroBtn.emplace_back(b);
         ui->lslogoNorm.emplace_back(b->getComponent<engine::Image>());
         hd->lsHeroHd.emplace_back(dot(e, b, "hd", {75, 14}));
-        hd->lsHeroGet.emplace_back(dot(e, b, "get", {-75, 14}));
+        // The mark of a locked hero.
+        GameObject* mark = dress(image(e, b, "get", {-70, 10}, {24, 24})->gameObject(), "界面/大厅/锁");
+        mark->setActive(false);
+        hd->lsHeroGet.emplace_back(mark);
     }
 }
 
@@ -177,14 +180,14 @@ void buildStats(Engine& e, GameObject* right, UISetting* ui) {
         const float y = 60 - static_cast<float>(i) * 40;
         const std::string n = std::to_string(i + 1);
         if (rows[i].caption) {
-            label(e, ins, "cap" + n, rows[i].caption, 22, {-240, y}, {84, 34});
+            label(e, ins, "cap" + n, rows[i].caption, 22, {-220, y}, {104, 34});
         } else {
             // The attack row: its kind's icon (found by path) and caption.
-            image(e, ins, "gong", {-295, y}, {28, 28})->setSprite(GameData::uiPos_ins_IMG_wg);
-            ui->gong_type = text(e, ins, "gong_type", "物理攻击", 22, {-240, y}, {84, 34});
+            image(e, ins, "gong", {-290, y}, {28, 28})->setSprite(GameData::uiPos_ins_IMG_wg);
+            ui->gong_type = text(e, ins, "gong_type", "物理攻击", 22, {-220, y}, {104, 34});
         }
-        *rows[i].value = text(e, ins, "val" + n, "0", 22, {-150, y}, {90, 34});
-        engine::Text* add = label(e, ins, "add" + n, "+0", 20, {-60, y}, {80, 34});
+        *rows[i].value = text(e, ins, "val" + n, "0", 22, {-120, y}, {90, 34});
+        engine::Text* add = label(e, ins, "add" + n, "+0", 20, {-35, y}, {76, 34});
         add->setColor({0.5f, 1, 0.4f, 1});
         *rows[i].add = add;
     }

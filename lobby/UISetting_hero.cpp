@@ -175,9 +175,12 @@ void UISetting::showThisHero(GameData::HeroType ht) {
 }
 
 void UISetting::showHow(int stars) {
-    for (std::size_t i = 0; i < lsStar.size(); ++i)
-        setPic(lsStar[i], stars >= 1 && stars <= 6 && static_cast<int>(i) < stars ? GameData::cry_xing_on
-                                                                                  : GameData::cry_xing_off);
+    for (std::size_t i = 0; i < lsStar.size(); ++i) {
+        const bool lit = stars >= 1 && stars <= 6 && static_cast<int>(i) < stars;
+        setPic(lsStar[i], lit ? GameData::cry_xing_on : GameData::cry_xing_off);
+        // Unlit stars are dimmed, so the row reads at a glance.
+        if (engine::Image* s = lsStar[i].get()) s->setColor(lit ? engine::Color::white() : engine::Color{0.3f, 0.3f, 0.35f, 1});
+    }
 }
 
 void UISetting::doByHero_mid(GameData::HeroType ht) {

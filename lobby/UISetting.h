@@ -249,6 +249,7 @@ private:
     static bool magicHero(GameData::HeroType ht);
     void showNotice(const ObjRef& notice);
     void selectTab(GameData::Btn_now_show tab);
+    void closeEquipPopups();
     void slotTap(GameData::EquipType kind, int worn);
     int& wornId(GameData::EquipType kind);
     void setSlot(GameData::EquipType kind, int id);

@@ -234,13 +234,17 @@ void UISetting::doByHero_mid(GameData::HeroType ht) {
 void UISetting::heroBtnClick(GameData::HeroType ht) {
     playSound(25);
     selheroType = ht;
-    // What was open for the hero before belongs to that hero's slots.
-    if (eqPool) eqPool->setActive(false);
-    hideLocal(eqIns1);
-    hideLocal(eqIns2);
+    closeEquipPopups();
     doByHero_mid(ht);
     doBySelect(btn_now, ht);
     hideLocal(eq_info);
+}
+
+// What was open for a hero belongs to that hero's slots.
+void UISetting::closeEquipPopups() {
+    if (eqPool) eqPool->setActive(false);
+    hideLocal(eqIns1);
+    hideLocal(eqIns2);
 }
 
 void UISetting::herBtn_zhuangbClick() { selectTab(Tab::zhuangbei); }

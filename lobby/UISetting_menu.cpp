@@ -36,6 +36,7 @@ void UISetting::mainHeroClick() {
     showPanel(hero);
     selheroType = GameData::HeroType::Qishi;
     btn_now = GameData::Btn_now_show::zhuangbei;
+    closeEquipPopups();
     hideAllHero();
     showThisHero(selheroType);
     reRangeBtn(btn_now);

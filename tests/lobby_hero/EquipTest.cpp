@@ -94,6 +94,13 @@ TEST_F(EquipTest, AMagicHeroListsOnlyEvenWeapons) {
     EXPECT_FALSE(engine::isShown(ui()->eqPool)) << "another hero closes the list";
     tap(std::string(kTab) + "wq");
     EXPECT_EQ(listed(), (std::vector<int>{1, 5, 33}));
+    // Closing and opening the page again starts without it too.
+    tapHero("Fashi");
+    tap(std::string(kTab) + "wq");
+    tap("btnClose");
+    tapUi("Canvas/menu/btnHero");
+    stepFrames(1);
+    EXPECT_FALSE(engine::isShown(ui()->eqPool));
 }
 
 TEST_F(EquipTest, ArmourAndAccessoriesListByKind) {

@@ -21,12 +21,14 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
+#include "lobby/GongaoBuild.h"
 #include "lobby/HeroPageBuild.h"
 #include "lobby/HondMgr.h"
 #include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
+#include "shop/SettingBuild.h"
 
 
 namespace {
@@ -222,7 +224,7 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildHeroPage(e, canvas, ui, hd);
         ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
-        ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting, false);
+        ui->setting = buildSettingPanel(e, canvas, ui);
         ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
         ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
         ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
@@ -231,7 +233,7 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
         ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
         ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy, false);
-        ui->gongao = panel(e, canvas, "gongao", "公告", ui, &UISetting::chaGongao, false);
+        ui->gongao = buildGongaoPanel(e, canvas, ui);
 
         buildMap(e, canvas, ui);
 

@@ -111,7 +111,8 @@ void setLabel(const engine::Ref<engine::GameObject>& holder, const std::string& 
 void setLock(const engine::Ref<engine::GameObject>& button, bool open) {
     if (!button) return;
     if (auto* b = button->getComponent<engine::Button>()) b->setInteractable(open);
-    if (open && button->transform()->childCount() > 1) button->transform()->getChild(1)->gameObject()->setActive(false);
+    // A reset save locks an open button again.
+    if (button->transform()->childCount() > 1) button->transform()->getChild(1)->gameObject()->setActive(!open);
 }
 
 }  // namespace

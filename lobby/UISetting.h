@@ -229,6 +229,16 @@ public:
     void setLsByID(int id);
     void showEqByLs();
 
+    // ---- Developer test handlers (UISetting_dev.cpp; reached from tests only) ----
+    // Fills a short card line-up with cards 1, 2, 3 and 12.
+    void ATst();
+    // Stores gold and diamonds again under fresh masks.
+    void ATst1();
+    // Gold and diamonds to 0.
+    void ATst2();
+    // Logs the knight's derived life and attack.
+    void testT1();
+
     // Panel placement: world position for the full-screen panels, parent
     // coordinates for the hero page's inner pop-ups.
     void showPanel(const ObjRef& panel);

@@ -214,6 +214,11 @@ void UISetting::DoByReset() {
     upAllLogo();
     updateTitle();
     showUI_rd();
+    // The reset save's menu locks and progress.
+    setMenuLocks();
+    setProgressLabels();
+    // Joined by their screens: the card list (CardMgr::resetDatShow on "Canvas/kapai")
+    // and the idle-gold rate label.
 }
 
 void UISetting::upHondHero() {

@@ -143,6 +143,29 @@ TEST_P(Overlap, HeroPageTabsAndStockList) {
     expectClear("Canvas/hero");
 }
 
+TEST_P(Overlap, SettingsAndNoticePanels) {
+    sd->mysaveData.unlock_sc1_lv1 = 24;  // the rating prompt shows
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    tapUi("Canvas/menu/btnSetting");
+    stepFrames(30);
+    // The pop-ups cover the panel on purpose: each is checked on its own.
+    const char* pops[] = {"saygood", "confirm", "maker", "agreeTxt", "yinsiTxt"};
+    engine::Transform* setting = object("Canvas/setting")->transform();
+    for (const char* p : pops) setting->find(p)->gameObject()->setActive(false);
+    expectClear("Canvas/setting");
+    for (const char* p : pops) {
+        engine::GameObject* pop = setting->find(p)->gameObject();
+        pop->setActive(true);
+        stepFrames(1);
+        expectClear(std::string("Canvas/setting/") + p);
+        pop->setActive(false);
+    }
+    tapUi("Canvas/menu/btnGongao");
+    stepFrames(5);
+    expectClear("Canvas/gongao");
+}
+
 TEST_P(Overlap, PerkCardsAndResultScreen) {
     sd->sceneNum = 1;
     sd->roundNum = 2;

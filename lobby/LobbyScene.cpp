@@ -26,6 +26,8 @@
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
+#include "shop/FishPondBuild.h"
+#include "shop/ShopBuild.h"
 
 
 namespace {
@@ -272,7 +274,7 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->tchNe3_1 = tch->gameObject();
 
         buildHeroPage(e, canvas, ui, hd);
-        ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
+        ui->shop = buildShopPanel(e, canvas, ui);
         ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting, false);
         ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
         ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
@@ -294,8 +296,14 @@ void registerLobbyScene(engine::Engine& engine) {
         uit->qian = ui->qiandao;
         uit->tiaozh = ui->tiaozhan;
 
+        buildFishPond(e, canvas);
         engine::Image* fish = image(e, canvas, "uiFishGet", {0, 0}, {400, 300}, kPanel, true);
-        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
+        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 40}, {140, 140});
+        label(e, fish->gameObject(), "txt", "捕到一条鱼，可在商店兑换钻石", 20, {0, -60}, {380, 30});
+        textButton(e, fish->gameObject(), "btnOk", {0, -110}, {140, 50}, "确定",
+                   [f = engine::Ref<GameObject>(fish->gameObject())] {
+                       if (GameObject* go = f.get()) go->setActive(false);
+                   });
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
     });

@@ -1,6 +1,6 @@
 // Main-menu and close buttons, the fish pop-up, the reset redraw and the
 // small entry points of the lobby frame. Screens that are not in the game
-// yet (shop, tasks, achievements, cards, forge, sign-in, challenges, wishing,
+// yet (tasks, achievements, cards, forge, sign-in, challenges, wishing,
 // reward track) only get their panel placed; their set-up calls join here
 // with them.
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/Tween.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
+#include "shop/ShopMgr.h"
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -43,6 +44,8 @@ void UISetting::mainHeroClick() {
 void UISetting::mainShopClick() {
     chaAllUi();
     showPanel(shop);
+    if (shop)
+        if (auto* mgr = shop->getComponent<ShopMgr>()) mgr->doInit();
     playSound(25);
 }
 

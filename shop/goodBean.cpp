@@ -58,6 +58,12 @@ void goodBean::drawButton() {
 void goodBean::clBtnDay2() {
     ShopMgr* s = shop.get();
     if (s) s->playSoundOf(26);
+    engine::DateTime start;
+    if (!shopclock::dayStart(start)) {
+        // The goods belong to a game day, which is not known yet.
+        if (s) s->showTip(shopclock::kNoNetTime);
+        return;
+    }
     if (ifbuy || dayGoodId == 0) return;
     if (!ifVedio) {
         clBuy();

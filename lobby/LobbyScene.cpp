@@ -266,6 +266,7 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
+        buildFishPond(e, canvas);  // under every panel
 
         engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
         tch->setSprite(GameData::uiPos_teachRing);
@@ -296,7 +297,6 @@ void registerLobbyScene(engine::Engine& engine) {
         uit->qian = ui->qiandao;
         uit->tiaozh = ui->tiaozhan;
 
-        buildFishPond(e, canvas);
         engine::Image* fish = image(e, canvas, "uiFishGet", {0, 0}, {400, 300}, kPanel, true);
         ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 40}, {140, 140});
         label(e, fish->gameObject(), "txt", "捕到一条鱼，可在商店兑换钻石", 20, {0, -60}, {380, 30});

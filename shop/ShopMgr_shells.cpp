@@ -215,7 +215,7 @@ void ShopMgr::collect() {
     const std::size_t n = shownCount();
     for (std::size_t i = 0; i < n; ++i) getGood(lsBox1[i]);
     lsBox1.clear();
-    sington->SaveMyData();
+    SingtonData::getInstance()->SaveMyData();
 }
 
 void ShopMgr::getAll() {

@@ -86,6 +86,16 @@ TEST_F(PondFill, TappedFishIsCaughtAndSoldInTheShop) {
     EXPECT_EQ(sd->mysaveData.ownFish, 0);
 }
 
+TEST_F(PondFill, AnOpenScreenCoversThePond) {
+    sd->mysaveData.fishOnNum = 6;
+    sd->mysaveData.timeFish = stamp(morning());
+    openLobbyAt(morning());
+    openShop();
+    for (int kind = 1; kind <= 6; ++kind) tapUi("Canvas/fishPond/fish" + std::to_string(kind));
+    EXPECT_EQ(sd->mysaveData.ownFish, 0);
+    EXPECT_EQ(pond()->liveCount(), 6);
+}
+
 TEST_F(PondFill, BeforeTheNetworkTimeTheStoredFishSwimButCannotBeCaught) {
     SaveData& sv = sd->mysaveData;
     sv.fishOnNum = 2;

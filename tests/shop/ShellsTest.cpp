@@ -153,6 +153,16 @@ TEST_F(Shells, ClosingAPaidShellCollectsWhatItShows) {
     EXPECT_EQ(Stock::of(sv()), want);
 }
 
+TEST_F(Shells, LeavingTheLobbyWithAShellOpenCollectsWhatItShows) {
+    giveZuan(500);
+    tapUi("Canvas/shop/btnBox500");
+    const Stock want = expected(Stock::of(sv()), 3);
+    openLobby();  // the lobby is left and made again
+    EXPECT_EQ(Stock::of(sv()), want);
+    restart(morning());
+    EXPECT_EQ(Stock::of(sd->mysaveData), want);
+}
+
 TEST_F(Shells, TooFewDiamondsOpenNothing) {
     giveZuan(299);
     const int counter = sv().boxLanTm;

@@ -38,7 +38,7 @@ void buildGoods(Engine& e, GameObject* shop, ShopMgr* mgr) {
         auto* gb = cell->addComponent<goodBean>();
         gb->shop = mgr;
         gb->ming = label(e, cell, "ming", "", 20, {0, 80}, {140, 28})->gameObject();
-        gb->logo = image(e, cell, "logo", {0, 25}, {70, 70})->gameObject();
+        gb->logo = button(e, cell, "logo", {0, 25}, {70, 70}, call(gb, &goodBean::clLogo), engine::Color::white());
         gb->num = label(e, cell, "num", "", 20, {0, -25}, {140, 26})->gameObject();
         GameObject* buy = button(e, cell, "btnBuy", {0, -70}, {130, 50}, call(gb, &goodBean::clBtnDay2));
         dress(buy, GameData::btnPos_lan);

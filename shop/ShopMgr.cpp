@@ -277,7 +277,7 @@ void ShopMgr::drawGoldShell() {
     }
     engine::setLabel(txtBox1, "今天剩余次数：" + std::to_string(sv.boxJlLeft));
     const std::int64_t e = shopclock::secondsSince(sv.timeAdboxji, engine::DateTime::now());
-    if (e > jiliCd) {
+    if (e >= jiliCd) {  // no second left to count
         stopAd();
         engine::setPicture(btnBox1, GameData::btnPos_lan);
         engine::setShown(txtOpen1, true);
@@ -398,7 +398,7 @@ void ShopMgr::update() {
                 stopAd();
                 // Ended on its own clock: the device clock may not have caught up.
                 SaveData& sv = sington->mysaveData;
-                sv.timeAdboxji = CommonSet::GetTimeStamp(engine::DateTime::now().addSeconds(-(jiliCd + 1)));
+                sv.timeAdboxji = CommonSet::GetTimeStamp(engine::DateTime::now().addSeconds(-(jiliCd + 2)));
                 redraw();
             }
         }

@@ -30,7 +30,9 @@ int FishMgr::liveCount() const {
 void FishMgr::upFish() {
     SingtonData* sd = SingtonData::getInstance();
     SaveData& sv = sd->mysaveData;
+    const int had = sv.fishOnNum;
     sv.fishOnNum = std::clamp(sv.fishOnNum, 0, kMaxFish);
+    bool changed = sv.fishOnNum != had;
     if (sv.fishOnNum > 0 && liveCount() < sv.fishOnNum) creatFish(sv.fishOnNum);
     engine::DateTime now;
     if (sv.fishOnNum < kMaxFish && shopclock::netNow(now)) {
@@ -39,9 +41,10 @@ void FishMgr::upFish() {
             sv.fishOnNum = static_cast<int>(std::min<std::int64_t>(sv.fishOnNum + n, kMaxFish));
             creatFish(sv.fishOnNum);
             sv.timeFish = CommonSet::GetTimeStamp(now);
+            changed = true;
         }
     }
-    sd->SaveMyData();
+    if (changed) sd->SaveMyData();  // the check runs every 2 s: write only news
 }
 
 void FishMgr::creatFish(int num) {

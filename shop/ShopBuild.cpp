@@ -1,6 +1,7 @@
 #include "shop/ShopBuild.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/GameData.h"
 #include "core/UiTools.h"

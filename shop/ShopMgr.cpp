@@ -43,7 +43,6 @@ void ShopMgr::start() {
     lsPos.clear();
     for (const auto& cell : lsGoods)
         if (boxGoodBean* c = cell.get()) lsPos.push_back(c->transform()->localPosition());
-    started_ = true;
     doInit();
 }
 

@@ -139,5 +139,4 @@ private:
     engine::Routine showIdle(ObjRef idle);
     engine::Routine showCell(std::size_t i, float delay);
     engine::Routine popBuzu(ObjRef pop);
-    bool started_ = false;
 };

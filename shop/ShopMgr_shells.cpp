@@ -1,5 +1,6 @@
 // The three treasure shells: paying, rolling with pity counters, the opening
 // presentation, the more-items video and collecting.
+#include <algorithm>
 #include <string>
 
 #include "core/CommonSet.h"

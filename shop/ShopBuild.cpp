@@ -31,7 +31,7 @@ GameObject* blueButton(Engine& e, GameObject* parent, const std::string& name, V
 }
 
 void buildGoods(Engine& e, GameObject* shop, ShopMgr* mgr) {
-    label(e, shop, "goodsTitle", "每日商品", 26, {-360, 265}, {460, 36});
+    label(e, shop, "goodsTitle", "每日商品", 26, {-360, 272}, {460, 34});
     for (int i = 0; i < 6; ++i) {
         const Vec2 pos{-520.0f + 160.0f * static_cast<float>(i % 3), i < 3 ? 150.0f : -60.0f};
         engine::Image* cellImg = image(e, shop, "good" + std::to_string(i + 1), pos, {150, 200}, kCell);
@@ -81,7 +81,7 @@ const char* const kChances[3] = {
     "金色贝壳（钥匙或视频）每次7件，显示5件：\n40% 7阶装备  14% 8阶装备  6% 9阶装备\n10% 技能石3~5  10% 水晶之痕3~5\n10% 英雄勋章3~5  10% 友军碎片3~5\n每6次必得9阶装备"};
 
 void buildShells(Engine& e, GameObject* shop, ShopMgr* mgr) {
-    label(e, shop, "shellTitle", "贝壳宝箱", 26, {150, 265}, {460, 36});
+    label(e, shop, "shellTitle", "贝壳宝箱", 26, {150, 272}, {460, 34});
     const struct {
         const char* name;
         const char* caption;

@@ -36,6 +36,8 @@
 #include "shop/QiyBuild.h"
 #include "shop/ZhiyBuild.h"
 #include "shop/scoreBuild.h"
+#include "shop/FishPondBuild.h"
+#include "shop/ShopBuild.h"
 
 
 namespace {
@@ -223,6 +225,7 @@ void registerLobbyScene(engine::Engine& engine) {
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
         idlegold::buildIdleGold(e, canvas, ui);
+        buildFishPond(e, canvas);  // under every panel
 
         engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
         tch->setSprite(GameData::uiPos_teachRing);
@@ -231,7 +234,7 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->tchNe3_1 = tch->gameObject();
 
         buildHeroPage(e, canvas, ui, hd);
-        ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
+        ui->shop = buildShopPanel(e, canvas, ui);
         ui->setting = buildSettingPanel(e, canvas, ui);
         ui->renwu = buildJobPanel(e, canvas, ui);
         ui->chengjiu = buildScorePanel(e, canvas, ui);
@@ -254,7 +257,12 @@ void registerLobbyScene(engine::Engine& engine) {
         uit->tiaozh = ui->tiaozhan;
 
         engine::Image* fish = image(e, canvas, "uiFishGet", {0, 0}, {400, 300}, kPanel, true);
-        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
+        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 40}, {140, 140});
+        label(e, fish->gameObject(), "txt", "捕到一条鱼，可在商店兑换钻石", 20, {0, -60}, {380, 30});
+        textButton(e, fish->gameObject(), "btnOk", {0, -110}, {140, 50}, "确定",
+                   [f = engine::Ref<GameObject>(fish->gameObject())] {
+                       if (GameObject* go = f.get()) go->setActive(false);
+                   });
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
         idlegold::buildOffGold(e, canvas, ui);

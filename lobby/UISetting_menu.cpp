@@ -1,7 +1,7 @@
 // Main-menu and close buttons, the fish pop-up, the reset redraw and the
 // small entry points of the lobby frame. Screens that are not in the game
-// yet (shop, tasks, cards, forge, challenges) only get their panel placed;
-// their set-up calls join here with them.
+// yet (cards, challenges) only get their panel placed; their set-up calls
+// join here with them.
 #include <string>
 
 #include "core/CommonSet.h"
@@ -19,6 +19,7 @@
 #include "shop/QiyMgr.h"
 #include "shop/ZhiyMgr.h"
 #include "shop/scoreMgr.h"
+#include "shop/ShopMgr.h"
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -55,6 +56,8 @@ void UISetting::mainHeroClick() {
 void UISetting::mainShopClick() {
     chaAllUi();
     showPanel(shop);
+    if (shop)
+        if (auto* mgr = shop->getComponent<ShopMgr>()) mgr->doInit();
     playSound(25);
 }
 

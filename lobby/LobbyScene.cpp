@@ -21,6 +21,8 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
+#include "lobby/CardScreenBuild.h"
+#include "lobby/ChallengeBuild.h"
 #include "lobby/HondMgr.h"
 #include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
@@ -276,9 +278,9 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting, false);
         ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
         ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
-        ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
+        ui->kapai = buildKapaiPanel(e, canvas, ui);
         ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao, false);
-        ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
+        ui->tiaozhan = buildTiaozhanPanel(e, canvas, ui);
         ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
         ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
         ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy, false);

@@ -12,8 +12,17 @@
 #include "engine/Network.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "lobby/CardMgr.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
+#include "lobby/tiaozhan.h"
+
+namespace {
+
+// The card screen's manager on "Canvas/kapai".
+CardMgr* cardsOf(const UISetting::ObjRef& kapai) { return kapai ? kapai->getComponent<CardMgr>() : nullptr; }
+
+}  // namespace
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -28,8 +37,9 @@ void UISetting::chaAllUi() {
     hidePanel(chengjiu);
 }
 
-// The card collection's preview models arrive with the card screen.
-void UISetting::chaAllCardModel() {}
+void UISetting::chaAllCardModel() {
+    if (CardMgr* m = cardsOf(kapai)) m->HideAllModel();
+}
 
 void UISetting::mainHeroClick() {
     chaAllUi();
@@ -67,6 +77,7 @@ void UISetting::mainCheJiuClick() {
 
 void UISetting::mainKapaiClick() {
     chaAllUi();
+    if (CardMgr* m = cardsOf(kapai)) m->dobyKapaiBtn();
     showPanel(kapai);
     playSound(25);
 }
@@ -86,6 +97,8 @@ void UISetting::mainQiandaoClick() {
 void UISetting::mainTiaozhClick() {
     chaAllUi();
     showPanel(tiaozhan);
+    if (tiaozhan)
+        if (auto* tz = tiaozhan->getComponent<::tiaozhan>()) tz->doInit();
     playSound(25);
 }
 
@@ -116,12 +129,14 @@ void UISetting::minorChaHero() {
 
 void UISetting::minorChaShop() {
     hidePanel(shop);
+    if (CardMgr* m = cardsOf(kapai)) m->doInit();
     playSound(26);
 }
 
 void UISetting::minorChaKapai() {
     chaAllCardModel();
     hidePanel(kapai);
+    if (CardMgr* m = cardsOf(kapai)) m->doInit();
     playSound(26);
 }
 
@@ -207,6 +222,7 @@ void UISetting::DoByReset() {
     upAllLogo();
     updateTitle();
     showUI_rd();
+    if (CardMgr* m = cardsOf(kapai)) m->resetDatShow();
 }
 
 void UISetting::upHondHero() {

@@ -114,7 +114,7 @@ TEST_F(LobbyTest, MenuButtonsShowTheirPanelAndCloseButtonsHideIt) {
 // Screens that are still to come say so in words when their button opens them.
 TEST_F(LobbyTest, ScreensStillToComeSaySoWhenOpened) {
     openLobby();
-    for (const char* name : {"hero", "shop", "setting", "renwu", "chengjiu", "kapai", "zhuzao", "tiaozhan", "qiyuan",
+    for (const char* name : {"hero", "shop", "setting", "renwu", "chengjiu", "zhuzao", "qiyuan",
                              "qiandao", "zhiyuan", "gongao"}) {
         SCOPED_TRACE(name);
         engine::GameObject* note = engine().find(std::string("Canvas/") + name + "/notOpen");

@@ -1,3 +1,4 @@
+// The daily challenge panel: day reset, unlocks, the four level buttons, the video.
 #include "lobby/tiaozhan.h"
 
 #include <chrono>

@@ -338,4 +338,42 @@ TEST_F(CardsTest, TheCardBadgeFollowsWhatCanBeDone) {
     EXPECT_TRUE(hd->btnKapTan->activeSelf());
 }
 
+TEST_F(CardsTest, TutorialBuildFillsCardOneAndAFullCardBuildsNothing) {
+    setGold(2000);
+    card(1).yesBuid = 3;
+    openLobby();
+    tapUi("Canvas/menu/btnKapai");
+    bean(1)->clBuidTch1();
+    CardMgr* m = cards();
+    ASSERT_TRUE(engine::isShown(m->buidCfm));
+    EXPECT_EQ(m->numBuid, 7);
+    EXPECT_EQ(engine::pictureOf(m->btnPlus), GameData::posAddHui);
+    tapUi("Canvas/kapai/buidCfm/btnYes");
+    EXPECT_EQ(card(1).nowBuid, 7);
+    EXPECT_EQ(sd->mysaveData.getGold(), 2000 - 7 * CommonSet::carBuidGold(1, 1));
+
+    bean(1)->clBuidTch1();  // ten ready or queued: a count of 0
+    EXPECT_EQ(m->numBuid, 0);
+    const int gold = sd->mysaveData.getGold();
+    tapUi("Canvas/kapai/buidCfm/btnYes");
+    EXPECT_EQ(card(1).nowBuid, 7);
+    EXPECT_EQ(sd->mysaveData.getGold(), gold);
+}
+
+TEST_F(CardsTest, ASaveResetRedrawsTheCards) {
+    setGold(1000);
+    card(5).setLv(1);
+    openLobby();
+    tapUi("Canvas/menu/btnKapai");
+    queue(1, 2);
+    sd->ResetData(engine::DateTime(2026, 12, 18, 9, 30, 0));
+    ui()->DoByReset();
+    EXPECT_EQ(card(5).lv, 0);
+    EXPECT_EQ(engine::pictureOf(bean(5)->logo), CommonSet::getCdNotLg(5));
+    EXPECT_FALSE(card(1).ifBuiding);
+    stepSeconds(1.1);
+    EXPECT_FALSE(engine::isShown(bean(1)->timerNode));
+    EXPECT_EQ(bean(1)->tmAll, 0);
+}
+
 }  // namespace

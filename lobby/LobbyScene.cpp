@@ -23,6 +23,8 @@
 #include "engine/UiBuilder.h"
 #include "lobby/GongaoBuild.h"
 #include "lobby/HeroPageBuild.h"
+#include "lobby/CardScreenBuild.h"
+#include "lobby/ChallengeBuild.h"
 #include "lobby/HondMgr.h"
 #include "lobby/IdleGoldBuild.h"
 #include "lobby/LobbyUi.h"
@@ -238,9 +240,9 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->setting = buildSettingPanel(e, canvas, ui);
         ui->renwu = buildJobPanel(e, canvas, ui);
         ui->chengjiu = buildScorePanel(e, canvas, ui);
-        ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
+        ui->kapai = buildKapaiPanel(e, canvas, ui);
         ui->zhuzao = buildZhuzaoPanel(e, canvas, ui);
-        ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
+        ui->tiaozhan = buildTiaozhanPanel(e, canvas, ui);
         ui->qiyuan = buildQiyPanel(e, canvas, ui);
         ui->qiandao = buildQianPanel(e, canvas, ui);
         ui->zhiyuan = buildZhiyPanel(e, canvas, ui);

@@ -226,8 +226,8 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
+        buildFishPond(e, canvas);  // under the idle gold and every panel
         idlegold::buildIdleGold(e, canvas, ui);
-        buildFishPond(e, canvas);  // under every panel
 
         engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
         tch->setSprite(GameData::uiPos_teachRing);

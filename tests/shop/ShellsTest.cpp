@@ -177,6 +177,7 @@ TEST_F(Shells, TheGoldShellTakesAKeyOrADailyVideoSpacedThirtySeconds) {
     // Its day count compares device-clock stamps with the network day.
     const DateTime now = deviceNow();
     setNetTime(now);
+    sv().timePaoLast = stamp(now);  // the idle gold's offline pop-up stays away
     sv().boxYaoshi = 1;
     sv().boxJlLeft = 0;
     closeShop();

@@ -167,7 +167,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         card->addComponent<card_Drag>();
         GameObject* price = b.panel(card, "Price", {0, -70}, {80, 30}, panelBg);
         price->getComponent<engine::Image>()->setRaycastTarget(false);
-        b.label(price, "0", 20, {1, 0.85f, 0.2f, 1});
+        b.label(price, "", 20, {1, 0.85f, 0.2f, 1});  // the price comes with the dealt card
         GameObject* zhe = b.image(card, "zhe", {0, 0}, {130, 170}, {0, 0, 0, 0.5f});
         zhe->getComponent<engine::Image>()->setRaycastTarget(false);
         *cardZhe[k - 1] = zhe;
@@ -179,6 +179,7 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         *cardPer[k - 1] = per;
         *cardFu[k - 1] = fu;
         *cards[k - 1] = card;
+        card->setActive(false);  // an empty slot is not shown until the deal reveals it
     }
     GameObject* up = b.panel(hand, "upText", {-170, 120}, {260, 44}, panelBg);
     up->getComponent<engine::Image>()->setRaycastTarget(false);

@@ -8,6 +8,7 @@
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/SoundSwitch.h"
 #include "core/UniformRandom.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -308,36 +309,25 @@ void UIManager::cha_pasue() {
 }
 
 void UIManager::EffOn() {
-    sington->mysaveData.canPlayEffect = false;
-    engine::setShown(effOn, false);
-    engine::setShown(effOff, true);
-    sington->SaveMyData();
+    setSoundSwitch(sington->mysaveData.canPlayEffect, false, effOn, effOff);
     playSound(26);
 }
 
 void UIManager::EffOff() {
-    sington->mysaveData.canPlayEffect = true;
-    engine::setShown(effOn, true);
-    engine::setShown(effOff, false);
-    sington->SaveMyData();
+    setSoundSwitch(sington->mysaveData.canPlayEffect, true, effOn, effOff);
     playSound(26);
 }
 
 void UIManager::MusicOn() {
-    sington->mysaveData.canPlayBGM = false;
     stopAllMusic();
-    engine::setShown(musiOn, false);
-    engine::setShown(musiOff, true);
-    sington->SaveMyData();
+    setSoundSwitch(sington->mysaveData.canPlayBGM, false, musiOn, musiOff);
     playSound(26);
 }
 
 void UIManager::MusicOff() {
-    sington->mysaveData.canPlayBGM = true;
+    sington->mysaveData.canPlayBGM = true;  // the player plays the music only while it is on
     playTrack();
-    engine::setShown(musiOn, true);
-    engine::setShown(musiOff, false);
-    sington->SaveMyData();
+    setSoundSwitch(sington->mysaveData.canPlayBGM, true, musiOn, musiOff);
     playSound(26);
 }
 

@@ -18,6 +18,8 @@ void UISetting::start() {
     if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio_m = a->getComponent<AudioManager>();
     sington = SingtonData::getInstance();
     sington->initDataStart();
+    // The menu music (the player refuses it while music is switched off).
+    if (AudioManager* a = audio_m.get()) a->playUisBgm();
     // 2. The knight on the equipment tab.
     selheroType = GameData::HeroType::Qishi;
     btn_now = GameData::Btn_now_show::zhuangbei;

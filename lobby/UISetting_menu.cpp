@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/GameSettings.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -225,7 +226,8 @@ void UISetting::chaJiemian() {
 
 void UISetting::quitGame() { engine().quit(); }
 
-void UISetting::gotoQQ() { engine::net::openLink(GameData::urlQun); }
+// Only a plain http(s) address is opened, as one argument to the launcher.
+void UISetting::gotoQQ() { engine::net::openLink(engine().service<GameSettings>().urlQun); }
 
 void UISetting::blankClick() { playSound(25); }
 

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/GameSettings.h"
 #include "core/SingtonData.h"
+#include "core/SoundSwitch.h"
 #include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/Network.h"
@@ -41,28 +42,27 @@ void SetMgr::playSound(int number) {
     if (AudioManager* a = audm.get()) a->playEffct(number);
 }
 
-void SetMgr::setSwitch(bool& flag, bool on, const ObjRef& onLook, const ObjRef& offLook) {
-    flag = on;
-    engine::setShown(onLook, on);
-    engine::setShown(offLook, !on);
-    sington->SaveMyData();
-    // After the switch: turning effects off is silent.
+void SetMgr::EffOn() {
+    setSoundSwitch(sington->mysaveData.canPlayEffect, false, effOn, effOff);
     playSound(26);
 }
 
-void SetMgr::EffOn() { setSwitch(sington->mysaveData.canPlayEffect, false, effOn, effOff); }
-
-void SetMgr::EffOff() { setSwitch(sington->mysaveData.canPlayEffect, true, effOn, effOff); }
+void SetMgr::EffOff() {
+    setSoundSwitch(sington->mysaveData.canPlayEffect, true, effOn, effOff);
+    playSound(26);
+}
 
 void SetMgr::MusicOn() {
     if (AudioManager* a = audm.get()) a->StopBgm();
-    setSwitch(sington->mysaveData.canPlayBGM, false, musiOn, musiOff);
+    setSoundSwitch(sington->mysaveData.canPlayBGM, false, musiOn, musiOff);
+    playSound(26);
 }
 
 void SetMgr::MusicOff() {
     sington->mysaveData.canPlayBGM = true;  // the player plays the music only while it is on
     if (AudioManager* a = audm.get()) a->playUisBgm();
-    setSwitch(sington->mysaveData.canPlayBGM, true, musiOn, musiOff);
+    setSoundSwitch(sington->mysaveData.canPlayBGM, true, musiOn, musiOff);
+    playSound(26);
 }
 
 void SetMgr::ResetData() {

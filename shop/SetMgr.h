@@ -57,6 +57,4 @@ protected:
 private:
     void playSound(int number);
     void showSwitches();
-    // A switch to its state: the save flag, its two looks, the save, the click.
-    void setSwitch(bool& flag, bool on, const ObjRef& onLook, const ObjRef& offLook);
 };

@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "heroes/HeroTemplates.h"
 #include "lobby/WarConfig.h"
+#include "tests/support/BattleContent.h"
 #include "tests/support/BattleDriver.h"
 #include "tests/support/SkipTutorials.h"
 #include "tests/lobby_shell/LobbyFixture.h"
@@ -28,12 +29,7 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         skipTutorials(sd->mysaveData);  // no tutorial chain in the way
-        registerMonsterTemplates(engine());
-        registerEffectTemplates(engine());
-        registerCrystalTemplates(engine());
-        registerHeroTemplates(engine());
-        registerBattleTemplates(engine());
-        registerBattleScene(engine());
+        registerBattleContent(engine());
     }
 
     BattleDriver driver() {

@@ -1,20 +1,14 @@
 // The store-rating prompt of the settings screen: when it appears, that either
 // answer hides it for good, and that only a plain web address is opened.
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
-#include "engine/Log.h"
 #include "engine/Transform.h"
+#include "tests/shop_settings/LinkOpener.h"
 #include "tests/support/CaseName.h"
-#include "tests/shop_settings/SettingsFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct PromptCase {
@@ -49,44 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Saves, RatingPrompt,
                                            PromptCase{"Declined", 24, false, true, false}),
                          CaseName{});
 
-// A stand-in for the system's link opener on PATH: it writes its arguments to a file.
-class RatingLink : public SettingsTest {
+class RatingLink : public LinkOpenerTest {
 protected:
     void SetUp() override {
-        SettingsTest::SetUp();
-        bin = dataDir() / "bin";
-        fs::create_directories(bin);
-        const fs::path opener = bin / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out().string() << ".part'\nmv '"
-                              << out().string() << ".part' '" << out().string() << "'\n";
-        fs::permissions(opener, fs::perms::owner_all);
-        const char* path = std::getenv("PATH");
-        oldPath = path ? path : "";
-        setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+        LinkOpenerTest::SetUp();
         sd->mysaveData.unlock_sc1_lv1 = 24;
     }
-    void TearDown() override {
-        setenv("PATH", oldPath.c_str(), 1);
-        engine::log::setSink({});
-        SettingsTest::TearDown();
-    }
-    fs::path out() const { return dataDir() / "opened"; }
-    void configureLink(const std::string& url) {
-        std::ofstream(dataDir() / "settings.json") << "{\"urlGood\": \"" << url << "\"}";
-    }
-    // The opener's arguments: count, then the first one; empty when it did not run.
-    std::pair<std::string, std::string> opened(std::chrono::milliseconds wait) const {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (!fs::exists(out()) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
-        std::ifstream in(out());
-        std::string count, arg;
-        std::getline(in, count);
-        std::getline(in, arg);
-        return {count, arg};
-    }
-
-    fs::path bin;
-    std::string oldPath;
+    void configureLink(const std::string& url) { LinkOpenerTest::configureLink("urlGood", url); }
 };
 
 TEST_F(RatingLink, RatingOpensTheConfiguredPageAndHidesThePromptForGood) {

@@ -15,7 +15,7 @@
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
 #include "core/GameData.h"
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"

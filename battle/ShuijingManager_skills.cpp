@@ -9,7 +9,7 @@
 #include "battle/dianBean.h"
 #include "battle/sjHuodan.h"
 #include "battle/soKillDan.h"
-#include "combat/GuaiBase.h"
+#include "combat/GuaiTarget.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -22,12 +22,6 @@ const engine::Vec3 kDown{0, -1, 0};
 const engine::Vec3 kRight{1, 0, 0};
 const engine::Vec3 kForward{0, 0, 1};
 
-// A monster that crystal attacks may pick: alive, above ground, on the field.
-bool targetable(engine::GameObject* go) {
-    if (!go) return false;
-    auto* gb = go->getComponent<GuaiBase>();
-    return gb && gb->_life_now > 0 && !gb->ifDown && CommonSet::inScene(go->transform()->position());
-}
 }  // namespace
 
 std::shared_ptr<AttackEventArgs> ShuijingManager::makeArgs(int skillId, int damage, bool toRight,
@@ -39,18 +33,8 @@ std::shared_ptr<AttackEventArgs> ShuijingManager::makeArgs(int skillId, int dama
 }
 
 engine::GameObject* ShuijingManager::findTarget() {
-    targetObj = nullptr;
-    auto* s = spm.get();
-    if (!s) return nullptr;
-    const engine::Vec3 me = transform()->position();
-    for (const auto& g : s->guaiStructList) {
-        auto* go = g.obj.get();
-        if (targetable(go) && CommonSet::GetDistance(go->transform()->position(), me) < gongRange) {
-            targetObj = go;
-            return go;
-        }
-    }
-    return nullptr;
+    targetObj = GuaiTarget::firstWithin(spm.get(), transform()->position(), gongRange);
+    return targetObj.get();
 }
 
 void ShuijingManager::skillTimers() {
@@ -201,16 +185,9 @@ void ShuijingManager::fengPulse() {
         factor = 1.8f;
     else if (fenglv >= 5)
         factor = 2.1f;
-    auto* s = spm.get();
-    if (!s) return;
+    if (!spm.get()) return;
     const auto record = makeArgs(7, static_cast<int>(factor * static_cast<float>(gong)), false, nullptr, fenglv);
-    const engine::Vec3 me = transform()->position();
-    std::vector<engine::GameObject*> hit;
-    for (const auto& g : s->guaiStructList) {
-        auto* go = g.obj.get();
-        if (targetable(go) && CommonSet::GetDistance(go->transform()->position(), me) < radius) hit.push_back(go);
-    }
-    for (auto* go : hit) hitGuai(go, record);
+    for (auto* go : GuaiTarget::within(spm.get(), transform()->position(), radius)) hitGuai(go, record);
 }
 
 std::vector<engine::GameObject*> ShuijingManager::liveGuaiNear(float radius) const {
@@ -220,11 +197,9 @@ std::vector<engine::GameObject*> ShuijingManager::liveGuaiNear(float radius) con
     const engine::Vec3 me = transform()->position();
     for (const auto& g : s->guaiStructList) {
         auto* go = g.obj.get();
-        if (!go) continue;
-        auto* gb = go->getComponent<GuaiBase>();
+        if (!GuaiTarget::alive(go)) continue;
         const engine::Vec3 p = go->transform()->position();
-        if (gb && CommonSet::inScene(p) && gb->_life_now > 0 && CommonSet::GetDistance(p, me) < radius)
-            near.push_back(go);
+        if (CommonSet::inScene(p) && CommonSet::GetDistance(p, me) < radius) near.push_back(go);
     }
     return near;
 }

@@ -7,6 +7,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
 #include "combat/EffectManager.h"
+#include "combat/GuaiTarget.h"
 #include "combat/dan_xl.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -17,15 +18,6 @@
 using HT = GameData::HeroType;
 using engine::Vec3;
 using Args = std::shared_ptr<AttackEventArgs>;
-
-namespace {
-
-bool guaiAlive(engine::GameObject* go) {
-    const auto* g = go->getComponent<GuaiBase>();
-    return g && g->_life_now > 0;
-}
-
-}  // namespace
 
 // A battle scene without the object's template launches nothing.
 engine::GameObject* SpawnManager::skillObject(const engine::Prefab& tmpl, Vec3 at) {
@@ -47,7 +39,7 @@ int SpawnManager::hitArea(engine::GameObject* sender, const Args& e, Vec3 anchor
         const bool inside = circle ? CommonSet::ifInRange(m, anchor, e->skill_ToRight, GameData::RangeType::yuan, len, 0)
                                    : CommonSet::ifInRange(m, anchor, e->skill_ToRight, GameData::RangeType::juxing, len, half);
         if (!inside) continue;
-        if (liveInScene && !(guaiAlive(go) && CommonSet::allInScene(m))) continue;
+        if (liveInScene && !(GuaiTarget::alive(go) && CommonSet::allInScene(m))) continue;
         hitGuai(go, sender, *e);
         if (limit > 0 && ++hits >= limit) break;
     }
@@ -98,7 +90,7 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
                     float bestX = 20;
                     for (const GuaiStruct& g : guaiStructList) {
                         engine::GameObject* go = g.obj.get();
-                        if (!go || !guaiAlive(go)) continue;
+                        if (!GuaiTarget::alive(go)) continue;
                         const float x = go->transform()->position().x;
                         if (x < bestX) {
                             bestX = x;

@@ -7,6 +7,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/dianlian.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTarget.h"
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
@@ -49,11 +50,7 @@ void dianBean::fireFrom(engine::Vec3 s) {
     const engine::Vec3 me = transform()->position();
     for (const auto& g : director->guaiStructList) {
         auto* go = g.obj.get();
-        if (!go) continue;
-        auto* gb = go->getComponent<GuaiBase>();
-        const engine::Vec3 p = go->transform()->position();
-        if (gb && gb->_life_now > 0 && !gb->ifDown && CommonSet::inScene(p) &&
-            CommonSet::GetDistance(p, me) < gongRange)
+        if (GuaiTarget::canTarget(go) && CommonSet::GetDistance(go->transform()->position(), me) < gongRange)
             lsDianTars.emplace_back(go);
     }
     if (lsDianTars.empty()) return;

@@ -15,7 +15,7 @@
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
 #include "core/GameData.h"
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -27,6 +27,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/null/NullBackend.h"
+#include "tests/support/SkipTutorials.h"
 
 class BattleRig {
 public:
@@ -51,11 +52,7 @@ public:
 
         sd = SingtonData::getInstance();
         sd->initDataStart();
-        SaveData& sv = sd->mysaveData;
-        sv.ifTchNe1 = sv.ifTchNe2 = false;
-        sv.ifTeach10 = false;
-        sv.ifTchNe6 = false;
-        sv.ifHaveFail = true;
+        skipTutorials(sd->mysaveData);
         sd->ls_hero_WtOn = {GameData::HeroType::Qishi, GameData::HeroType::Fashi, GameData::HeroType::Nobody,
                             GameData::HeroType::Nobody};
     }

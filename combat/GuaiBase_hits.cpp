@@ -390,16 +390,7 @@ void GuaiBase::beDamaged(engine::GameObject* /*sender*/, const AttackEventArgs& 
             const bool archerKinds = ht == H::Bing_jian || ht == H::Bing_juren || ht == H::Bing_gong ||
                                      ht == H::Bing_qiang;
             if (archerKinds && _gt == G::FengJuRen_dun) break;
-            int card = 5;
-            switch (ht) {
-                case H::Bing_jian: card = 1; break;
-                case H::Bing_juren: card = 6; break;
-                case H::Bing_gong: card = 3; break;
-                case H::Bing_qiang: card = 2; break;
-                case H::Bing_mofa: card = 4; break;
-                default: break;
-            }
-            const CardDatObj* c = sington->card_Obj(card);
+            const CardDatObj* c = sington->card_Obj(CommonSet::getIdByKapai(ht));
             showEffect(1);
             handle_damage(c ? c->atk : 0, ht == H::Bing_mofa, src);
             break;

@@ -80,8 +80,16 @@ GameData::EasyGT easyOf(G gt) {
     }
 }
 
-bool hasSkill(int k) {
-    return k == 26 || (k >= 28 && k <= 31) || k == 35 || k == 37 || (k >= 39 && k <= 43);
+// The kinds with a skill besides the attack: the wind demon, the bombers, the
+// wind giants, the red nest, the laser driller, the reapers and the fire demons.
+bool hasSkill(G gt) {
+    switch (gt) {
+        case G::FengMo: case G::Danmu: case G::DanmuTou: case G::FengJuRen: case G::FengJuRen_dun:
+        case G::RedChao: case G::ZuandiLaser: case G::Sishen: case G::SishenGu: case G::HuomoGong:
+        case G::HuomoFire: case G::HuomoXue:
+            return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -98,9 +106,8 @@ void GuaiCtrl::kindValues(GameData::GuaiType gt) {
     xueCao_per_y = r.barY;
     _gongType = gongTypeOf(gt);
     _easyGT = easyOf(gt);
-    const int k = static_cast<int>(gt);
     haveAtk = true;
-    haveSK = hasSkill(k);
+    haveSK = hasSkill(gt);
 
     switch (gt) {
         case G::SlameHg: case G::SlameLv: case G::SlameRed: case G::SlameHg_xiao: case G::SlameLv_xiao:

@@ -1,8 +1,5 @@
 #include "combat/csk_gunmu.h"
 
-#include <algorithm>
-
-#include "battle/SpawnManager.h"
 #include "combat/EneBeDam.h"
 #include "combat/ShotKit.h"
 #include "core/CommonSet.h"
@@ -10,15 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Rigidbody2D.h"
 
-void csk_gunmu::awake() {
-    guaiIDList.clear();
-    touchDis = 0.5f;
-}
-
 void csk_gunmu::start() {
-    body = getComponent<engine::Rigidbody2D>();
-    spawn = engine().findWithTag(GameData::tagSpwan);
-    sm = spawn ? spawn->getComponent<SpawnManager>() : nullptr;
+    HitOnce::start();
     args = CommonSet::GetCardEvent(14, 1, 200, 1, transform()->position());
     speed = 5;
 }
@@ -30,10 +20,8 @@ void csk_gunmu::update() {
     for (engine::GameObject* g : ShotKit::liveGuai(sm.get())) {
         if (!CommonSet::ifInRange(g->transform()->position(), me, true, GameData::RangeType::juxing, 1.1f, 2))
             continue;
-        const int id = g->instanceId();
-        if (std::find(guaiIDList.begin(), guaiIDList.end(), id) != guaiIDList.end()) continue;
+        if (!firstHit(g)) continue;
         if (auto* d = g->getComponent<EneBeDam>()) d->eneBeDamCard(gameObject(), args);
-        guaiIDList.push_back(id);
     }
     if (!CommonSet::allInScene(me)) engine().destroy(gameObject());
 }

@@ -6,6 +6,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTarget.h"
 #include "combat/dan_fs.h"
 #include "combat/dan_fs_sk.h"
 #include "combat/dan_fs_sk2.h"
@@ -185,18 +186,8 @@ engine::GameObject* FashiCtrl::getLock() {
     SpawnManager* s = spm.get();
     if (!s) return nullptr;
     const engine::Vec3 me = transform()->position();
-    engine::GameObject* best = nullptr;
-    float bestD = 0;
-    for (const auto& g : s->guaiStructList) {
-        engine::GameObject* go = g.obj.get();
-        if (!isCandidate(go)) continue;
-        const float d = CommonSet::GetDistance(me, go->transform()->position());
-        if (!best || d < bestD) {
-            best = go;
-            bestD = d;
-        }
-    }
-    if (!best || bestD >= searchRange) return nullptr;
+    engine::GameObject* best = GuaiTarget::nearest(s, me, searchRange);
+    if (!best) return nullptr;
     face(best->transform()->position());
     ifLockTarget = true;
     return best;
@@ -247,12 +238,8 @@ void FashiCtrl::mainSkillStep() {
         sound(31);
         _state = State::WT_Skill_2;
     } else if (_state == State::WT_Skill_2) {
-        ka_main_Timer += dt;
         ka_main_Timer2 += dt;
-        if (ka_main_Timer > ka_mainCD) {
-            ka_main_Timer = -100;
-            castMain();
-        }
+        if (mainMoment(dt)) castMain();
         if (clipEnded()) endMainSkill(false);
     }
 }
@@ -263,16 +250,11 @@ bool FashiCtrl::kindState() {
         case State::BD_skill1:
             canMove = false;
             tuci_start = transform()->position();
-            playClip(aniType_skill, false, 0.9f);
-            ka_bd1_Timer = 0;
             canTuci = false;
-            bd_sk1_Timer = bd_sk1_CD;
-            _state = State::WT_bdSkill1;
+            beginPassive(1, aniType_skill, 0.9f, State::WT_bdSkill1);
             return true;
         case State::WT_bdSkill1:
-            ka_bd1_Timer += dt;
-            if (ka_bd1_Timer > ka_bd1_CD) {
-                ka_bd1_Timer = -10;
+            if (passiveMoment(1, dt)) {
                 DoItNow(true, 2);
                 castBd_1();
             }
@@ -284,15 +266,10 @@ bool FashiCtrl::kindState() {
             return true;
         case State::BD_skill2:
             canMove = false;
-            playClip(aniType_skill, false, 1.1f);
-            ka_bd2_Timer = 0;
-            bd_sk2_Timer = bd_sk2_CD;
-            _state = State::WT_bdSkill2;
+            beginPassive(2, aniType_skill, 1.1f, State::WT_bdSkill2);
             return true;
         case State::WT_bdSkill2:
-            ka_bd2_Timer += dt;
-            if (ka_bd2_Timer > ka_bd2_CD) {
-                ka_bd2_Timer = -10;
+            if (passiveMoment(2, dt)) {
                 DoItNow(true, 3);
                 castBd_2();
             }

@@ -6,6 +6,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTarget.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -24,25 +25,9 @@ void HeroLoop::LoopRules::waitingStates() {
 
 // ---- Movement ----
 
-void HeroLoop::MoveToPoint2D(float spe, float deltaTime, engine::Vec3 point) {
-    transform()->setPosition(CommonSet::stepToward(transform()->position(), point, spe * deltaTime));
-}
-
 void HeroLoop::MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point) {
-    MoveToPoint2D(spe, deltaTime, {transform()->position().x, point.y, 0});
+    UnitLoop::MovetoAttackPos(spe, deltaTime, point);
     updateDir();
-}
-
-bool HeroLoop::inAttackPos(engine::Vec3 point) const {
-    return std::fabs(point.y - transform()->position().y) < 0.05f;
-}
-
-engine::Routine HeroLoop::startLook() {
-    co_await engine::wait::seconds(rules.lookDelay);
-    if (!isMainSking && _state == State::WT_SG) {
-        dropTarget();
-        _state = State::Idle;
-    }
 }
 
 // ---- Router answers ----
@@ -66,22 +51,13 @@ void HeroLoop::doByMSG(int msgID) {
 
 int HeroLoop::heroIns(int which) const {
     switch (which) {
-        case 1: return foucusCount_set;
-        case 2: return foucusCount;
         case 3: return static_cast<int>(_life_now);
         case 5: return static_cast<int>(mainSkillCd);
-        default: return 0;
+        default: return UnitLoop::heroIns(which);
     }
 }
 
 bool HeroLoop::heroBollIns(int which) const { return which == 1 && Selected; }
-
-void HeroLoop::setHeroIns(int which, int num) {
-    if (which == 2)
-        foucusCount = num;
-    else if (which == 1)
-        foucusCount += num;
-}
 
 // ---- Start-up ----
 
@@ -100,8 +76,6 @@ void HeroLoop::startCommon() {
 }
 
 // ---- Frame ----
-
-void HeroLoop::fixedUpdate() { delTime = static_cast<float>(engine().time().deltaTime()); }
 
 void HeroLoop::update() {
     const float dt = static_cast<float>(engine().time().deltaTime());
@@ -237,17 +211,7 @@ void HeroLoop::targeting() {
 
     if (!ifLockTarget) {
         if (s->guaiStructList.empty()) return;
-        engine::GameObject* best = nullptr;
-        float bestD = 100;
-        for (const auto& g : s->guaiStructList) {
-            engine::GameObject* go = g.obj.get();
-            if (!isCandidate(go)) continue;
-            const float d = CommonSet::GetDistance(me, go->transform()->position());
-            if (d < bestD) {
-                bestD = d;
-                best = go;
-            }
-        }
+        engine::GameObject* best = GuaiTarget::nearest(s, me, 100);
         if (!best) {
             if (!rules.fallbackFirstEntry) return;
             best = s->guaiStructList.front().obj.get();
@@ -284,13 +248,7 @@ void HeroLoop::targeting() {
     const bool far = targetDistance >= attackRange;
     if (far || !inAttackPos(tp)) {
         if (inList(_state, rules.noApproach) || attackTimer >= 0 || !approachable(tp, far)) return;
-        canMove = false;
-        if (_state != State::Moving) _state = State::Move;
-        face(tp);
-        if (far)
-            MoveToPoint2D(speed, dt, tp);
-        else
-            MovetoAttackPos(speed, dt, tp);
+        approach(tp, far, dt);
         return;
     }
 
@@ -354,7 +312,7 @@ engine::Vec3 HeroLoop::walkBackPoint(engine::Vec3 from) const {
 bool HeroLoop::approachable(engine::Vec3 target, bool /*far*/) const { return CommonSet::inScene(target); }
 
 bool HeroLoop::keepsLock(engine::GameObject* target, float distance) const {
-    return distance < searchRange && (isCandidate(target) || inList(_state, rules.keepStale));
+    return distance < searchRange && (GuaiTarget::canTarget(target) || inList(_state, rules.keepStale));
 }
 
 // A passive that comes up ready while it is not available is put off instead.
@@ -388,7 +346,39 @@ void HeroLoop::endMainSkill(bool clearGod) {
 
 void HeroLoop::goIdle() { _state = State::Idle; }
 
-void HeroLoop::face(engine::Vec3 point) { faceTo(point); }
+void HeroLoop::beginPassive(int which, const std::string& clip, float clipSpeed, State next) {
+    playClip(clip, false, clipSpeed);
+    if (which == 1) {
+        ka_bd1_Timer = 0;
+        bd_sk1_Timer = bd_sk1_CD;
+    } else {
+        ka_bd2_Timer = 0;
+        bd_sk2_Timer = bd_sk2_CD;
+    }
+    _state = next;
+}
+
+bool HeroLoop::passiveMoment(int which, float dt) {
+    float& t = which == 1 ? ka_bd1_Timer : ka_bd2_Timer;
+    t += dt;
+    if (t <= (which == 1 ? ka_bd1_CD : ka_bd2_CD)) return false;
+    t = -10;
+    return true;
+}
+
+void HeroLoop::beginMain(const std::string& clip, float clipSpeed, State next) {
+    setClipSpeed(clipSpeed);
+    playClip(clip, false, clipSpeed);
+    ka_main_Timer = 0;
+    _state = next;
+}
+
+bool HeroLoop::mainMoment(float dt) {
+    ka_main_Timer += dt;
+    if (ka_main_Timer <= ka_mainCD) return false;
+    ka_main_Timer = -100;
+    return true;
+}
 
 bool HeroLoop::hitMoment(float& timer, float moment, float park) {
     timer += static_cast<float>(engine().time().deltaTime());
@@ -397,31 +387,9 @@ bool HeroLoop::hitMoment(float& timer, float moment, float park) {
     return true;
 }
 
-bool HeroLoop::clipEnded() const { return !anim || !anim->isPlaying(); }
-
-bool HeroLoop::clipIs(const std::string& clip) const {
-    return anim && anim->isPlaying() && anim->lastClip() == clip;
-}
-
-void HeroLoop::playClip(const std::string& clip, bool loop, float clipSpeed) {
-    if (engine::SkeletonAnimation* a = anim.get()) a->play(clip, loop, clipSpeed);
-}
-
-void HeroLoop::setClipSpeed(float s) {
-    if (engine::SkeletonAnimation* a = anim.get()) a->setSpeed(s);
-}
-
-bool HeroLoop::isCandidate(engine::GameObject* guai) {
-    if (!guai || guai->destroyRequested()) return false;
-    const GuaiBase* g = guai->getComponent<GuaiBase>();
-    return g && g->_life_now > 0 && !g->ifDown && CommonSet::inScene(guai->transform()->position());
-}
-
 bool HeroLoop::inList(State s, const std::vector<State>& list) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
-
-engine::Vec3 HeroLoop::position() const { return transform()->position(); }
 
 std::vector<engine::GameObject*> HeroLoop::liveGuai() const {
     std::vector<engine::GameObject*> out;

@@ -13,18 +13,10 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "heroes/HeroBase.h"
-#include "heroes/HeroMsgTarget.h"
+#include "heroes/UnitLoop.h"
 
-namespace engine {
-class Component;
-class Rigidbody2D;
-}  // namespace engine
-
-class HeroLoop : public HeroBase, public HeroMsgTarget {
+class HeroLoop : public UnitLoop {
 public:
-    using State = GameData::QishiState;
-
     // How a kind runs the shared loop.
     struct LoopRules {
         bool walkBack = true;            // step 6: walk back into the battle field
@@ -57,77 +49,29 @@ public:
         void waitingStates();
     };
 
-    // ---- Fields shared by the controllers, in declaration order ----
-    engine::Ref<engine::GameObject> comS;    // not used
-    engine::Ref<engine::GameObject> spawnM;  // not used
-    engine::Vec3 HeroPos;                    // not used
-    engine::Vec3 HeroHeadPos;                // not used
-    float speed = 3;
-    float adaptLen = 0.2f;  // not used
-    float damageRange = 1.1f;
-    engine::Ref<engine::Rigidbody2D> body;
-    engine::Vec2 movement;  // not used
-    bool canMove = true;
-    float delTime = 0;
-    bool ifCanLooking = true;
+    // ---- Fields of the hero kinds over the unit's ----
     bool ifAdaptPos = false;
     float deltAttackpos = 0.3f;
-    float mainSkillRange = 4;
-    std::vector<int> guaiIDList;
     float kahoTimer = 0;
     int atkNum = 0;
     int falg = 0;
-    engine::Ref<engine::Component> antor;  // not used
-    engine::Vec3 pos;                      // not used
-    engine::Ref<engine::Component> qishiArmature;
-    float attackTimer = 0;
-    float ka_gong_Timer = 0;
-    float bd_sk2_Timer = 0;
-    float ka_bd2_CD = 0;
-    float ka_bd2_Timer = 0;
-    float ka_bd1_CD = 0;
-    float ka_bd1_Timer = 0;
-    float bd_sk1_Timer = 0;
-    bool canTuci = false;
     bool isRtTu = false;
-    engine::Vec3 tuci_start;
-    float ka_mainCD = 0;
-    float ka_mainCD2 = 1.25f;
-    float ka_main_Timer = 0;
-    float ka_main_Timer2 = 0;
-    float attackRange = 1.1f;
-    float searchRange = 4;
-    float targetDistance = 0;
-    bool inSeachRange = false;
-    bool inAttackRange = false;
-    float tuciLen = 4.5f;
     float tmAtk = 0;
-
-    // Clip names shared by the kinds.
-    std::string aniType_idle = "待机";
-    std::string aniType_move = "移动";
-    std::string aniType_attack = "攻击";
-    std::string aniType_death = "死亡";
 
     LoopRules rules;
 
     // ---- Movement ----
-    void MoveToPoint2D(float spe, float deltaTime, engine::Vec3 point);
-    virtual void MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point);
-    virtual bool inAttackPos(engine::Vec3 point) const;
-    // After the kind's look delay a unit still standing where ordered looks again.
-    engine::Routine startLook();
+    // Along the row, then facing the way it goes.
+    void MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point) override;
 
     // ---- Router answers (HeroMsgTarget) ----
     void doByMSG(int msgID) override;
     int heroIns(int which) const override;
     bool heroBollIns(int which) const override;
-    void setHeroIns(int which, int num) override;
-    HeroBase* heroBase() override { return this; }
 
 protected:
-    void fixedUpdate() override;
     void update() override;
+    double lookDelay() const override { return rules.lookDelay; }
 
     // Start-up common to the controllers: services, body, skeleton, idle clip,
     // Idle, ring and switch group hidden, scales and position recorded.
@@ -171,17 +115,17 @@ protected:
     void deathSteps();
     void endMainSkill(bool clearGod);
     void goIdle();
-    void face(engine::Vec3 point);
-    bool clipEnded() const;
+    // Passive 1 or 2 starts: its clip once, its hit timer at 0, its cooldown re-armed, then `next`.
+    void beginPassive(int which, const std::string& clip, float clipSpeed, State next);
+    // The passive's hit moment: true once, when its timer passes its delay.
+    bool passiveMoment(int which, float dt);
+    // The main skill's clip once with its timer at 0, then `next`.
+    void beginMain(const std::string& clip, float clipSpeed, State next);
+    // The main skill's hit moment: true once, when its timer passes its delay.
+    bool mainMoment(float dt);
     // Advances a hit-moment timer by the frame time; true once, in the frame it
     // passes `moment`, when it is parked at `park`.
     bool hitMoment(float& timer, float moment, float park);
-    bool clipIs(const std::string& clip) const;
-    void playClip(const std::string& clip, bool loop, float clipSpeed);
-    void setClipSpeed(float s);
-    // A live monster that is not down and stands in the battle field.
-    static bool isCandidate(engine::GameObject* guai);
     static bool inList(State s, const std::vector<State>& list);
-    engine::Vec3 position() const;
     std::vector<engine::GameObject*> liveGuai() const;
 };

@@ -60,40 +60,6 @@ void MeleeLoop::HeroInit() {
     ka_mainCD = numbers_.ka_mainCD;
 }
 
-void MeleeLoop::beginPassive(int which, const std::string& clip, float clipSpeed, State next) {
-    playClip(clip, false, clipSpeed);
-    if (which == 1) {
-        ka_bd1_Timer = 0;
-        bd_sk1_Timer = bd_sk1_CD;
-    } else {
-        ka_bd2_Timer = 0;
-        bd_sk2_Timer = bd_sk2_CD;
-    }
-    _state = next;
-}
-
-bool MeleeLoop::passiveMoment(int which, float dt) {
-    float& t = which == 1 ? ka_bd1_Timer : ka_bd2_Timer;
-    t += dt;
-    if (t <= (which == 1 ? ka_bd1_CD : ka_bd2_CD)) return false;
-    t = -10;
-    return true;
-}
-
-void MeleeLoop::beginMain(const std::string& clip, float clipSpeed, State next) {
-    setClipSpeed(clipSpeed);
-    playClip(clip, false, clipSpeed);
-    ka_main_Timer = 0;
-    _state = next;
-}
-
-bool MeleeLoop::mainMoment(float dt) {
-    ka_main_Timer += dt;
-    if (ka_main_Timer <= ka_mainCD) return false;
-    ka_main_Timer = -100;
-    return true;
-}
-
 void MeleeLoop::startMainSkill() {
     isMainSking = true;
     _state = mainStartState();

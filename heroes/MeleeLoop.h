@@ -36,14 +36,6 @@ protected:
     void awake() override;
     void start() override;
     void HeroInit();
-    // Passive 1 or 2 starts: its clip once, its hit timer at 0, its cooldown re-armed, then `next`.
-    void beginPassive(int which, const std::string& clip, float clipSpeed, State next);
-    // The passive's hit moment: true once, when its timer passes its delay.
-    bool passiveMoment(int which, float dt);
-    // The main skill's clip once with its timer at 0, then `next`.
-    void beginMain(const std::string& clip, float clipSpeed, State next);
-    // The main skill's hit moment: true once, when its timer passes its delay.
-    bool mainMoment(float dt);
 
     // The main skill of one clip (iron giant, heavy sword): `mainClip` at 1.1,
     // `mainHit` at its moment, over when the clip ends.

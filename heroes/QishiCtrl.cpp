@@ -5,6 +5,7 @@
 
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
+#include "combat/GuaiTarget.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -112,7 +113,7 @@ void QishiCtrl::mainSkillStep() {
             if (SpawnManager* s = spm.get())
                 for (const auto& g : s->guaiStructList) {
                     engine::GameObject* go = g.obj.get();
-                    if (!isCandidate(go)) continue;
+                    if (!GuaiTarget::canTarget(go)) continue;
                     const float x = go->transform()->position().x;
                     if (x < bestX) {
                         bestX = x;

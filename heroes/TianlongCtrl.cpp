@@ -53,7 +53,7 @@ void TianlongCtrl::mainSkillStep() {
             _state = State::WT_Skill_1;
             break;
         case State::WT_Skill_1:
-            if (hitMoment(ka_main_Timer, ka_mainCD, -100)) {
+            if (mainMoment(static_cast<float>(engine().time().deltaTime()))) {
                 DoItNow(true, 4, skLv3);
                 sound(36);
             }
@@ -64,19 +64,17 @@ void TianlongCtrl::mainSkillStep() {
 }
 
 bool TianlongCtrl::kindState() {
+    const float dt = static_cast<float>(engine().time().deltaTime());
     switch (_state) {
         case State::BD_skill1:
             setClipSpeed(1);
             canMove = false;
             dropTarget();
             tuci_start = transform()->position();
-            playClip(aniType_bd_sk1, false, 1);
-            ka_bd1_Timer = 0;
-            bd_sk1_Timer = bd_sk1_CD;
-            _state = State::WT_bdSkill1;
+            beginPassive(1, aniType_bd_sk1, 1, State::WT_bdSkill1);
             return true;
         case State::WT_bdSkill1:
-            if (hitMoment(ka_bd1_Timer, ka_bd1_CD, -10)) {
+            if (passiveMoment(1, dt)) {
                 DoItNow(true, 2, skLv1);
                 mouthRing();
                 sound(19);
@@ -89,13 +87,10 @@ bool TianlongCtrl::kindState() {
         case State::BD_skill2:
             setClipSpeed(1);
             canMove = false;
-            playClip(aniType_bd_sk2, false, 1);
-            ka_bd2_Timer = 0;
-            bd_sk2_Timer = bd_sk2_CD;
-            _state = State::WT_bdSkill2;
+            beginPassive(2, aniType_bd_sk2, 1, State::WT_bdSkill2);
             return true;
         case State::WT_bdSkill2:
-            if (hitMoment(ka_bd2_Timer, ka_bd2_CD, -10)) {
+            if (passiveMoment(2, dt)) {
                 DoItNow(true, 3, skLv2);
                 mouthRing();
             }

@@ -5,6 +5,7 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTarget.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -196,10 +197,9 @@ bool Xiaolong::targeting(float dt) {
             }
             return false;
         }
-        const GuaiBase* g = t->getComponent<GuaiBase>();
         const engine::Vec3 tp = t->transform()->position();
         const float d = CommonSet::GetDistance(me, tp);
-        if (!g || g->_life_now <= 0 || g->ifDown || !CommonSet::inScene(tp) || d >= searchRange) {
+        if (!GuaiTarget::canTarget(t) || d >= searchRange) {
             dropLock();
             state = State::Idle;
             return false;
@@ -225,34 +225,8 @@ bool Xiaolong::targeting(float dt) {
         return true;
     }
 
-    lsInEye.clear();
-    lslock.clear();
-    lsnoLk.clear();
-    if (SpawnManager* s = spm.get())
-        for (const auto& entry : s->guaiStructList) {
-            engine::GameObject* go = entry.obj.get();
-            if (!go || go->destroyRequested()) continue;
-            const GuaiBase* g = go->getComponent<GuaiBase>();
-            const engine::Vec3 p = go->transform()->position();
-            if (!g || g->_life_now <= 0 || g->ifDown || CommonSet::GetDistance(me, p) >= searchRange ||
-                !CommonSet::inScene(p))
-                continue;
-            lsInEye.push_back(go);
-            (g->ifBeLock ? lslock : lsnoLk).push_back(go);
-        }
-    auto nearest = [&me](const std::vector<engine::GameObject*>& ls) -> engine::GameObject* {
-        engine::GameObject* best = nullptr;
-        float bestD = 0;
-        for (engine::GameObject* go : ls) {
-            const float d = CommonSet::GetDistance(me, go->transform()->position());
-            if (!best || d < bestD) {
-                best = go;
-                bestD = d;
-            }
-        }
-        return best;
-    };
-    engine::GameObject* pick = lsnoLk.empty() ? nearest(lslock) : nearest(lsnoLk);
+    lsInEye = GuaiTarget::within(spm.get(), me, searchRange);
+    engine::GameObject* pick = GuaiTarget::spreadPick(lsInEye, me, lslock, lsnoLk);
     if (pick) {
         face(pick->transform()->position());
         if (auto* g = pick->getComponent<GuaiBase>()) g->ifBeLock = true;

@@ -6,6 +6,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTarget.h"
 #include "combat/dan_fs.h"
 #include "combat/dan_gong.h"
 #include "core/CardDatObj.h"
@@ -35,12 +36,6 @@ constexpr Kind kKinds[] = {
     {HT::Bing_yeman, 1.6f, 1.5f, 8, 1, 0.45f, 1},     {HT::Bing_mofa, 1.3f, 14.5f, 14.5f, -1, 0.1f, 1},
 };
 
-bool isCandidate(engine::GameObject* guai) {
-    if (!guai) return false;
-    const GuaiBase* g = guai->getComponent<GuaiBase>();
-    return g && g->_life_now > 0 && !g->ifDown && CommonSet::inScene(guai->transform()->position());
-}
-
 }  // namespace
 
 cry_bing::cry_bing() {
@@ -52,6 +47,13 @@ cry_bing::cry_bing() {
     ka_gong_CD = 0.45f;
     heroDir = {1, 0, 0};
     isOnline = true;
+    bd_sk2_Timer = 10;
+    ka_bd2_CD = 0.16f;
+    ka_bd1_CD = 1.25f;
+    bd_sk1_Timer = 7;
+    ka_mainCD = 0.3f;
+    attackRange = 1.5f;
+    searchRange = 10;
 }
 
 void cry_bing::awake() {
@@ -101,16 +103,6 @@ void cry_bing::start() {
     npt = GameData::NpcTp::bing;
     startRoutine(startLook());
 }
-
-engine::Routine cry_bing::startLook() {
-    co_await engine::wait::seconds(0.7);
-    if (_state == State::WT_SG) {
-        dropTarget();
-        _state = State::Idle;
-    }
-}
-
-void cry_bing::fixedUpdate() { delTime = static_cast<float>(engine().time().deltaTime()); }
 
 void cry_bing::update() {
     const float dt = static_cast<float>(engine().time().deltaTime());
@@ -176,7 +168,7 @@ void cry_bing::targeting() {
         }
         const engine::Vec3 tp = target->transform()->position();
         targetDistance = CommonSet::GetDistance(me, tp);
-        if (!isCandidate(target) || targetDistance >= searchRange) {
+        if (!GuaiTarget::canTarget(target) || targetDistance >= searchRange) {
             dropTarget();
             _state = State::Idle;
             return;
@@ -191,13 +183,7 @@ void cry_bing::targeting() {
             return;
         }
         if (_state == State::WT_SG || _state == State::WT_Attack || !ready) return;
-        canMove = false;
-        if (_state != State::Moving) _state = State::Move;
-        face(tp);
-        if (targetDistance < attackRange)
-            MovetoAttackPos(speed, dt, tp);
-        else
-            MoveToPoint2D(speed, dt, tp);
+        approach(tp, targetDistance >= attackRange, dt);
         return;
     }
 
@@ -206,29 +192,12 @@ void cry_bing::targeting() {
     lslock.clear();
     SpawnManager* s = spawnManager.get();
     if (!s || s->guaiStructList.empty()) return;
-    for (const auto& g : s->guaiStructList) {
-        engine::GameObject* go = g.obj.get();
-        if (!isCandidate(go) || CommonSet::GetDistance(me, go->transform()->position()) >= searchRange) continue;
-        lsInEye.emplace_back(go);
-        if (go->getComponent<GuaiBase>()->ifBeLock)
-            lslock.emplace_back(go);
-        else
-            lsnoLk.emplace_back(go);
-    }
-    auto nearest = [&me](const std::vector<engine::Ref<engine::GameObject>>& list) {
-        engine::GameObject* best = nullptr;
-        float bestD = 0;
-        for (const auto& r : list) {
-            engine::GameObject* go = r.get();
-            const float d = CommonSet::GetDistance(me, go->transform()->position());
-            if (!best || d < bestD) {
-                best = go;
-                bestD = d;
-            }
-        }
-        return best;
-    };
-    engine::GameObject* pick = lsnoLk.empty() ? nearest(lslock) : nearest(lsnoLk);
+    std::vector<engine::GameObject*> claimed, free;
+    const std::vector<engine::GameObject*> eye = GuaiTarget::within(s, me, searchRange);
+    engine::GameObject* pick = GuaiTarget::spreadPick(eye, me, claimed, free);
+    for (engine::GameObject* go : eye) lsInEye.emplace_back(go);
+    for (engine::GameObject* go : claimed) lslock.emplace_back(go);
+    for (engine::GameObject* go : free) lsnoLk.emplace_back(go);
     if (!pick) return;
     face(pick->transform()->position());
     pick->getComponent<GuaiBase>()->ifBeLock = true;
@@ -323,49 +292,5 @@ void cry_bing::updateDir() {
 }
 
 bool cry_bing::inAttackPos(engine::Vec3 point) const {
-    return ht == HT::Bing_mofa || std::fabs(point.y - transform()->position().y) < 0.05f;
+    return ht == HT::Bing_mofa || UnitLoop::inAttackPos(point);
 }
-
-void cry_bing::MoveToPoint2D(float spe, float deltaTime, engine::Vec3 point) {
-    const engine::Vec3 p = transform()->position();
-    const engine::Vec2 to{point.x - p.x, point.y - p.y};
-    const float step = spe * deltaTime;
-    const float len = to.length();
-    const engine::Vec2 next =
-        len <= step ? engine::Vec2{point.x, point.y} : engine::Vec2{p.x, p.y} + to * (step / len);
-    transform()->setPosition({next.x, next.y, 0});
-}
-
-void cry_bing::MovetoAttackPos(float spe, float deltaTime, engine::Vec3 point) {
-    MoveToPoint2D(spe, deltaTime, {transform()->position().x, point.y, 0});
-}
-
-int cry_bing::heroIns(int which) const {
-    if (which == 1) return foucusCount_set;
-    if (which == 2) return foucusCount;
-    return 0;
-}
-
-void cry_bing::setHeroIns(int which, int num) {
-    if (which == 2)
-        foucusCount = num;
-    else if (which == 1)
-        foucusCount += num;
-}
-
-void cry_bing::face(engine::Vec3 point) {
-    heroDir = point - transform()->position();
-    updateDir();
-}
-
-bool cry_bing::clipEnded() const { return !anim || !anim->isPlaying(); }
-
-bool cry_bing::clipIs(const std::string& clip) const {
-    return anim && anim->isPlaying() && anim->lastClip() == clip;
-}
-
-void cry_bing::playClip(const std::string& clip, bool loop, float clipSpeed) {
-    if (engine::SkeletonAnimation* a = anim.get()) a->play(clip, loop, clipSpeed);
-}
-
-engine::Vec3 cry_bing::position() const { return transform()->position(); }

@@ -6,12 +6,12 @@
 #include "engine/Rigidbody2D.h"
 
 void huixuandao::awake() {
-    PierceBlade::awake();
+    HitOnce::awake();
     touchDis = 0.9f;
 }
 
 void huixuandao::start() {
-    PierceBlade::start();
+    HitOnce::start();
     goLength = 7.5f;
 }
 

@@ -7,7 +7,7 @@
 #include "heroes/juji_dan.h"
 
 void juji_chuan::start() {
-    PierceBlade::start();
+    HitOnce::start();
     guaiIDList.clear();
     touchDis = 0.9f;
     xuanzh = juji_dan::dress(*this, anim, _dir);

@@ -7,7 +7,7 @@
 void longjuan::start() {
     guaiIDList.clear();
     touchDis = 0.8f;
-    PierceBlade::start();
+    HitOnce::start();
     anim = getComponentInChildren<engine::SkeletonAnimation>(true);
     if (anim) anim->play(aniType_show, false, 0.9f);
 }

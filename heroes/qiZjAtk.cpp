@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 
 void qiZjAtk::start() {
-    PierceBlade::start();
+    HitOnce::start();
     xuanzh = CommonSet::VectorAngle360(engine::Vec3(1, 0, 0), engine::Vec3(_dir.x, _dir.y, 0));
     transform()->setRotationZ(xuanzh);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"

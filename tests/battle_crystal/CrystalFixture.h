@@ -20,16 +20,15 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "heroes/HeroTemplates.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class CrystalTest : public TestEngine {
+class CrystalTest : public FreshGameTest {
 protected:
     using Mod = GameData::RoundMod;
     using H = GameData::HeroType;
 
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         sd = SingtonData::getInstance();
         registerEffectTemplates(engine());
         registerCrystalTemplates(engine());
@@ -48,8 +47,7 @@ protected:
     }
 
     void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
 
     // Prepares the battle state and builds the crystal; its start has run on return.

@@ -22,13 +22,12 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class FlowTest : public TestEngine {
+class FlowTest : public FreshGameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         log_.clear();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
         // The battle-end lines are developer detail: the tests read them.
@@ -51,8 +50,7 @@ protected:
     void TearDown() override {
         engine::log::setDebugEnabled(false);
         engine::log::setSink({});
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
 
     // Prepares the battle state of a level the way the lobby does and loads "Battle2".

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Time.h"
 #include "tests/battle_screen/ScreenFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -63,27 +64,31 @@ TEST_F(ScreenTest, ResumeRestoresTheStoredSpeedNotOne) {
     EXPECT_FALSE(shown(ui->puaseAll));
 }
 
-TEST_F(ScreenTest, PanelsFollowTheMode) {
-    struct Case {
-        Mod mod;
-        bool three, built, six, rtDown, heroButtons;
-    };
-    for (const Case& c : {Case{Mod::basic, true, false, false, true, true},
-                          Case{Mod::fangxian, false, true, false, true, true},
-                          Case{Mod::kapai, false, false, true, false, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.mod));
-        TearDown();
-        SetUp();
-        battle(c.mod);
-        EXPECT_FALSE(shown(ui->startBtn));
-        EXPECT_EQ(shown(ui->panalCard3), c.three);
-        EXPECT_EQ(shown(ui->panalCard5), c.built);
-        EXPECT_EQ(shown(ui->panalCard6), c.six);
-        EXPECT_EQ(shown(ui->panalRtDown), c.rtDown);
-        EXPECT_EQ(shown(ui->leftBtn_1), c.heroButtons);
-        EXPECT_EQ(shown(ui->leftBtn_3), c.heroButtons);
-    }
+struct PanelCase {
+    const char* name;
+    Mod mod;
+    bool three, built, six, rtDown, heroButtons;
+};
+
+class PanelsByMode : public ScreenTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PanelsByMode, PanelsFollowTheMode) {
+    const PanelCase& c = GetParam();
+    battle(c.mod);
+    EXPECT_FALSE(shown(ui->startBtn));
+    EXPECT_EQ(shown(ui->panalCard3), c.three);
+    EXPECT_EQ(shown(ui->panalCard5), c.built);
+    EXPECT_EQ(shown(ui->panalCard6), c.six);
+    EXPECT_EQ(shown(ui->panalRtDown), c.rtDown);
+    EXPECT_EQ(shown(ui->leftBtn_1), c.heroButtons);
+    EXPECT_EQ(shown(ui->leftBtn_3), c.heroButtons);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, PanelsByMode,
+                         ::testing::Values(PanelCase{"basic", Mod::basic, true, false, false, true, true},
+                                           PanelCase{"defence", Mod::fangxian, false, true, false, true, true},
+                                           PanelCase{"card", Mod::kapai, false, false, true, false, false}),
+                         CaseName{});
 
 TEST_F(ScreenTest, DefenceModeMovesTheWaveCounterToTheCoinCounter) {
     battle(Mod::fangxian);
@@ -166,19 +171,20 @@ TEST_F(ScreenTest, NotEnoughCoinsPopupRisesThenLeavesAfterASecond) {
     EXPECT_FLOAT_EQ(ui->buzu->transform()->localPosition().y, 2200);
 }
 
-TEST_F(ScreenTest, FirstPerkPickOpensAfterStartOnlyWithoutTheFirstBattleFlag) {
-    for (bool firstBattle : {false, true}) {
-        SCOPED_TRACE(firstBattle);
-        TearDown();
-        SetUp();
-        sd->mysaveData.ifTchNe1 = firstBattle;
-        battle(Mod::basic, 1, 2, false, true);
-        stepSeconds(1.0);
-        EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, 3000);
-        stepSeconds(0.3);
-        EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, firstBattle ? 3000 : 0);
-        EXPECT_EQ(sd->ifNxHide, firstBattle);
-    }
+class FirstPerkPick : public ScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstPerkPick, FirstPerkPickOpensAfterStartOnlyWithoutTheFirstBattleFlag) {
+    const bool firstBattle = GetParam();
+    sd->mysaveData.ifTchNe1 = firstBattle;
+    battle(Mod::basic, 1, 2, false, true);
+    stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, 3000);
+    stepSeconds(0.3);
+    EXPECT_FLOAT_EQ(ui->sanOneUI->transform()->localPosition().y, firstBattle ? 3000 : 0);
+    EXPECT_EQ(sd->ifNxHide, firstBattle);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flag, FirstPerkPick, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) -> std::string { return i.param ? "firstBattle" : "later"; });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "tests/battle_screen/ScreenFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -16,37 +17,43 @@ using Mod = GameData::RoundMod;
 
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-TEST_F(ScreenTest, DealsByTheNumberOfConfiguredCards) {
-    struct Case {
-        std::vector<int> cfg;
-        int scene;
-        std::size_t dealt, pile;
-    };
-    for (const Case& c : {Case{{3, 4}, 1, 5, 2}, Case{{3, 4}, 2, 4, 2}, Case{{3, 4, 12}, 1, 3, 3},
-                          Case{{1, 2, 3, 4, 5, 6, 7}, 1, 7, 4}, Case{{9}, 1, 3, 3}}) {
-        SCOPED_TRACE(c.cfg.size() * 10 + static_cast<std::size_t>(c.scene));
-        TearDown();
-        SetUp();
-        sd->mysaveData.lsHandCardCfg = c.cfg;
-        battle(Mod::basic, c.scene, 3);
-        EXPECT_EQ(ui->nowCardList.size(), c.dealt);
-        EXPECT_EQ(ui->chouList.size(), c.pile);
-        EXPECT_EQ(ui->CardID_1, ui->nowCardList[0]);
-        EXPECT_EQ(ui->CardID_3, ui->nowCardList[2]);
-        EXPECT_EQ(ui->bingCard_2->getComponent<CardData>()->id, ui->CardID_2);
-        if (c.cfg.size() == 2 && c.scene == 1) {
-            EXPECT_TRUE(contains(ui->nowCardList, 1));
-        }
-        if (c.cfg.size() < 2) {
-            EXPECT_EQ(ui->nowCardList, (std::vector<int>{1, 1, 1}));
-        }
-        if (c.cfg.size() >= 6) {
-            for (int k = 0; k < 3; ++k) {
-                EXPECT_FALSE(contains(ui->chouList, ui->nowCardList[static_cast<std::size_t>(k)]));
-            }
+struct DealCase {
+    const char* name;
+    std::vector<int> cfg;
+    int scene;
+    std::size_t dealt, pile;
+};
+
+class DealTest : public ScreenTest, public ::testing::WithParamInterface<DealCase> {};
+
+TEST_P(DealTest, DealsByTheNumberOfConfiguredCards) {
+    const DealCase& c = GetParam();
+    sd->mysaveData.lsHandCardCfg = c.cfg;
+    battle(Mod::basic, c.scene, 3);
+    EXPECT_EQ(ui->nowCardList.size(), c.dealt);
+    EXPECT_EQ(ui->chouList.size(), c.pile);
+    EXPECT_EQ(ui->CardID_1, ui->nowCardList[0]);
+    EXPECT_EQ(ui->CardID_3, ui->nowCardList[2]);
+    EXPECT_EQ(ui->bingCard_2->getComponent<CardData>()->id, ui->CardID_2);
+    if (c.cfg.size() == 2 && c.scene == 1) {
+        EXPECT_TRUE(contains(ui->nowCardList, 1));
+    }
+    if (c.cfg.size() < 2) {
+        EXPECT_EQ(ui->nowCardList, (std::vector<int>{1, 1, 1}));
+    }
+    if (c.cfg.size() >= 6) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FALSE(contains(ui->chouList, ui->nowCardList[static_cast<std::size_t>(k)]));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Configs, DealTest,
+                         ::testing::Values(DealCase{"two_scene1", {3, 4}, 1, 5, 2}, DealCase{"two_scene2", {3, 4}, 2, 4, 2},
+                                           DealCase{"three", {3, 4, 12}, 1, 3, 3},
+                                           DealCase{"seven", {1, 2, 3, 4, 5, 6, 7}, 1, 7, 4},
+                                           DealCase{"one", {9}, 1, 3, 3}),
+                         CaseName{});
 
 TEST_F(ScreenTest, FirstBattleDealsTheFixedHandAndShowsNoCards) {
     sd->mysaveData.ifTchNe1 = true;

@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "tests/battle_screen/ScreenFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     SaveData& sv() { return sd->mysaveData; }
 };
 
-TEST_F(ResultTest, FirstNormalClearAddsAStarAndOpensHardReplayAddsNothing) {
+TEST_F(ResultTest, FirstNormalClearAddsAStarAndOpensHard) {
     sv().unlock_sc1_lv1 = 2;
     win(1, 3, Lv::com, true);
     EXPECT_EQ(sv().xingNum, 1);
@@ -48,9 +49,9 @@ TEST_F(ResultTest, FirstNormalClearAddsAStarAndOpensHardReplayAddsNothing) {
     const auto file = dataFile(SingtonData::kSaveName);
     ASSERT_TRUE(file);
     EXPECT_NE(file->find("\"unlock_sc1_lv1\":3"), std::string::npos);
+}
 
-    TearDown();
-    SetUp();
+TEST_F(ResultTest, NormalReplayAddsNothing) {
     sv().unlock_sc1_lv1 = 3;
     sv().unlock_sc1_lv2[2] = 1;
     win(1, 3, Lv::com, false);
@@ -67,53 +68,59 @@ TEST_F(ResultTest, LastChapterOneLevelPassesTheChapterAndOpensChapterTwo) {
     EXPECT_EQ(sv().unlock_sc2_lv1, 0);
 }
 
-TEST_F(ResultTest, HardAndHellClearsByLevelState) {
-    struct Case {
-        int scene;
-        Lv degree;
-        int hard, hell;           // before
-        int stars, hardAfter, hellAfter;
-    };
-    for (const Case& c : {Case{1, Lv::hard, 1, 0, 1, 2, 1}, Case{1, Lv::hard, 2, 1, 0, 2, 1},
-                          Case{1, Lv::hard, 0, 0, 0, 2, 1}, Case{1, Lv::diyu, 2, 1, 1, 2, 2},
-                          Case{1, Lv::diyu, 2, 2, 0, 2, 2}, Case{2, Lv::hard, 1, 0, 1, 2, 1},
-                          Case{2, Lv::hard, 0, 0, 0, 0, 0}, Case{2, Lv::hard, 2, 1, 0, 2, 1},
-                          Case{2, Lv::diyu, 2, 1, 1, 2, 2}}) {
-        SCOPED_TRACE(c.scene * 100 + static_cast<int>(c.degree) * 10 + c.hard);
-        TearDown();
-        SetUp();
-        auto& hard = c.scene == 1 ? sv().unlock_sc1_lv2 : sv().unlock_sc2_lv2;
-        auto& hell = c.scene == 1 ? sv().unlock_sc1_lv3 : sv().unlock_sc2_lv3;
-        hard[4] = c.hard;
-        hell[4] = c.hell;
-        win(c.scene, 5, c.degree, false);
-        EXPECT_EQ(sv().xingNum, c.stars);
-        EXPECT_EQ(hard[4], c.hardAfter);
-        EXPECT_EQ(hell[4], c.hellAfter);
-    }
+struct ClearCase {
+    int scene;
+    Lv degree;
+    int hard, hell;  // before
+    int stars, hardAfter, hellAfter;
+};
+
+class HardAndHell : public ResultTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(HardAndHell, HardAndHellClearsByLevelState) {
+    const ClearCase& c = GetParam();
+    auto& hard = c.scene == 1 ? sv().unlock_sc1_lv2 : sv().unlock_sc2_lv2;
+    auto& hell = c.scene == 1 ? sv().unlock_sc1_lv3 : sv().unlock_sc2_lv3;
+    hard[4] = c.hard;
+    hell[4] = c.hell;
+    win(c.scene, 5, c.degree, false);
+    EXPECT_EQ(sv().xingNum, c.stars);
+    EXPECT_EQ(hard[4], c.hardAfter);
+    EXPECT_EQ(hell[4], c.hellAfter);
 }
 
-TEST_F(ResultTest, ChallengeStageStatesAndDifficulty) {
-    struct Case {
-        int state, degreeOpen;
-        Lv played;
-        int stateAfter, degreeAfter;
-    };
-    for (const Case& c : {Case{3, 0, Lv::com, 4, 1}, Case{2, 1, Lv::com, 2, 1}, Case{1, 1, Lv::hard, 2, 2},
-                          Case{4, 2, Lv::diyu, 4, 3}}) {
-        SCOPED_TRACE(c.state * 10 + c.degreeOpen);
-        TearDown();
-        SetUp();
-        sv().stateTz2 = c.state;
-        sv().degreeTz2 = c.degreeOpen;
-        win(9, 2, c.played, false);
-        EXPECT_EQ(sv().stateTz2, c.stateAfter);
-        EXPECT_EQ(sv().degreeTz2, c.degreeAfter);
-        EXPECT_EQ(sv().stateTz1, 0);
-    }
+INSTANTIATE_TEST_SUITE_P(States, HardAndHell,
+                         ::testing::Values(ClearCase{1, Lv::hard, 1, 0, 1, 2, 1}, ClearCase{1, Lv::hard, 2, 1, 0, 2, 1},
+                                           ClearCase{1, Lv::hard, 0, 0, 0, 2, 1}, ClearCase{1, Lv::diyu, 2, 1, 1, 2, 2},
+                                           ClearCase{1, Lv::diyu, 2, 2, 0, 2, 2}, ClearCase{2, Lv::hard, 1, 0, 1, 2, 1},
+                                           ClearCase{2, Lv::hard, 0, 0, 0, 0, 0}, ClearCase{2, Lv::hard, 2, 1, 0, 2, 1},
+                                           ClearCase{2, Lv::diyu, 2, 1, 1, 2, 2}),
+                         CaseName{});
+
+struct ChallengeCase {
+    int state, degreeOpen;
+    Lv played;
+    int stateAfter, degreeAfter;
+};
+
+class ChallengeStage : public ResultTest, public ::testing::WithParamInterface<ChallengeCase> {};
+
+TEST_P(ChallengeStage, ChallengeStageStatesAndDifficulty) {
+    const ChallengeCase& c = GetParam();
+    sv().stateTz2 = c.state;
+    sv().degreeTz2 = c.degreeOpen;
+    win(9, 2, c.played, false);
+    EXPECT_EQ(sv().stateTz2, c.stateAfter);
+    EXPECT_EQ(sv().degreeTz2, c.degreeAfter);
+    EXPECT_EQ(sv().stateTz1, 0);
 }
 
-TEST_F(ResultTest, FirstDefeatShowsTheHintLaterDefeatsDoNot) {
+INSTANTIATE_TEST_SUITE_P(States, ChallengeStage,
+                         ::testing::Values(ChallengeCase{3, 0, Lv::com, 4, 1}, ChallengeCase{2, 1, Lv::com, 2, 1},
+                                           ChallengeCase{1, 1, Lv::hard, 2, 2}, ChallengeCase{4, 2, Lv::diyu, 4, 3}),
+                         CaseName{});
+
+TEST_F(ResultTest, FirstDefeatShowsTheHint) {
     sv().ifHaveFail = false;
     battle(Mod::basic);
     ui->showSuccess(false, true);
@@ -122,9 +129,9 @@ TEST_F(ResultTest, FirstDefeatShowsTheHintLaterDefeatsDoNot) {
     EXPECT_TRUE(shown(ui->fail_show));
     EXPECT_EQ(ui->fail_show->getComponent<engine::Image>()->sprite(), GameData::posFailSc1);
     EXPECT_FALSE(shown(ui->suc_show1));
+}
 
-    TearDown();
-    SetUp();
+TEST_F(ResultTest, LaterDefeatsShowNoHint) {
     battle(Mod::basic, 2, 4);
     ui->showSuccess(false, true);
     EXPECT_FALSE(shown(ui->showTchFail));
@@ -132,28 +139,32 @@ TEST_F(ResultTest, FirstDefeatShowsTheHintLaterDefeatsDoNot) {
     EXPECT_TRUE(shown(ui->sucBg2));
 }
 
-TEST_F(ResultTest, DefeatButtonsByCase) {
-    struct Case {
-        int scene, round;
-        Mod mod;
-        bool tutorial;
-        std::vector<bool> buttons;
-    };
-    for (const Case& c : {Case{1, 1, Mod::basic, true, {false, false, false, true}},
-                          Case{1, 4, Mod::basic, true, {true, true, false, false}},
-                          Case{1, 4, Mod::basic, false, {true, false, true, false}},
-                          Case{1, 9, Mod::kapai, false, {true, true, false, false}},
-                          Case{9, 2, Mod::basic, false, {true, false, false, true}}}) {
-        SCOPED_TRACE(c.scene * 100 + c.round);
-        TearDown();
-        SetUp();
-        sv().ifTchNe1 = c.tutorial;
-        battle(c.mod, c.scene, c.round);
-        ASSERT_TRUE(sd->canReborn);
-        ui->showSuccess(false, true);
-        EXPECT_EQ(failButtons(), c.buttons);
-    }
+struct DefeatCase {
+    const char* name;
+    int scene, round;
+    Mod mod;
+    bool tutorial;
+    std::vector<bool> buttons;
+};
+
+class DefeatButtons : public ResultTest, public ::testing::WithParamInterface<DefeatCase> {};
+
+TEST_P(DefeatButtons, DefeatButtonsByCase) {
+    const DefeatCase& c = GetParam();
+    sv().ifTchNe1 = c.tutorial;
+    battle(c.mod, c.scene, c.round);
+    ASSERT_TRUE(sd->canReborn);
+    ui->showSuccess(false, true);
+    EXPECT_EQ(failButtons(), c.buttons);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DefeatButtons,
+                         ::testing::Values(DefeatCase{"first_1_1", 1, 1, Mod::basic, true, {false, false, false, true}},
+                                           DefeatCase{"tutorial_1_4", 1, 4, Mod::basic, true, {true, true, false, false}},
+                                           DefeatCase{"basic_1_4", 1, 4, Mod::basic, false, {true, false, true, false}},
+                                           DefeatCase{"card_1_9", 1, 9, Mod::kapai, false, {true, true, false, false}},
+                                           DefeatCase{"challenge_9_2", 9, 2, Mod::basic, false, {true, false, false, true}}),
+                         CaseName{});
 
 TEST_F(ResultTest, ReviveIsOfferedOncePerBattle) {
     battle(Mod::basic, 1, 4);
@@ -169,7 +180,7 @@ TEST_F(ResultTest, ReviveIsOfferedOncePerBattle) {
     EXPECT_EQ(failButtons(), (std::vector<bool>{true, true, false, false}));
 }
 
-TEST_F(ResultTest, OnlyTheFirstEndingIsShownAndProgressIsWrittenOnce) {
+TEST_F(ResultTest, AfterAVictoryOnlyItIsShownAndProgressIsWrittenOnce) {
     sv().unlock_sc1_lv1 = 2;
     win(1, 3, Lv::com, true);
     ui->showSuccess(false, true);
@@ -181,9 +192,9 @@ TEST_F(ResultTest, OnlyTheFirstEndingIsShownAndProgressIsWrittenOnce) {
     EXPECT_EQ(sv().unlock_sc1_lv1, 3);
     ui->RewardFuhuo();
     EXPECT_FLOAT_EQ(ui->uiSuccess->transform()->localPosition().y, 0) << "no revive out of a victory";
+}
 
-    TearDown();
-    SetUp();
+TEST_F(ResultTest, AfterADefeatAVictoryIsNotShown) {
     battle(Mod::basic, 1, 3);
     ui->delyShowSc(0);
     stepSeconds(3.1);
@@ -221,29 +232,35 @@ TEST_F(ResultTest, FirstBattleVictoryUnlocksTheSniper) {
     EXPECT_TRUE(shown(ui->showTchNe2));
 }
 
-TEST_F(ResultTest, LeavingSetsSpeedOneAndLoadsTheScene) {
-    struct Case {
-        bool retry, won;
-        const char* scene;
-    };
-    for (const Case& c : {Case{true, true, "Battle2"}, Case{true, false, "Battle2"}, Case{false, false, "0508"}}) {
-        SCOPED_TRACE(c.scene);
-        TearDown();
-        SetUp();
-        battle(Mod::basic, 1, 3);
-        sd->ifGameNew = true;
-        ui->clSpeed();
-        ui->clSpeed();
-        if (c.retry) ui->reGame(c.won);
-        else ui->backMainScene();
-        EXPECT_EQ(engine().time().timeScale(), 1);
-        stepFrames(1);
-        EXPECT_EQ(engine().scenes().activeSceneName(), c.scene);
-        if (c.retry) {
-            EXPECT_EQ(sd->ifGameNew, !c.won);
-        }
+struct LeaveCase {
+    const char* name;
+    bool retry, won;
+    const char* scene;
+};
+
+class Leaving : public ResultTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(Leaving, LeavingSetsSpeedOneAndLoadsTheScene) {
+    const LeaveCase& c = GetParam();
+    battle(Mod::basic, 1, 3);
+    sd->ifGameNew = true;
+    ui->clSpeed();
+    ui->clSpeed();
+    if (c.retry) ui->reGame(c.won);
+    else ui->backMainScene();
+    EXPECT_EQ(engine().time().timeScale(), 1);
+    stepFrames(1);
+    EXPECT_EQ(engine().scenes().activeSceneName(), c.scene);
+    if (c.retry) {
+        EXPECT_EQ(sd->ifGameNew, !c.won);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, Leaving,
+                         ::testing::Values(LeaveCase{"retryAfterVictory", true, true, "Battle2"},
+                                           LeaveCase{"retryAfterDefeat", true, false, "Battle2"},
+                                           LeaveCase{"backToLobby", false, false, "0508"}),
+                         CaseName{});
 
 TEST_F(ResultTest, VideoButtonWithoutTheServiceStaysUsable) {
     battle(Mod::basic);

@@ -20,13 +20,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class ScreenTest : public TestEngine {
+class ScreenTest : public FreshGameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         sd = SingtonData::getInstance();
         sd->initDataStart();
         SaveData& sv = sd->mysaveData;
@@ -48,8 +47,7 @@ protected:
     }
 
     void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
 
     // Battle state of a level; the screen starts on the next frame. The first

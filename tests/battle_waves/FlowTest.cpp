@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/battle_waves/WavesFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -27,27 +28,29 @@ protected:
 };
 
 struct Threshold {
+    const char* name;
     int round;
     int killsHidden;  // the button is still hidden after this many kills
 };
 
-TEST_F(Flow, NextWaveButtonShowsOnceHalfTheWaveIsDead) {
-    for (const Threshold& c : {Threshold{2, 4}, Threshold{3, 3}}) {
-        SCOPED_TRACE(c.round);
-        TearDown();
-        SetUp();
-        makeDirector(Mod::kapai, 1, c.round);
-        stepFrames(2);
-        EXPECT_FALSE(shown());
-        killFirst(c.killsHidden);
-        EXPECT_FALSE(shown());
-        killFirst(1);
-        EXPECT_TRUE(shown());
-        button->setActive(false);
-        killFirst(1);
-        EXPECT_TRUE(shown()) << "each further kill shows it again";
-    }
+class FlowThreshold : public Flow, public ::testing::WithParamInterface<Threshold> {};
+
+TEST_P(FlowThreshold, NextWaveButtonShowsOnceHalfTheWaveIsDead) {
+    const Threshold& c = GetParam();
+    makeDirector(Mod::kapai, 1, c.round);
+    stepFrames(2);
+    EXPECT_FALSE(shown());
+    killFirst(c.killsHidden);
+    EXPECT_FALSE(shown());
+    killFirst(1);
+    EXPECT_TRUE(shown());
+    button->setActive(false);
+    killFirst(1);
+    EXPECT_TRUE(shown()) << "each further kill shows it again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rounds, FlowThreshold,
+                         ::testing::Values(Threshold{"round2", 2, 4}, Threshold{"round3", 3, 3}), CaseName{});
 
 TEST_F(Flow, OtherModesAdvanceOnlyWhenEveryOwedMonsterIsDead) {
     makeDirector(Mod::fangxian, 1, 2);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/battle_waves/WavesFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -23,35 +24,40 @@ protected:
     }
 };
 
-TEST_F(Lists, SetUpByMode) {
-    struct Case {
-        Mod mode;
-        int scene;
-        bool firstBattle;
-        std::size_t offline;
-        bool waveStarted;
-    };
-    const Case cases[] = {
-        {Mod::kapai, 1, false, 0, true},    {Mod::basic, 1, false, 8, true},  {Mod::fangxian, 1, false, 8, true},
-        {Mod::singHero, 1, false, 8, true}, {Mod::basic, 1, true, 8, false},  {Mod::cryWar, 3, false, 8, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << (c.firstBattle ? " first battle" : ""));
-        TearDown();
-        SetUp();
-        makeDirector(c.mode, c.scene, c.firstBattle ? 1 : 2, c.firstBattle);
-        sd->mysaveData.ifTchNe6 = false;
-        stepFrames(1);
-        EXPECT_EQ(spm->heroListOffline.size(), c.offline);
-        EXPECT_TRUE(spm->heroListOnline.empty());
-        EXPECT_EQ(sd->guaiNumWave > 0, c.waveStarted);
-        EXPECT_FALSE(button->activeSelf());
-        stepSeconds(1);
-        EXPECT_EQ(live() > 0, c.waveStarted);
-        EXPECT_EQ(spm->heroTag, "Qishi");
-        EXPECT_FLOAT_EQ(spm->nearSkillRange, 1);
-    }
+struct ModeCase {
+    const char* name;
+    Mod mode;
+    int scene;
+    bool firstBattle;
+    std::size_t offline;
+    bool waveStarted;
+};
+
+class ListsByMode : public Lists, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ListsByMode, SetUpByMode) {
+    const ModeCase& c = GetParam();
+    makeDirector(c.mode, c.scene, c.firstBattle ? 1 : 2, c.firstBattle);
+    sd->mysaveData.ifTchNe6 = false;
+    stepFrames(1);
+    EXPECT_EQ(spm->heroListOffline.size(), c.offline);
+    EXPECT_TRUE(spm->heroListOnline.empty());
+    EXPECT_EQ(sd->guaiNumWave > 0, c.waveStarted);
+    EXPECT_FALSE(button->activeSelf());
+    stepSeconds(1);
+    EXPECT_EQ(live() > 0, c.waveStarted);
+    EXPECT_EQ(spm->heroTag, "Qishi");
+    EXPECT_FLOAT_EQ(spm->nearSkillRange, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ListsByMode,
+                         ::testing::Values(ModeCase{"card", Mod::kapai, 1, false, 0, true},
+                                           ModeCase{"basic", Mod::basic, 1, false, 8, true},
+                                           ModeCase{"defence", Mod::fangxian, 1, false, 8, true},
+                                           ModeCase{"singleHero", Mod::singHero, 1, false, 8, true},
+                                           ModeCase{"firstBattle", Mod::basic, 1, true, 8, false},
+                                           ModeCase{"crystalWar", Mod::cryWar, 3, false, 8, false}),
+                         CaseName{});
 
 TEST_F(Lists, DefenceHintWithoutALessonPanelNeverPausesTheGame) {
     makeDirector(Mod::fangxian, 1, 2);

@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "engine/Text.h"
 #include "tests/battle_waves/WavesFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -74,27 +75,28 @@ TEST_F(Screen, BasicModeOpensThePerkPickAfterTheAdvance) {
     EXPECT_FLOAT_EQ(pick->transform()->localPosition().y, 0);
 }
 
-TEST_F(Screen, VictoryShowsTheResultUnlessTheCrystalFell) {
-    for (bool fallen : {false, true}) {
-        SCOPED_TRACE(fallen ? "crystal fallen" : "crystal standing");
-        TearDown();
-        SetUp();
-        build(Mod::kapai);
-        killFirst(4);
-        stepFrames(1);
-        ASSERT_EQ(sd->nowWave, 2);
-        killFirst(1);
-        auto* sj = crystal->getComponent<ShuijingManager>();
-        if (fallen) sj->sj_life_now = 0;
-        stepSeconds(3.5);
-        engine::GameObject* panel = ui->uiSuccess.get();
-        ASSERT_NE(panel, nullptr);
-        const bool shownWon = panel->activeInHierarchy() && panel->transform()->localPosition().y == 0 &&
-                              ui->suc_show1.get() && ui->suc_show1->activeSelf();
-        EXPECT_EQ(shownWon, !fallen);
-        EXPECT_EQ(logCount("胜利胜利胜利胜利胜利胜利胜利"), fallen ? 0 : 1);
-    }
+class ScreenVictory : public Screen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScreenVictory, VictoryShowsTheResultUnlessTheCrystalFell) {
+    const bool fallen = GetParam();
+    build(Mod::kapai);
+    killFirst(4);
+    stepFrames(1);
+    ASSERT_EQ(sd->nowWave, 2);
+    killFirst(1);
+    auto* sj = crystal->getComponent<ShuijingManager>();
+    if (fallen) sj->sj_life_now = 0;
+    stepSeconds(3.5);
+    engine::GameObject* panel = ui->uiSuccess.get();
+    ASSERT_NE(panel, nullptr);
+    const bool shownWon = panel->activeInHierarchy() && panel->transform()->localPosition().y == 0 &&
+                          ui->suc_show1.get() && ui->suc_show1->activeSelf();
+    EXPECT_EQ(shownWon, !fallen);
+    EXPECT_EQ(logCount("胜利胜利胜利胜利胜利胜利胜利"), fallen ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Crystal, ScreenVictory, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) -> std::string { return i.param ? "fallen" : "standing"; });
 
 TEST_F(Screen, AFallenCrystalHoldsTheWavesUntilARevive) {
     build(Mod::kapai);

@@ -18,9 +18,10 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "heroes/HeroBase.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
+#include "tests/support/TempDir.h"
 
-class WavesTest : public TestEngine {
+class WavesTest : public FreshGameTest {
 protected:
     // Rows of a wave table to use instead of the shipped one ("" keeps it).
     virtual std::string waveTable() const { return {}; }
@@ -30,9 +31,7 @@ protected:
     void configure(engine::EngineConfig& cfg) override {
         const std::string table = waveTable();
         if (table.empty()) return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "cl-waves-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        content_ = pattern;
+        content_ = TempDir::make("cl-waves");
         std::filesystem::create_directories(content_ / "Text");
         for (const auto& f : std::filesystem::directory_iterator(cfg.contentDir / "Text"))
             std::filesystem::copy_file(f.path(), content_ / "Text" / f.path().filename());
@@ -50,8 +49,7 @@ protected:
     }
 
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         log_.clear();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
         // The battle-end lines are developer detail: the tests read them.
@@ -89,10 +87,8 @@ protected:
     void TearDown() override {
         engine::log::setDebugEnabled(false);
         engine::log::setSink({});
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
-        std::error_code ec;
-        if (!content_.empty()) std::filesystem::remove_all(content_, ec);
+        FreshGameTest::TearDown();
+        TempDir::remove(content_);
     }
 
     static std::vector<GameData::HeroType> heroKinds() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/battle_waves/WavesFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -36,30 +37,33 @@ protected:
 };
 
 struct BattleCase {
+    const char* name;
     Mod mode;
     int round;
 };
 
-TEST_F(WholeBattle, ChapterOneRunsThroughEveryWaveToVictory) {
-    const BattleCase cases[] = {{Mod::basic, 1}, {Mod::basic, 5}, {Mod::kapai, 1}, {Mod::kapai, 3},
-                                {Mod::fangxian, 2}};
-    for (const BattleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " level 1-" << c.round);
-        TearDown();
-        SetUp();
-        sd->mysaveData.ifTchNe6 = false;
-        makeDirector(c.mode, 1, c.round);
-        const int waves = sd->allWave;
-        ASSERT_GT(waves, 1);
-        const double t = fightUntilWon(900);
-        EXPECT_LT(t, 900) << "not won";
-        EXPECT_EQ(sd->nowWave, waves);
-        EXPECT_TRUE(spm->guaiStructList.empty());
-        EXPECT_GE(sd->guaiDieNumWave, sd->guaiNumWave);
-        stepSeconds(5);
-        EXPECT_EQ(logCount(kVictory), 1);
-    }
+class ChapterOne : public WholeBattle, public ::testing::WithParamInterface<BattleCase> {};
+
+TEST_P(ChapterOne, ChapterOneRunsThroughEveryWaveToVictory) {
+    const BattleCase& c = GetParam();
+    sd->mysaveData.ifTchNe6 = false;
+    makeDirector(c.mode, 1, c.round);
+    const int waves = sd->allWave;
+    ASSERT_GT(waves, 1);
+    const double t = fightUntilWon(900);
+    EXPECT_LT(t, 900) << "not won";
+    EXPECT_EQ(sd->nowWave, waves);
+    EXPECT_TRUE(spm->guaiStructList.empty());
+    EXPECT_GE(sd->guaiDieNumWave, sd->guaiNumWave);
+    stepSeconds(5);
+    EXPECT_EQ(logCount(kVictory), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChapterOne,
+                         ::testing::Values(BattleCase{"basic_1_1", Mod::basic, 1}, BattleCase{"basic_1_5", Mod::basic, 5},
+                                           BattleCase{"card_1_1", Mod::kapai, 1}, BattleCase{"card_1_3", Mod::kapai, 3},
+                                           BattleCase{"defence_1_2", Mod::fangxian, 2}),
+                         CaseName{});
 
 TEST_F(WholeBattle, ScriptedFirstBattleWaitsForTheTutorial) {
     makeDirector(Mod::basic, 1, 1, true);

@@ -22,16 +22,15 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "heroes/HeroHandlMSG.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class EffectsTest : public TestEngine {
+class EffectsTest : public FreshGameTest {
 protected:
     // Damage a stand-in monster reads before any hit.
     static constexpr int kNoHit = -1;
 
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log.emplace_back(m); });
         engine::log::setDebugEnabled(true);  // some shots and visuals are checked by their debug lines
         sd = SingtonData::getInstance();
@@ -49,8 +48,7 @@ protected:
     void TearDown() override {
         engine::log::setDebugEnabled(false);
         engine::log::setSink({});
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
 
     // A monster on the live list that only records the hits it takes.

@@ -15,9 +15,9 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class MonstersTest : public TestEngine {
+class MonstersTest : public FreshGameTest {
 protected:
     using G = GameData::GuaiType;
     using S = GameData::GuaiState;
@@ -37,8 +37,7 @@ protected:
     }
 
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         sd = SingtonData::getInstance();
         setTables(10, 100, 50, 7);
         sd->sceneNum = 1;
@@ -81,8 +80,7 @@ protected:
     }
 
     void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
 
     void setTables(int atk, int hp, int speed, int drop, const std::string& hpAdd = "1", const std::string& atkAdd = "1") {

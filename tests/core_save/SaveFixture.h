@@ -18,14 +18,9 @@
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "tests/support/ScopedZone.h"
+#include "tests/support/TempDir.h"
 
 namespace savetest {
-
-inline std::filesystem::path makeTempDir(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
 
 // Hero rows: band b of each kind has hp 1000 (b+1), levelup_hp 20 + b, atk 100 (b+1),
 // levelup_atk 10 + b, mag 50 (b+1), levelup_mag 5 + b, def 30 (b+1), levelup_def 3 + b,
@@ -128,8 +123,8 @@ class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SingtonData::resetForTests();
-        dataDir_ = savetest::makeTempDir("cl-save-data");
-        contentDir_ = savetest::makeTempDir("cl-save-content");
+        dataDir_ = TempDir::make("cl-save-data");
+        contentDir_ = TempDir::make("cl-save-content");
         ASSERT_FALSE(dataDir_.empty());
         ASSERT_FALSE(contentDir_.empty());
         std::filesystem::create_directories(contentDir_ / "Text");
@@ -142,9 +137,8 @@ protected:
         SingtonData::resetForTests();
         eng_.reset();
         engine::log::setSink({});
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-        std::filesystem::remove_all(contentDir_, ec);
+        TempDir::remove(dataDir_);
+        TempDir::remove(contentDir_);
     }
 
     // A new engine on the same folders (a second start of the game).

@@ -1,6 +1,6 @@
 // Video rewards 31 to 33 reach the battle screen of the game's own battle scene.
 #include "battle/UIManager.h"
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"

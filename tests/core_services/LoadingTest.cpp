@@ -7,7 +7,7 @@
 
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
 #include "core/loadBg.h"

@@ -13,21 +13,19 @@
 #include "core/SingtonData.h"
 #include "core/gomore.h"
 #include "engine/Engine.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class ServicesTest : public TestEngine {
+class ServicesTest : public FreshGameTest {
 protected:
     void SetUp() override {
         // A fixed zone without daylight saving: UTC+8.
         if (const char* tz = std::getenv("TZ")) oldTz_ = tz, hadTz_ = true;
         setenv("TZ", "CST-8", 1);
         tzset();
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
     }
     void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
         if (hadTz_) setenv("TZ", oldTz_.c_str(), 1);
         else unsetenv("TZ");
         tzset();

@@ -11,6 +11,7 @@
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ class SingtonHelpers : public ::testing::Test {
 protected:
     void SetUp() override {
         SingtonData::resetForTests();
-        std::string pattern = (std::filesystem::temp_directory_path() / "cl-vocab-sd-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = TempDir::make("cl-vocab-sd");
         engine::EngineConfig cfg;
         cfg.dataDir = dir_;
         cfg.contentDir = CL_CONTENT_DIR;
@@ -32,8 +31,7 @@ protected:
     void TearDown() override {
         SingtonData::resetForTests();
         eng_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        TempDir::remove(dir_);
     }
 
     SaveData& save() { return sd_->mysaveData; }

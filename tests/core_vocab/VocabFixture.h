@@ -11,21 +11,20 @@
 
 #include "engine/Engine.h"
 #include "tests/support/ScopedZone.h"
+#include "tests/support/TempDir.h"
 
 class VocabEngineTest : public ::testing::Test {
 protected:
     void SetUp() override { makeEngine(12345); }
     void TearDown() override {
         eng_.reset();
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        TempDir::remove(dir_);
     }
 
     void makeEngine(std::uint64_t seed) {
         eng_.reset();
         if (dir_.empty()) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "cl-vocab-XXXXXX").string();
-            if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+            dir_ = TempDir::make("cl-vocab");
         }
         engine::EngineConfig cfg;
         cfg.dataDir = dir_;

@@ -1,28 +1,13 @@
 #pragma once
-// Scratch folder for one test, removed afterwards.
+// Scratch folders for one test (removed afterwards) and scoped environment variables.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-class TestDir {
-public:
-    TestDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cl-data-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TestDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TestDir(const TestDir&) = delete;
-    TestDir& operator=(const TestDir&) = delete;
+#include "tests/support/TempDir.h"
 
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TestDir = TempDir;
 
 // Sets an environment variable for one scope and restores the old value.
 class ScopedEnv {

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -8,8 +9,7 @@ namespace uitest {
 using engine::Vec2;
 
 UiTest::UiTest(std::unique_ptr<FakeWindow> w) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cl-ui-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
+    dataDir_ = TempDir::make("cl-ui");
     engine::EngineConfig cfg;
     cfg.dataDir = dataDir_;
     cfg.screenWidth = 1280;
@@ -22,8 +22,7 @@ UiTest::UiTest(std::unique_ptr<FakeWindow> w) {
 
 UiTest::~UiTest() {
     engine_.reset();
-    std::error_code ec;
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+    TempDir::remove(dataDir_);
 }
 
 engine::Canvas* UiTest::makeCanvas(const std::string& name, int sortingOrder) {

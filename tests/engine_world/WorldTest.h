@@ -12,6 +12,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "tests/support/TempDir.h"
 
 namespace world_test {
 
@@ -28,16 +29,13 @@ struct RecordingAudio : engine::AudioDevice {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cl-world-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = TempDir::make("cl-world");
         std::filesystem::create_directories(dir_ / "content" / "Text");
         std::filesystem::create_directories(dir_ / "data");
     }
     void TearDown() override {
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        TempDir::remove(dir_);
     }
 
     // Writes a content file (UTF-8) before the engine reads it.

@@ -21,9 +21,9 @@
 #include "engine/Templates.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroTemplates.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
-class HeroTest : public TestEngine {
+class HeroTest : public FreshGameTest {
 protected:
     struct Event {
         GameData::HeroType ht;
@@ -33,8 +33,7 @@ protected:
     };
 
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log.emplace_back(m); });
         sd = SingtonData::getInstance();
         sd->mysaveData.ifTchNe1 = false;
@@ -64,8 +63,7 @@ protected:
 
     void TearDown() override {
         engine::log::setSink({});
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
 
     // A hero or soldier from its template at a point; heroes come online here

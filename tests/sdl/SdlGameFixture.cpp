@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

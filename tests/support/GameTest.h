@@ -1,16 +1,15 @@
 #pragma once
 // A fresh engine with every scene and template of the game registered and a save
 // record past the first tutorial steps.
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
+#include "tests/support/FreshGameTest.h"
 #include "tests/support/SkipTutorials.h"
-#include "tests/support/TestEngine.h"
 
-class GameTest : public TestEngine {
+class GameTest : public FreshGameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         registerGameScenes(engine());
         sd = SingtonData::getInstance();
         sd->initDataStart();
@@ -19,11 +18,6 @@ protected:
         sv.ifTeach10 = false;
         sv.ifHaveFail = true;
     }
-    void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
-    }
-
     // The save past every tutorial chain (as a player who has finished them).
     void skipTutorials() { ::skipTutorials(sd->mysaveData); }
 

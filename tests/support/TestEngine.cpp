@@ -18,19 +18,10 @@
 #include "engine/null/NullBackend.h"
 #include "engine/null/NullRenderer.h"
 #include "engine/null/NullWindow.h"
-
-namespace {
-
-std::filesystem::path makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cl-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("TestEngine: cannot make a temporary folder");
-    return pattern;
-}
-
-}  // namespace
+#include "tests/support/TempDir.h"
 
 void TestEngine::SetUp() {
-    dataDir_ = makeTempDir();
+    dataDir_ = TempDir::make("cl-test");
     engine::EngineConfig cfg;
     cfg.dataDir = dataDir_;
     const char* content = std::getenv("CL_CONTENT_DIR");
@@ -47,8 +38,7 @@ void TestEngine::SetUp() {
 
 void TestEngine::TearDown() {
     engine_.reset();
-    std::error_code ec;
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+    TempDir::remove(dataDir_);
 }
 
 void TestEngine::loadScene(std::string_view name) {

@@ -10,14 +10,14 @@
 #include "combat/csk_luolei.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "heroes/HeroBase.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 #include "tutorial/HerBaseNoSee.h"
 #include "tutorial/OutAddTch.h"
 #include "tutorial/PanelFashi.h"
@@ -33,17 +33,15 @@ namespace {
 
 using H = GameData::HeroType;
 
-class FirstBattle : public TestEngine {
+class FirstBattle : public FreshGameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         registerGameScenes(engine());
         sd = SingtonData::getInstance();
     }
     void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
     // Level 1-1 of a new save (or another level), the battle screen started.
     void enter(int round = 1) {

@@ -12,7 +12,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
 #include "core/GameData.h"
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
 #include "core/SingtonData.h"
@@ -27,24 +27,22 @@
 #include "heroes/TianlongCtrl.h"
 #include "tutorial/TeachPanel.h"
 #include "tests/support/TeachDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 
 namespace {
 
 using H = GameData::HeroType;
 
-class NewPlayer : public TestEngine {
+class NewPlayer : public FreshGameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
         registerGameScenes(engine());
     }
     void TearDown() override {
         engine::log::setSink({});
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
     std::string scene() { return std::string(engine().scenes().activeSceneName()); }
     bool logged(std::string_view s) const {

@@ -14,7 +14,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/FreshGameTest.h"
 #include "tutorial/HerBaseNoSee.h"
 #include "tutorial/QuanScale.h"
 #include "tutorial/RealClock.h"
@@ -52,16 +52,14 @@ public:
     std::string label() const { return texShow->getComponent<engine::Text>()->text(); }
 };
 
-class TeachPattern : public TestEngine {
+class TeachPattern : public FreshGameTest {
 protected:
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
+        FreshGameTest::SetUp();
         sd = SingtonData::getInstance();
     }
     void TearDown() override {
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
+        FreshGameTest::TearDown();
     }
     RevealPanel* panel(const std::string& text, TeachPanel::Clock clock, float threshold) {
         engine::GameObject* go = engine().createObject("panel");

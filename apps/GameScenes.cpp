@@ -1,4 +1,4 @@
-#include "core/GameScenes.h"
+#include "apps/GameScenes.h"
 
 #include "battle/BattleScene.h"
 #include "battle/CrystalBuild.h"

@@ -26,6 +26,7 @@
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
+#include "tutorial/LobbyTeachBuild.h"
 
 
 namespace {
@@ -298,5 +299,7 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
+
+        buildLobbyTeach(e, ui);
     });
 }

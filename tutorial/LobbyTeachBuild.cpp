@@ -1,0 +1,147 @@
+// The lobby's lesson panels (1280 x 720 interface units, positions in the
+// parent panel's space).
+#include "tutorial/LobbyTeachBuild.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "lobby/SelBuidMgr.h"
+#include "lobby/UISetting.h"
+#include "lobby/WarConfig.h"
+#include "tutorial/PanelNe48.h"
+#include "tutorial/PanelNe4_1.h"
+#include "tutorial/PanelTchNe51.h"
+#include "tutorial/PanelTchNe55.h"
+#include "tutorial/TeachCfgCard.h"
+#include "tutorial/TeachCfgHero.h"
+#include "tutorial/TeachKit.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using K = TeachKit;
+
+// Pre-battle panel places (from the panel's centre).
+constexpr Vec2 kHeroSlot2{30, 200};
+constexpr Vec2 kHeroPool2{-200, -40};
+constexpr Vec2 kCardSlot2{-80, 20};
+constexpr Vec2 kCardPool2{-250, 20};
+constexpr Vec2 kBuildSlot1{-130, 20};
+constexpr Vec2 kBuildSlot2{20, 20};
+constexpr Vec2 kBuiltEntry1{-350, 20};  // the list's first two entries
+constexpr Vec2 kBuiltEntry2{-250, 20};
+constexpr Vec2 kStart{480, -280};
+
+engine::Vec3 v3(Vec2 v) { return {v.x, v.y, 0}; }
+
+// A full-screen overlay of `parent`, inactive.
+GameObject* overlay(K& k, GameObject* parent, const std::string& name) {
+    GameObject* o = k.at(parent, name, {0, 0}, {1280, 720});
+    o->setActive(false);
+    return o;
+}
+
+// One sub-step: a dim overlay with a ring and hand over `at`, and its words.
+GameObject* subStep(K& k, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, K::Tap tap,
+                    const std::string& words, Vec2 speechAt) {
+    GameObject* o = overlay(k, parent, name);
+    k.surface(o, nullptr, true);
+    if (!words.empty())
+        k.speech(o, "box", speechAt, "法师", K::kMage)->getComponent<engine::Text>()->setText(words);
+    k.pointer(o, "quan", at, size, std::move(tap));
+    return o;
+}
+
+// The two pre-battle overlays of level 1-2.
+void slotLesson(K& k, WarConfig* wc, GameObject* panel) {
+    auto fill = [&](GameObject* go, auto* p, Vec2 at, Vec2 size, const std::string& words) {
+        k.surface(go, [p] { p->dobyStep(); }, true);
+        GameObject* box = nullptr;
+        GameObject* logo = nullptr;
+        GameObject* label = k.speech(go, "box", {at.x, at.y - 190}, "法师", K::kMage, &box, &logo);
+        label->getComponent<engine::Text>()->setText(words);
+        p->bg = box;
+        p->hero = logo;
+        p->Txt = label;
+        GameObject* h = nullptr;
+        p->quan = k.pointer(go, "quan", at, size, [p] { p->dobyStep(); }, &h);
+        p->shou = h;
+        p->warCfg = panel;
+    };
+    if (GameObject* go = wc->teachCfgHero.get()) {
+        auto* p = K::comp<TeachCfgHero>(go);
+        fill(go, p, kHeroSlot2, {130, 150}, "点击这里打开英雄列表，再点击法师，让她和你一起出战吧！");
+        p->shift = v3(kHeroPool2 - kHeroSlot2);
+    }
+    if (GameObject* go = wc->teachCfgCard.get()) {
+        auto* p = K::comp<TeachCfgCard>(go);
+        fill(go, p, kCardSlot2, {110, 130}, "卡槽二已经解锁！点击这里，再选择新的卡牌放进卡槽吧。");
+        p->shift = v3(kCardPool2 - kCardSlot2);
+    }
+}
+
+// The building-slot lesson of the defence mode.
+void buildingLesson(K& k, WarConfig* wc, GameObject* panel) {
+    GameObject* first = wc->tchNe51.get();
+    if (!first) return;
+    auto* sbm = wc->selBuid.get() ? wc->selBuid->getComponent<SelBuidMgr>() : nullptr;
+    engine::RectTransform::of(first)->setSizeDelta({1280, 720});
+    first->transform()->setLocalPosition({0, 0, 0});
+    auto* p = K::comp<PanelTchNe51>(first);
+    p->selBuidMgr = sbm;
+    p->showBuid = wc->showBuid;
+    k.surface(first, nullptr, true);
+    p->texShow = k.speech(first, "box", {0, -200}, "法师", K::kMage);
+    k.pointer(first, "quan", kBuildSlot1, {130, 130}, [p] { p->clQuan2(); });
+
+    p->tchNe52 = subStep(k, panel, "tchNe52", kBuiltEntry1, {100, 120}, [p] { p->clQuan52(); },
+                         "选择刚刚招募的剑兵。", {0, -260});
+    p->tchNe53 = subStep(k, panel, "tchNe53", kBuildSlot2, {130, 130}, [p] { p->clQuan53(); },
+                         "再点击第二个出战位。", {0, -200});
+    p->tchNe54 = subStep(k, panel, "tchNe54", kBuiltEntry2, {100, 120}, [p] { p->clQuan54(); },
+                         "选择雷暴术。", {0, -260});
+
+    GameObject* last = overlay(k, panel, "tchNe55");
+    auto* p55 = K::comp<PanelTchNe55>(last);
+    p55->wcf = panel;
+    k.surface(last, nullptr, true);
+    p55->texShow = k.speech(last, "box", {0, -120}, "法师", K::kMage);
+    GameObject* h = nullptr;
+    p55->quan = k.pointer(last, "quan", kStart, {240, 100}, [p55] { p55->clQuan2(); }, &h);
+    p55->shou = h;
+    p->tchNe55 = last;
+}
+
+// The card-recruit lesson's first step, on the pre-battle panel's card button.
+PanelNe4_1* recruitStart(K& k, UISetting* ui, WarConfig* wc, GameObject* panel) {
+    GameObject* go = wc->tchNe41.get();
+    if (!go) return nullptr;
+    auto* p = K::comp<PanelNe4_1>(go);
+    p->cavas = ui->gameObject();
+    p->warcfg = panel;
+    GameObject* h = nullptr;
+    p->quan = k.pointer(go, "quan", {0, 0}, {120, 120}, [p] { p->clQuan(); }, &h);
+    p->shou = h;
+    GameObject* goMark = k.text(go, "btnGo", {0, 90}, {200, 40}, 26, "去招募", engine::TextAlign::Center);
+    p->btnGo = goMark;
+    p->texShow = k.speech(go, "box", {380, 160}, "法师", K::kMage);
+    return p;
+}
+
+}  // namespace
+
+void buildLobbyTeach(engine::Engine& e, UISetting* ui) {
+    if (!ui || !ui->warCfg) return;
+    GameObject* panel = ui->warCfg.get();
+    auto* wc = panel->getComponent<WarConfig>();
+    if (!wc) return;
+    K k{e};
+    slotLesson(k, wc, panel);
+    buildingLesson(k, wc, panel);
+    recruitStart(k, ui, wc, panel);
+}

@@ -39,6 +39,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "tutorial/TeachBuild.h"
+#include "tutorial/devtools/DebugPanelBuild.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
@@ -315,6 +316,7 @@ void buildCanvasExtras(Engine& e, GameObject* canvas) {
     buildRewardScreen(e, ui);
     buildEnergyMeter(e, canvas, ui);
     buildBattleTeach(e, ui);
+    buildDebugPanel(e, canvas);
 }
 
 void buildBattle(Engine& e) {

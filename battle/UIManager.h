@@ -247,6 +247,11 @@ public:
     void shuffle(std::vector<int>& list);
     void clickUpText();
 
+    // ---- Developer test buttons (UIManager_dev.cpp; the debug panel and tests) ----
+    // Logs every hero of the wave director's online list, then their number.
+    void Tst();
+    void ATst2(int pam);
+
     // ---- Result flow (UIManager_result.cpp) ----
     void showSuccess(bool sucess, bool ifshow);
     void delyShowSc(int ifSuc);

@@ -15,7 +15,10 @@ template <class T>
 void take(const Json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    if constexpr (std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) out = it->template get<bool>();
+        else engine::log::warning(std::string("settings: \"") + key + "\" is not true or false; default kept");
+    } else if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->template get<std::string>();
         else engine::log::warning(std::string("settings: \"") + key + "\" is not a text; default kept");
     } else {
@@ -38,6 +41,8 @@ std::string GameSettings::toJson() const {
     j["adPlacementId"] = adPlacementId;
     j["urlGood"] = urlGood;
     j["urlQun"] = urlQun;
+    j["debugPanel"] = debugPanel;
+    j["debugCode"] = debugCode;
     j["adFillDelay"] = adFillDelay;
     j["adVideoSeconds"] = adVideoSeconds;
     return j.dump(2) + "\n";
@@ -67,10 +72,23 @@ bool GameSettings::load(engine::Storage& storage) {
     take(j, "adPlacementId", adPlacementId);
     take(j, "urlGood", urlGood);
     take(j, "urlQun", urlQun);
+    take(j, "debugPanel", debugPanel);
+    take(j, "debugCode", debugCode);
+    if (!isDebugCode(debugCode)) {
+        engine::log::warning("settings: \"debugCode\" is not six digits; default kept");
+        debugCode = std::string(kDefaultDebugCode);
+    }
     take(j, "adFillDelay", adFillDelay);
     take(j, "adVideoSeconds", adVideoSeconds);
     if (adFillDelay < 0) adFillDelay = 0;
     if (adVideoSeconds < 0) adVideoSeconds = 0;
+    return true;
+}
+
+bool GameSettings::isDebugCode(std::string_view s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
     return true;
 }
 

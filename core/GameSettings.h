@@ -23,6 +23,11 @@ public:
     // Store rating page and player group.
     std::string urlGood;
     std::string urlQun;
+    // The battle's debug panel: shown only when enabled; its access code
+    // (six digits; any other value keeps the default).
+    static constexpr std::string_view kDefaultDebugCode = "471026";
+    bool debugPanel = false;
+    std::string debugCode = std::string(kDefaultDebugCode);
     // The video stand-in: seconds until a requested video is loaded, and
     // length of a video.
     double adFillDelay = 2;
@@ -42,6 +47,7 @@ public:
 
     // An id or key of the advertising account has its expected form
     // (lowercase hexadecimal of 14, 32 and 14 characters).
+    static bool isDebugCode(std::string_view s);
     static bool isHexId(std::string_view s, std::size_t length);
     bool adAccountLooksValid() const;
 };

@@ -78,6 +78,12 @@ const char* const kPrivacyText =
     "五、联系我们\n"
     "如您对本政策有任何疑问，可通过游戏内的玩家群与我们联系。";
 
+}  // namespace
+
+const char* userAgreementText() { return kAgreeText; }
+const char* privacyPolicyText() { return kPrivacyText; }
+
+namespace {
 
 // A full text with its close button, hidden until asked for.
 GameObject* textPanel(const engine::UiBuilder& b, GameObject* parent, const std::string& name, const char* text,

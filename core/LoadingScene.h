@@ -8,5 +8,9 @@ class Engine;
 
 inline constexpr std::string_view kLoadingSceneName = "Loading";
 
+// The user agreement and the privacy policy, also shown by the lobby's settings.
+const char* userAgreementText();
+const char* privacyPolicyText();
+
 // Registers the loading scene under kLoadingSceneName.
 void registerLoadingScene(engine::Engine& e);

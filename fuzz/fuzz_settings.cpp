@@ -19,6 +19,7 @@ const fuzz::ScratchGuard& scratch() {
 bool sameValues(const GameSettings& a, const GameSettings& b) {
     return a.timeServerUrl == b.timeServerUrl && a.adAppId == b.adAppId && a.adAppKey == b.adAppKey &&
            a.adPlacementId == b.adPlacementId && a.urlGood == b.urlGood && a.urlQun == b.urlQun &&
+           a.debugPanel == b.debugPanel && a.debugCode == b.debugCode &&
            a.adFillDelay == b.adFillDelay && a.adVideoSeconds == b.adVideoSeconds;
 }
 

@@ -21,12 +21,21 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
+#include "lobby/GongaoBuild.h"
 #include "lobby/HondMgr.h"
+#include "lobby/IdleGoldBuild.h"
 #include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
 #include "tutorial/LobbyTeachBuild.h"
+#include "shop/SettingBuild.h"
+#include "lobby/ZhuzaoBuild.h"
+#include "shop/JobBuild.h"
+#include "shop/QianBuild.h"
+#include "shop/QiyBuild.h"
+#include "shop/ZhiyBuild.h"
+#include "shop/scoreBuild.h"
 
 
 namespace {
@@ -265,6 +274,7 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
+        idlegold::buildIdleGold(e, canvas, ui);
 
         engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
         tch->setSprite(GameData::uiPos_teachRing);
@@ -274,16 +284,16 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildHeroPage(e, canvas, ui, hd);
         ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
-        ui->setting = panel(e, canvas, "setting", "设置", ui, &UISetting::minorChaSetting, false);
-        ui->renwu = panel(e, canvas, "renwu", "任务", ui, &UISetting::minorChaRenwu, false);
-        ui->chengjiu = panel(e, canvas, "chengjiu", "成就", ui, &UISetting::minorChaChej, false);
+        ui->setting = buildSettingPanel(e, canvas, ui);
+        ui->renwu = buildJobPanel(e, canvas, ui);
+        ui->chengjiu = buildScorePanel(e, canvas, ui);
         ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
-        ui->zhuzao = panel(e, canvas, "zhuzao", "锻造", ui, &UISetting::minochaZhuzao, false);
+        ui->zhuzao = buildZhuzaoPanel(e, canvas, ui);
         ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
-        ui->qiyuan = panel(e, canvas, "qiyuan", "许愿", ui, &UISetting::minorChaQiyuan, false);
-        ui->qiandao = panel(e, canvas, "qiandao", "签到", ui, &UISetting::minochaQiandao, false);
-        ui->zhiyuan = panel(e, canvas, "zhiyuan", "补给", ui, &UISetting::minochaZhiy, false);
-        ui->gongao = panel(e, canvas, "gongao", "公告", ui, &UISetting::chaGongao, false);
+        ui->qiyuan = buildQiyPanel(e, canvas, ui);
+        ui->qiandao = buildQianPanel(e, canvas, ui);
+        ui->zhiyuan = buildZhiyPanel(e, canvas, ui);
+        ui->gongao = buildGongaoPanel(e, canvas, ui);
 
         buildMap(e, canvas, ui);
 
@@ -299,6 +309,7 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
+        idlegold::buildOffGold(e, canvas, ui);
 
         buildLobbyTeach(e, ui);
     });

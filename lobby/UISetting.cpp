@@ -75,7 +75,7 @@ void UISetting::update() {
     gpTimer += dt;
     if (gpTimer > 50) {
         gpTimer = 0;
-        reMakePao();
+        paoStep();
     }
     tmTitl += dt;
     if (tmTitl > 1) {
@@ -109,7 +109,8 @@ void setLabel(const engine::Ref<engine::GameObject>& holder, const std::string& 
 void setLock(const engine::Ref<engine::GameObject>& button, bool open) {
     if (!button) return;
     if (auto* b = button->getComponent<engine::Button>()) b->setInteractable(open);
-    if (open && button->transform()->childCount() > 1) button->transform()->getChild(1)->gameObject()->setActive(false);
+    // A reset save locks an open button again.
+    if (button->transform()->childCount() > 1) button->transform()->getChild(1)->gameObject()->setActive(!open);
 }
 
 }  // namespace

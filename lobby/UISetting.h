@@ -3,12 +3,13 @@
 // sequence, full-screen panels shown by position, the main menu and its
 // locks, the top bar, the fish pop-up, and the two chapter maps.
 // Files: UISetting.cpp (start, frame, top bar), UISetting_menu.cpp (menu and
-// close buttons), UISetting_map.cpp (level map), UISetting_later.cpp (steps of
-// the idle gold and hero page that arrive with their screens).
+// close buttons), UISetting_map.cpp (level map), UISetting_idle.cpp (idle gold),
+// UISetting_later.cpp (steps of the hero page that arrive with its screen).
 #include <string>
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/goodData.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -63,9 +64,35 @@ public:
     GameData::Btn_now_show btn_now = GameData::Btn_now_show::zhuangbei;
     float tmTitl = 0;
 
-    // Idle gold (its steps arrive with the idle-gold screen).
+    // ---- Idle gold (UISetting_idle.cpp) ----
+    ObjRef goldPage, guaGold, uiOffgold, btnOffVedio;
+    engine::Ref<engine::Text> guahour, guamini, guasecond, txOffgold, txOffZuan, txOffOher;
+    engine::Ref<engine::Image> logoOher;
+    int num_hour = 0, num_mini = 0, num_second = 0;
     bool ifTimeGo = false;
+    float guaTimer = 0;
     float gpTimer = 0;
+    std::vector<int> lsPao;
+    // The offline pop-up waits for its collect or its video (each pays once).
+    bool offOpen = false;
+    // Coins of the doubled burst still flying.
+    int doubleInFlight = 0;
+    void creatPao(int gold);
+    void udTimeSemp(int gold);
+    void getOffGold();
+    void clVedioOffgold();
+    void rewardOffDouble();
+    void getGood(const goodData& gd);
+    void tchOffgoldShow();
+    void showPaoRate();
+    // The 50-second step of the frame.
+    void paoStep();
+    // A coin of the burst at a point of the coin area; an arrived coin's pay.
+    void makeCoin(engine::Vec3 at, int price, bool doubled);
+    void coinArrived(int price, bool doubled);
+    void burstAll(bool doubled);
+    // paoPer, put back to 1 when it is not a finite positive number.
+    float paoMultiplier();
 
     // Level map, chapter 1 / chapter 2.
     ObjRef scrol_sc1, scrol_sc2;
@@ -145,6 +172,16 @@ public:
     void upAllLogo();
     void reRangeBtn();
 
+    // ---- Developer test handlers (UISetting_dev.cpp; reached from tests only) ----
+    // Fills a short card line-up with cards 1, 2, 3 and 12.
+    void ATst();
+    // Stores gold and diamonds again under fresh masks.
+    void ATst1();
+    // Gold and diamonds to 0.
+    void ATst2();
+    // Logs the knight's derived life and attack.
+    void testT1();
+
     // Panel placement: world position for the full-screen panels, parent
     // coordinates for the hero page's inner pop-ups.
     void showPanel(const ObjRef& panel);
@@ -159,6 +196,9 @@ private:
     engine::Routine delInit();
     engine::Routine delayShowUI();
     engine::Routine delShowOffgold();
+    engine::Routine delRewardGold();
+    void showOffPopUp(int gold, int zuan, int shards);
+    void setClock(long long seconds);
     void playSound(int number);
     HondMgr* badges() const;
     void openWarConfig();

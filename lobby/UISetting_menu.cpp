@@ -1,8 +1,7 @@
 // Main-menu and close buttons, the fish pop-up, the reset redraw and the
 // small entry points of the lobby frame. Screens that are not in the game
-// yet (shop, tasks, achievements, cards, forge, sign-in, challenges, wishing,
-// reward track) only get their panel placed; their set-up calls join here
-// with them.
+// yet (shop, tasks, cards, forge, challenges) only get their panel placed;
+// their set-up calls join here with them.
 #include <string>
 
 #include "core/CommonSet.h"
@@ -14,6 +13,12 @@
 #include "engine/Tween.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
+#include "lobby/ZhuzaoMgr.h"
+#include "shop/JobMgr.h"
+#include "shop/QianMgr.h"
+#include "shop/QiyMgr.h"
+#include "shop/ZhiyMgr.h"
+#include "shop/scoreMgr.h"
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -56,12 +61,14 @@ void UISetting::mainRenwuClick() {
     SingtonData::getInstance()->reRankJobDt();
     chaAllUi();
     showPanel(renwu);
+    if (JobMgr* j = renwu ? renwu->getComponent<JobMgr>() : nullptr) j->doInit();
     playSound(25);
 }
 
 void UISetting::mainCheJiuClick() {
     chaAllUi();
     showPanel(chengjiu);
+    if (auto* m = chengjiu ? chengjiu->getComponent<scoreMgr>() : nullptr) m->doInit();
     playSound(25);
 }
 
@@ -74,12 +81,14 @@ void UISetting::mainKapaiClick() {
 void UISetting::mainZhuzaoClick() {
     chaAllUi();
     showPanel(zhuzao);
+    if (ZhuzaoMgr* z = zhuzao ? zhuzao->getComponent<ZhuzaoMgr>() : nullptr) z->initStart();
     playSound(25);
 }
 
 void UISetting::mainQiandaoClick() {
     chaAllUi();
     showPanel(qiandao);
+    if (auto* m = qiandao ? qiandao->getComponent<QianMgr>() : nullptr) m->doInit();
     playSound(25);
 }
 
@@ -92,12 +101,17 @@ void UISetting::mainTiaozhClick() {
 void UISetting::mainQiyuanClick() {
     chaAllUi();
     showPanel(qiyuan);
+    if (auto* m = qiyuan ? qiyuan->getComponent<QiyMgr>() : nullptr) {
+        m->doInit();
+        m->chekTch();
+    }
     playSound(25);
 }
 
 void UISetting::mainZhiyClick() {
     chaAllUi();
     showPanel(zhiyuan);
+    if (auto* m = zhiyuan ? zhiyuan->getComponent<ZhiyMgr>() : nullptr) m->doInit();
     playSound(25);
 }
 
@@ -132,16 +146,19 @@ void UISetting::minorChaSetting() {
 
 void UISetting::minorChaRenwu() {
     hidePanel(renwu);
+    if (JobMgr* j = renwu ? renwu->getComponent<JobMgr>() : nullptr) j->doInit();
     playSound(26);
 }
 
 void UISetting::minorChaChej() {
     hidePanel(chengjiu);
+    if (auto* m = chengjiu ? chengjiu->getComponent<scoreMgr>() : nullptr) m->doInit();
     playSound(26);
 }
 
 void UISetting::minochaZhuzao() {
     hidePanel(zhuzao);
+    if (ZhuzaoMgr* z = zhuzao ? zhuzao->getComponent<ZhuzaoMgr>() : nullptr) z->doShutDown();
     playSound(26);
 }
 
@@ -207,6 +224,11 @@ void UISetting::DoByReset() {
     upAllLogo();
     updateTitle();
     showUI_rd();
+    // The reset save's menu locks and progress.
+    setMenuLocks();
+    setProgressLabels();
+    showPaoRate();
+    // Joined by its screen: the card list (CardMgr::resetDatShow on "Canvas/kapai").
 }
 
 void UISetting::upHondHero() {

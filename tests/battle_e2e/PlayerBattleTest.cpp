@@ -157,6 +157,17 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
         m->skill_1_lv = m->skill_2_lv = m->skill_3_lv = std::min(7, 1 + stage / 10);
         sd->hesuanHero(kind);
     }
+    if (round == 35) {
+        // Against the driller boss the hand takes the wall (its rings are shots)
+        // and the storm (it is only above ground for a few seconds), and the
+        // heroes step back from the reapers' blows.
+        guard = true;
+        sv.lsHandCardCfg = {1, 15, 12};
+        for (int id : sv.lsHandCardCfg) {
+            sd->sCardObj(id)->lv = std::min(7, 1 + stage / 10);
+            sd->setCardIns(id, sd->sCardObj(id)->lv);
+        }
+    }
     sd->ifGameNew = true;
     // What the pre-battle panel opens on chapter 2: every circle of the crystal.
     sd->lockZhen1 = sd->lockZhen2 = sd->lockZhen3 = sd->lockZhen4 = false;
@@ -171,13 +182,18 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     EXPECT_GE(upgrades, 1) << "the crystal was raised with spare coins";
     EXPECT_GT(crystal()->sj_life_now, 0);
     EXPECT_EQ(sv.unlock_sc2_lv1, round);
+    if (guard) {
+        EXPECT_GE(walls, 1);
+        EXPECT_GE(storms, 1);
+        EXPECT_GE(dodges, 1);
+        EXPECT_EQ(driller(), nullptr);
+    }
 }
 
-// Every level of the chapter but the driller boss's 2-35, with each melee hero
-// leading a third of them and drillers and laser drillers in the waves of the
-// second half. On 2-35 the boss keeps most of its life while its spiders and
-// volleys take the crystal's eleven lives.
-INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::Range(1, 35));
+// Every level of the chapter, with each melee hero leading a third of them and
+// drillers and laser drillers in the waves of the second half, the driller
+// boss's 2-35 last.
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::Range(1, 36));
 
 // Levels with the underground kinds, the driller boss's level among them, played
 // with the crystal's kill shot on whatever stands near: every driller, laser

@@ -3,6 +3,7 @@
 // touch: the crystal, its summon and tower circles, the hands' cards and the
 // field, the perk cards and the hero bar's skill buttons.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/GuaiBase.h"
 #include "combat/MonsterTemplates.h"
+#include "combat/csk_qiang.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/SavedHeroMsg.h"
@@ -225,9 +227,88 @@ protected:
         if (sd->zhaoGold < gold || (free && !sd->mysaveData.ifFst_zhao)) ++placed;
     }
 
+    // Plays the hand's card `id` at a field point when it is in the hand and the coins allow it.
+    bool playCard(int id, engine::Vec3 where) {
+        UIManager* u = ui();
+        const int ids[] = {u->CardID_1, u->CardID_2, u->CardID_3};
+        CardDatObj* c = sd->card_Obj(id);
+        for (int k = 0; k < 3; ++k) {
+            if (ids[k] != id || !c || sd->zhaoGold < c->cost) continue;
+            const int gold = sd->zhaoGold;
+            tapUi("Canvas/PanelCard3/card" + std::to_string(k + 1));
+            stepFrames(8);
+            if (!u->ifClickCard) return false;
+            tapWorld(where);
+            stepFrames(1);
+            return sd->zhaoGold < gold;
+        }
+        return false;
+    }
+
+    // The driller boss while it lives, surfaced or not.
+    GuaiBase* driller() {
+        for (const auto& g : spm()->guaiStructList) {
+            auto* gb = g.obj.get() ? g.obj.get()->getComponent<GuaiBase>() : nullptr;
+            if (gb && !gb->dead && g.guiaType == static_cast<int>(GameData::GuaiType::BossZuandi)) return gb;
+        }
+        return nullptr;
+    }
+
+    // The boss above ground: a wall before the crystal against its rings, a
+    // storm on it and the heroes sent at it.
+    void fightBoss(double t) {
+        GuaiBase* boss = driller();
+        if (!boss || boss->ifDown) return;
+        const engine::Vec3 at = boss->transform()->position();
+        if (engine().findObjectsOfType<csk_qiang>().empty() &&
+            playCard(15, crystal()->transform()->position() + engine::Vec3{0.9f, 0, 0}))
+            ++walls;
+        if (playCard(12, at)) ++storms;
+        if (t < nextBossHunt) return;
+        nextBossHunt = t + 1;
+        for (int slot : {1, 3}) {
+            const H h = sd->ls_hero_WtOn[static_cast<std::size_t>(slot - 1)];
+            if (h == H::Nobody || !online(h)) continue;
+            tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+            stepFrames(1);
+            tapWorld(at + engine::Vec3{-1.0f, 0, 0});
+        }
+    }
+
+    // A reaper come up beside a hero of the bar: the hero steps back out of the
+    // reaper's reach before the blow lands (it only hits what stands in front).
+    void dodgeReaper() {
+        using S = GameData::GuaiState;
+        for (const auto& g : spm()->guaiStructList) {
+            auto* gb = g.obj.get() ? g.obj.get()->getComponent<GuaiBase>() : nullptr;
+            if (!gb || gb->dead || g.guiaType != static_cast<int>(GameData::GuaiType::Sishen)) continue;
+            if (gb->_state != S::sishenOn && gb->_state != S::WT_shOn && gb->_state != S::sishenAtk &&
+                !(gb->_state == S::WT_shAtk && gb->kaAtkTimer >= 0))
+                continue;
+            engine::GameObject* target = gb->lockHero.get();
+            const engine::Vec3 r = gb->transform()->position();
+            for (int slot = 1; slot <= 3 && target; ++slot) {
+                const H h = sd->ls_hero_WtOn[static_cast<std::size_t>(slot - 1)];
+                HeroBase* hb = h == H::Nobody ? nullptr : CommonSet::getHero(h, CommonSet::GetHeroTag(h));
+                if (!hb || hb->gameObject() != target || !hb->isOnline) continue;
+                const engine::Vec3 p = target->transform()->position();
+                if (p.x < r.x - 1.7f || std::abs(p.y - r.y) > 0.9f) continue;  // already out of reach
+                if (hb->_state == GameData::QishiState::SeletGo && hb->TogoThere.x < r.x - 1.7f) continue;
+                tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+                tapWorld({std::max(r.x - 2.5f, sd->warRect.x1 + 0.5f), p.y, p.z});
+                ++dodges;
+            }
+        }
+    }
+
     // Taps a hero's main-skill button when the energy allows it.
     void castSkill(int slot, int& counter) {
         if (sd->douNum < 30) return;
+        // On the boss's level the energy waits for the boss to surface.
+        if (guard && sd->nowWave == sd->allWave) {
+            GuaiBase* boss = driller();
+            if (boss && boss->ifDown) return;
+        }
         const int energy = sd->douNum;
         tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot) + "/skill");
         if (sd->douNum == energy - 30) ++counter;
@@ -246,6 +327,7 @@ protected:
             if (extra) extra();
             if (scripted) {
                 summonMage();
+                if (guard) fightBoss(t);
                 if (build) buildCrystal();
                 if (online(H::Qishi) && online(H::Fashi)) bothOnline = true;
                 if (online(sd->ls_hero_WtOn[0]) && online(H::Fashi)) leadAndMage = true;
@@ -270,8 +352,10 @@ protected:
                     }
                 }
             }
-            for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f)
+            for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f) {
                 stepFrames(1);
+                if (scripted && guard) dodgeReaper();
+            }
             maxWave = std::max(maxWave, sd->nowWave);
             t += 0.5;
         }
@@ -312,6 +396,11 @@ protected:
     double nextHunt = 0;
     double nextThirdHunt = 2;
     int thirdSkills = 0;
+    bool guard = false;  // the boss level: wall, storm, heroes sent at the boss and back from reapers
+    double nextBossHunt = 0;
+    int walls = 0;
+    int dodges = 0;
+    int storms = 0;
     bool summonTapped = false;
     double elapsed = 0;
     int maxWave = 0;

@@ -28,12 +28,14 @@ TEST_F(SettingsTest, TheFirstStartWritesTheDefaults) {
     ASSERT_TRUE(text);
     const auto j = nlohmann::json::parse(*text);
     for (const char* key : {"timeServerUrl", "adAppId", "adAppKey", "adPlacementId", "urlGood", "urlQun",
-                            "adFillDelay", "adVideoSeconds"})
+                            "debugPanel", "debugCode", "adFillDelay", "adVideoSeconds"})
         EXPECT_TRUE(j.contains(key)) << key;
     EXPECT_EQ(j.at("timeServerUrl"), s.timeServerUrl);
     EXPECT_EQ(s.urlGood, GameData::urlGood);
     EXPECT_EQ(s.urlQun, GameData::urlQun);
     EXPECT_TRUE(s.adAppKey.empty());  // no account key is built in
+    EXPECT_FALSE(s.debugPanel);       // the debug panel stays hidden
+    EXPECT_EQ(s.debugCode, "471026");
     EXPECT_FALSE(s.adAccountLooksValid());
 }
 
@@ -71,6 +73,28 @@ TEST_F(SettingsTest, ABrokenFileIsLeftAloneAndWrongTypesKeepTheirDefaults) {
         EXPECT_DOUBLE_EQ(s.adVideoSeconds, defaults.adVideoSeconds);
         EXPECT_GE(s.adFillDelay, 0);
         EXPECT_EQ(dataFile("settings.json"), std::string(c.text));
+    }
+}
+
+TEST_F(SettingsTest, TheDebugSwitchMustBeTrueOrFalseAndTheCodeSixDigits) {
+    const struct {
+        const char* text;
+        bool panel;
+        const char* code;
+    } cases[] = {
+        {R"({"debugPanel": true, "debugCode": "000123"})", true, "000123"},
+        {R"({"debugPanel": "yes", "debugCode": "12345"})", false, "471026"},
+        {R"({"debugPanel": 1, "debugCode": "1234567"})", false, "471026"},
+        {R"({"debugCode": "12a456"})", false, "471026"},
+        {R"({"debugCode": ""})", false, "471026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(c.text);
+        GameSettings s;
+        s.load(engine().storage());
+        EXPECT_EQ(s.debugPanel, c.panel);
+        EXPECT_EQ(s.debugCode, c.code);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
+#include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -123,6 +124,66 @@ TEST_P(Overlap, LobbyMapAndPreBattlePanel) {
     tapUi("Canvas/warCfg/btnRewd");
     stepFrames(5);
     expectClear("Canvas/warCfg");
+}
+
+TEST_P(Overlap, SettingsAndNoticePanels) {
+    sd->mysaveData.unlock_sc1_lv1 = 24;  // the rating prompt shows
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    tapUi("Canvas/menu/btnSetting");
+    stepFrames(30);
+    // The pop-ups cover the panel on purpose: each is checked on its own.
+    const char* pops[] = {"saygood", "confirm", "maker", "agreeTxt", "yinsiTxt"};
+    engine::Transform* setting = object("Canvas/setting")->transform();
+    for (const char* p : pops) setting->find(p)->gameObject()->setActive(false);
+    expectClear("Canvas/setting");
+    for (const char* p : pops) {
+        engine::GameObject* pop = setting->find(p)->gameObject();
+        pop->setActive(true);
+        stepFrames(1);
+        expectClear(std::string("Canvas/setting/") + p);
+        pop->setActive(false);
+    }
+    tapUi("Canvas/menu/btnGongao");
+    stepFrames(5);
+    expectClear("Canvas/gongao");
+}
+
+TEST_P(Overlap, ForgeTasksAndOfflineGold) {
+    sd->mysaveData.unlock_sc1_lv1 = 5;
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    tapUi("Canvas/menu/btnZhuzao");
+    stepFrames(5);
+    expectClear("Canvas/zhuzao");
+    tapUi("Canvas/zhuzao/recipe/logoZao");
+    stepFrames(30);
+    expectClear("Canvas/zhuzao/equipShow");
+    tapUi("Canvas/zhuzao/btnClose");
+    tapUi("Canvas/menu/btnRenwu");
+    stepFrames(5);
+    expectClear("Canvas/renwu");
+    tapUi("Canvas/renwu/btnClose");
+    lobby()->tchOffgoldShow();
+    stepFrames(30);
+    expectClear("Canvas/uiOffgold");
+}
+
+// The daily screens: reward track, sign-in, achievements, wishing.
+TEST_P(Overlap, DailyScreens) {
+    loadScene(kLobbySceneName);
+    gomore::Instance->netTime = engine::DateTime(2026, 12, 18, 9, 30, 0);
+    stepFrames(5);
+    const std::pair<void (UISetting::*)(), const char*> screens[] = {
+        {&UISetting::mainZhiyClick, "Canvas/zhiyuan"},
+        {&UISetting::mainQiandaoClick, "Canvas/qiandao"},
+        {&UISetting::mainCheJiuClick, "Canvas/chengjiu"},
+        {&UISetting::mainQiyuanClick, "Canvas/qiyuan"}};
+    for (const auto& [open, path] : screens) {
+        (lobby()->*open)();
+        stepFrames(5);
+        expectClear(path);
+    }
 }
 
 TEST_P(Overlap, PerkCardsAndResultScreen) {

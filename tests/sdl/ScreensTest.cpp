@@ -147,6 +147,43 @@ TEST_P(MenuScreens, LoadingLobbyMapAndPreBattle) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, MenuScreens, ::testing::Values(1600, 1280));
 
+TEST_P(MenuScreens, SettingsAndNotice) {
+    engine().scenes().loadScene(kLobbySceneName);
+    ASSERT_TRUE(stepUntilScene(kLobbySceneName));
+    stepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/menu/btnSetting"));
+    stepFrames(10);
+    const Shot settings = shot("settings");
+    for (const char* b : {"MusicOn", "EffOn", "musicTitle", "effTitle", "btnReset", "btnAgree", "btnYinsi",
+                          "btnMaker", "btnClose"})
+        expectMarked(settings, std::string("Canvas/setting/") + b, 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/setting/btnReset"));
+    stepFrames(5);
+    const Shot confirm = shot("settings-reset");
+    for (const char* b : {"txt", "btnYes", "btnNo"}) expectMarked(confirm, std::string("Canvas/setting/confirm/") + b, 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/setting/confirm/btnNo"));
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/setting/btnMaker"));
+    stepFrames(30);
+    const Shot maker = shot("settings-maker");
+    for (const char* b : {"txt", "btnClose"}) expectMarked(maker, std::string("Canvas/setting/maker/") + b, 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/setting/maker/btnClose"));
+    // The rating prompt of a player past level 23.
+    sd->mysaveData.unlock_sc1_lv1 = 24;
+    engine().scenes().loadScene(kLobbySceneName);
+    ASSERT_TRUE(stepUntilScene(kLobbySceneName));
+    stepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/menu/btnSetting"));
+    stepFrames(30);
+    const Shot rate = shot("settings-rate");
+    for (const char* b : {"txt", "btnGo", "btnNext"}) expectMarked(rate, std::string("Canvas/setting/saygood/") + b, 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/setting/saygood/btnNext"));
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/setting/btnClose"));
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/menu/btnGongao"));
+    stepFrames(10);
+    const Shot notice = shot("notice");
+    expectMarked(notice, "Canvas/gongao/notice", 2000);
+}
+
 TEST_F(ScreensTest, BattleWithHeroesSoldiersMonstersThenPerksAndResult) {
     ASSERT_NO_FATAL_FAILURE(enterBattle(Mod::basic, 2));
     play(6);

@@ -1,0 +1,155 @@
+#include "shop/scoreMgr.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/CommonSet.h"
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RefUi.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "lobby/HondMgr.h"
+#include "shop/scoreBean.h"
+
+namespace {
+
+using HT = GameData::HeroType;
+
+// The nine heroes counted for unlocks and levels (the assassin is not).
+constexpr HT kNine[] = {HT::Qishi,    HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
+                        HT::Tiejuren, HT::Yuangu,   HT::Zhongjian, HT::Guiwu};
+constexpr HT kTen[] = {HT::Qishi,    HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
+                       HT::Tiejuren, HT::Yuangu,   HT::Zhongjian, HT::Cike,  HT::Guiwu};
+constexpr int kTopSkill = 7;
+constexpr int kTopRelic = 6;
+
+SingtonData* sd() { return SingtonData::getInstance(); }
+
+void resetAll(std::initializer_list<int> ids) {
+    for (int id : ids) sd()->upScoreDtO(id);
+}
+void advanceAll(std::initializer_list<int> ids) {
+    for (int id : ids) sd()->upScoreDt(id);
+}
+
+template <class Pred> void countHeroes(const HT* begin, const HT* end, std::initializer_list<int> ids, Pred pred) {
+    resetAll(ids);
+    for (const HT* h = begin; h != end; ++h)
+        if (const SavedHeroMsg* m = sd()->mysaveData.heroMsg(*h); m && pred(*m)) advanceAll(ids);
+}
+
+template <class Pred> void countCards(std::initializer_list<int> ids, Pred pred) {
+    resetAll(ids);
+    for (int id = 1; id <= 19; ++id)
+        if (const SavedCardMsg* c = sd()->mysaveData.cardMsg(id); c && pred(*c)) advanceAll(ids);
+}
+
+bool clearedLast(const std::vector<int>& levels, std::size_t last) {
+    return levels.size() >= last && levels[last - 1] == 2;
+}
+
+}  // namespace
+
+void scoreMgr::start() {
+    ifshowTan = false;
+    hideGet();
+    doInit();
+}
+
+void scoreMgr::doInit() {
+    ifshowTan = false;
+    if (sd()->mysaveData.lsScore.size() != 26) sd()->iniScoreDt();
+    upHerLock();
+    upCardLock();
+    upHerLv();
+    upHerSk();
+    upHerSts();
+    upCardLv();
+    upRoundlock();
+    rankAllBeans();
+}
+
+void scoreMgr::upHerLock() {
+    countHeroes(std::begin(kNine), std::end(kNine), {1, 2, 3}, [](const SavedHeroMsg& m) { return m.unLock; });
+}
+
+void scoreMgr::upCardLock() {
+    countCards({4, 5, 6}, [](const SavedCardMsg& c) { return c.lv > 0; });
+}
+
+void scoreMgr::upHerLv() {
+    countHeroes(std::begin(kNine), std::end(kNine), {7, 8}, [](const SavedHeroMsg& m) { return m.hero_lv >= 100; });
+}
+
+void scoreMgr::upHerSk() {
+    countHeroes(std::begin(kTen), std::end(kTen), {11, 12}, [](const SavedHeroMsg& m) {
+        return m.skill_1_lv == kTopSkill && m.skill_2_lv == kTopSkill && m.skill_3_lv == kTopSkill;
+    });
+}
+
+// Relics at their top level.
+void scoreMgr::upHerSts() {
+    countHeroes(std::begin(kTen), std::end(kTen), {13, 14},
+                [](const SavedHeroMsg& m) { return m.unLock && m.sts_lv >= kTopRelic; });
+}
+
+void scoreMgr::upCardLv() {
+    countCards({15, 16, 17}, [](const SavedCardMsg& c) { return c.lv >= 100; });
+}
+
+// Chapters passed on each difficulty: the whole normal chapter, the last level on hard and hell.
+void scoreMgr::upRoundlock() {
+    const SaveData& s = sd()->mysaveData;
+    const bool done[6] = {s.ifPassCom_1,
+                          s.ifPassCom_2,
+                          clearedLast(s.unlock_sc1_lv2, 25),
+                          clearedLast(s.unlock_sc2_lv2, 35),
+                          clearedLast(s.unlock_sc1_lv3, 25),
+                          clearedLast(s.unlock_sc2_lv3, 35)};
+    for (int i = 0; i < 6; ++i) {
+        sd()->upScoreDtO(18 + i);
+        if (done[i]) sd()->upScoreDt(18 + i);
+    }
+}
+
+void scoreMgr::rankAllBeans() {
+    const auto& ls = sd()->mysaveData.lsScore;
+    for (std::size_t k = 0; k < lsBeans.size() && k < ls.size(); ++k) {
+        scoreBean* b = lsBeans[k].get();
+        if (b == nullptr) continue;
+        b->initByData(ls[k]);
+    }
+    if (HondMgr* hd = hongMgr ? hongMgr->getComponent<HondMgr>() : nullptr) hd->setBtnTan(9, ifshowTan);
+}
+
+void scoreMgr::showGetUI(int zuan) {
+    if (!showGet) return;
+    showGet->setActive(true);
+    engine::Transform* t = showGet->transform();
+    t->setLocalScale({1, 1, 1});
+    engine::tween::punchScale(t, {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+    if (drop1) {
+        if (auto* txt = drop1->transform()->find("Text"); txt)
+            if (auto* tx = txt->gameObject()->getComponent<engine::Text>()) tx->setText("x" + std::to_string(zuan));
+        drop1->setActive(false);
+    }
+    stopRoutine("drop");
+    startRoutine("drop", delayDrop());
+}
+
+void scoreMgr::hideGet() { engine::setShown(showGet, false); }
+
+engine::Routine scoreMgr::delayDrop() {
+    co_await engine::wait::seconds(0.2);
+    if (!drop1) co_return;
+    drop1->setActive(true);
+    engine::Transform* t = drop1->transform();
+    t->setLocalScale({0.8f, 0.8f, 0.8f});
+    engine::tween::punchScale(t, {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+}

@@ -18,7 +18,9 @@
 #include "tutorial/PanelTchNe55.h"
 #include "tutorial/TeachCfgCard.h"
 #include "tutorial/TeachCfgHero.h"
+#include "tutorial/TchQiyuan.h"
 #include "tutorial/TeachKit.h"
+#include "shop/QiyMgr.h"
 
 namespace {
 
@@ -133,14 +135,29 @@ PanelNe4_1* recruitStart(K& k, UISetting* ui, WarConfig* wc, GameObject* panel) 
     return p;
 }
 
+// The one-time tip of the wishing screen: the goddess speaks; the ring sits on the
+// help button.
+void wishTip(K& k, UISetting* ui) {
+    GameObject* screen = ui->qiyuan.get();
+    auto* mgr = screen ? screen->getComponent<QiyMgr>() : nullptr;
+    GameObject* go = mgr ? mgr->tchQy.get() : nullptr;
+    if (!go) return;
+    auto* p = K::comp<TchQiyuan>(go);
+    p->qiyuan = screen;
+    k.surface(go, [p] { p->clCha(); }, true);
+    p->texShow = k.speech(go, "box", {0, 60}, "女神", {0.85f, 0.55f, 0.75f, 1});
+    k.pointer(go, "quan", {180, -250}, {260, 90}, [p] { p->clQuan(); });
+}
+
 }  // namespace
 
 void buildLobbyTeach(engine::Engine& e, UISetting* ui) {
-    if (!ui || !ui->warCfg) return;
-    GameObject* panel = ui->warCfg.get();
-    auto* wc = panel->getComponent<WarConfig>();
-    if (!wc) return;
+    if (!ui) return;
     K k{e};
+    wishTip(k, ui);
+    GameObject* panel = ui->warCfg.get();
+    auto* wc = panel ? panel->getComponent<WarConfig>() : nullptr;
+    if (!wc) return;
     slotLesson(k, wc, panel);
     buildingLesson(k, wc, panel);
     recruitStart(k, ui, wc, panel);

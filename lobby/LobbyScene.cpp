@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
 #include "lobby/GongaoBuild.h"
+#include "lobby/HeroPageBuild.h"
 #include "lobby/HondMgr.h"
 #include "lobby/IdleGoldBuild.h"
 #include "lobby/LobbyUi.h"
@@ -198,58 +199,6 @@ void buildMap(Engine& e, GameObject* canvas, UISetting* ui) {
     ui->jiemian = map;
     back->gameObject()->setActive(false);
     map->setActive(false);
-}
-
-void buildHeroPage(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
-    GameObject* hero = panel(e, canvas, "hero", "英雄", ui, &UISetting::minorChaHero);
-    // The page's upgrades and equipment are still to come: it says so under its lists.
-    label(e, hero, "notOpen", kNotOpen, 24, {0, -330}, {600, 40});
-    GameObject* list = node(e, hero, "heroList", {-480, 0}, {200, 600});
-    const auto& order = HondMgr::heroOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        engine::Image* logo = image(e, list, "logo" + std::to_string(i + 1),
-                                    {0, 250 - static_cast<float>(i) * 56}, {180, 50}, kButton, true);
-        hd->lsHeroHd.emplace_back(dot(e, logo->gameObject(), "hd", {80, 18}));
-        hd->lsHeroGet.emplace_back(dot(e, logo->gameObject(), "get", {-80, 18}));
-    }
-    GameObject* tabs = node(e, hero, "tabs", {300, 260}, {600, 80});
-    const char* tabNames[] = {"tabEquip", "tabSkill", "tabSts"};
-    GameObject* tab[3];
-    const char* tabPictures[] = {"界面/英雄/装备", "界面/英雄/技能", "界面/英雄/圣物"};
-    for (int i = 0; i < 3; ++i)
-        tab[i] = dress(image(e, tabs, tabNames[i], {static_cast<float>(i - 1) * 180, 0}, {160, 60}, kButton, true)
-                           ->gameObject(),
-                       tabPictures[i]);
-    hd->herEqHd = dot(e, tab[0], "hd", {70, 24});
-    hd->herEqHds = dot(e, tab[0], "hds", {70, 24});
-    hd->herSkHd = dot(e, tab[1], "hd", {70, 24});
-    hd->herSkHds = dot(e, tab[1], "hds", {70, 24});
-    hd->herStHd = dot(e, tab[2], "hd", {70, 24});
-    hd->herStHds = dot(e, tab[2], "hds", {70, 24});
-    GameObject* up = dress(image(e, hero, "btnUp", {0, -280}, {200, 70}, kButton, true)->gameObject(), "界面/英雄/升级");
-    hd->herUpLkHd = dot(e, up, "hd", {90, 30});
-    GameObject* slots = node(e, hero, "slots", {0, 0}, {400, 120});
-    const char* slotNames[] = {"wq", "fj", "sp"};
-    GameObject* slot[3];
-    const char* slotPictures[] = {"界面/英雄/武器", "界面/英雄/防具", "界面/英雄/饰品"};
-    for (int i = 0; i < 3; ++i)
-        slot[i] = dress(image(e, slots, slotNames[i], {static_cast<float>(i - 1) * 130, 0}, {110, 110}, kButton, true)
-                            ->gameObject(),
-                        slotPictures[i]);
-    hd->herWqHd = dot(e, slot[0], "hd", {48, 48});
-    hd->herFjHd = dot(e, slot[1], "hd", {48, 48});
-    hd->herSpHd = dot(e, slot[2], "hd", {48, 48});
-
-    ui->eq_info = image(e, hero, "eq_info", {0, 0}, {500, 400}, kPanel, true)->gameObject();
-    ui->eqPool = image(e, hero, "eqPool", {0, 0}, {700, 400}, kPanel, true)->gameObject();
-    ui->eqIns1 = image(e, hero, "eqIns1", {-200, 0}, {360, 400}, kPanel, true)->gameObject();
-    ui->eqIns2 = image(e, hero, "eqIns2", {200, 0}, {360, 400}, kPanel, true)->gameObject();
-    ui->upJieShow = image(e, hero, "upJieShow", {0, 0}, {600, 400}, kPanel, true)->gameObject();
-    engine::Image* tch2 = image(e, hero, "tchNe3_2", {0, -200}, {80, 80}, {1, 0.85f, 0.2f, 0.9f});
-    tch2->setSprite(GameData::uiPos_teachRing);
-    ui->tchNe3_2 = tch2->gameObject();
-    ui->tchNe3_2->setActive(false);
-    ui->hero = hero;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ void UISetting::start() {
     // 2. The knight on the equipment tab.
     selheroType = GameData::HeroType::Qishi;
     btn_now = GameData::Btn_now_show::zhuangbei;
+    // 3 and 6 (places). The hero page's inner parts and tab buttons.
+    recordHeroPlaces();
     // 4. The on-screen and off-screen points.
     onlinePos_hero = transform()->position();
     offlinePos_hero = {-2100, 2100, 0};

@@ -4,7 +4,8 @@
 // locks, the top bar, the fish pop-up, and the two chapter maps.
 // Files: UISetting.cpp (start, frame, top bar), UISetting_menu.cpp (menu and
 // close buttons), UISetting_map.cpp (level map), UISetting_idle.cpp (idle gold),
-// UISetting_later.cpp (steps of the hero page that arrive with its screen).
+// UISetting_hero.cpp (hero page: middle column, tabs, statistics, relic) and
+// UISetting_equip.cpp (its equipment panel).
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Image;
 class Text;
 }  // namespace engine
 class AudioManager;
+class EquipShow;
+class EquipHuan;
+class heroSkillMgr;
 class SingtonData;
 class UiTools;
 class HondMgr;
@@ -164,13 +168,92 @@ public:
     void showUI_rd();
     void adapPos();
 
-    // ---- Idle gold and hero page (UISetting_later.cpp) ----
+    // ---- Idle gold (UISetting_idle.cpp) ----
     void handPaoTime();
     void reMakePao();
     void upPaoTimer();
+
+    // ---- Hero page (UISetting_hero.cpp) ----
+    // List buttons and portraits, by hero kind (HondMgr::heroOrder order).
+    std::vector<ObjRef> lsHeroBtn;
+    std::vector<engine::Ref<engine::Image>> lslogoNorm;
+    std::vector<ObjRef> lsModel;  // one model per hero, in list order
+    ObjRef model_qishi, model_dilong, model_tianl, model_tiejuren, model_guiwu, model_yuangu, model_cike,
+        model_jujishou, model_fashi, model_zhongj;
+    std::vector<engine::Ref<engine::Image>> lsStar;
+    engine::Ref<engine::Text> mid_level, mid_name, mid_btn_text, mid_card_t1, mid_card_t2;
+    engine::Ref<engine::Image> mid_card_logo, mid_card_per;
+    ObjRef mid_btn_price, mid_card_show, mid_btn;
+    ObjRef zb, zb_s, sk, sk_s, sts, sts_s;
+    ObjRef heroIns, heroEquips, heroSkills, heroSTs;
+    engine::Ref<engine::Text> life_Tx, gong_Tx, gong_type, baoji_Tx, wufang_Tx, mofang_Tx, shanbi_Tx, hpAdd_Tx,
+        gongAdd_Tx, wfAdd_Tx, mfAdd_Tx;
+    ObjRef upEffObj, buzu_gold, buzu_card;
+    engine::Ref<engine::Text> gongTxt;
+    std::vector<engine::Ref<engine::Text>> lsInsObef, lsInsOAft;
+    std::vector<int> lsInsBef, lsInsAfter;
+    engine::Ref<engine::Image> sts_logo;
+    engine::Ref<engine::Text> sts_show, sts_price, stsLock, stsAll, stsNeed;
+    ObjRef sts_BtnUp, stsCom, stsSure, btnSure, upQuan1;
+    std::vector<engine::Ref<engine::Image>> lsStsQuan;
+    int upPriceSts = 0;
+    // Recorded on-screen places of the tab buttons and tab contents.
+    engine::Vec3 posZb, posSk, posSts, posIns, posEquips, posSkills, posSTs, posEqInfo;
+    engine::Ref<heroSkillMgr> skillMgr;
+
     void doByHero();
+    void doByHero(GameData::HeroType ht);
+    void doByHero_mid(GameData::HeroType ht);
+    void doBySelect(GameData::Btn_now_show tab, GameData::HeroType ht);
     void upAllLogo();
+    void upLogo(GameData::HeroType ht);
     void reRangeBtn();
+    void reRangeBtn(GameData::Btn_now_show tab);
+    void hideAllHero();
+    void showThisHero(GameData::HeroType ht);
+    void showHow(int stars);
+    void heroBtnClick(GameData::HeroType ht);
+    void herBtn_zhuangbClick();
+    void herBtn_skillClick();
+    void herBtn_stsClick();
+    void up_btn_hero();
+    void resetIns(GameData::HeroType ht);
+    void resetSts(GameData::HeroType ht);
+    void clUpSts();
+    void clUpSure();
+    void clUpSVideo();
+    void showUpJie();
+    void showUpEff();
+    // Records the on-screen places of the page's inner parts (lobby start).
+    void recordHeroPlaces();
+
+    // ---- Equipment panel (UISetting_equip.cpp) ----
+    int id_wq = 0, id_fj = 0, id_ship = 0;
+    GameData::EquipType selEqType = GameData::EquipType::wuqi;
+    int selEqID = 0;
+    bool ifDelSelf = false;
+    std::vector<int> lsEqIds;
+    engine::Ref<engine::Image> eqObj_jian, eqObj_kai, eqObj_jie;
+    std::vector<ObjRef> lsEqShow;
+    engine::Vec3 eqInsPos1, eqInsPos2;
+
+    void resetEquips(GameData::HeroType ht);
+    void bclWqBtn();
+    void bclFjBtn();
+    void bclShipBtn();
+    void aClPoolPos(int pos);
+    void aClChuan(int id);
+    void aClHuan(int id);
+    void aClTihuan(int id);
+    void aClTuoxia(int id);
+    void AonekeyChuan();
+    void AonekeyTuo();
+    void AreMakeEq();
+    void infoEq_btn_jian();
+    void infoEq_btn_kai();
+    void infoEq_btn_jie();
+    void setLsByID(int id);
+    void showEqByLs();
 
     // ---- Developer test handlers (UISetting_dev.cpp; reached from tests only) ----
     // Fills a short card line-up with cards 1, 2, 3 and 12.
@@ -201,6 +284,16 @@ private:
     void setClock(long long seconds);
     void playSound(int number);
     HondMgr* badges() const;
+    // Hero page helpers.
+    static bool magicHero(GameData::HeroType ht);
+    void showNotice(const ObjRef& notice);
+    void selectTab(GameData::Btn_now_show tab);
+    void closeEquipPopups();
+    void slotTap(GameData::EquipType kind, int worn);
+    int& wornId(GameData::EquipType kind);
+    void setSlot(GameData::EquipType kind, int id);
+    EquipShow* detailPopup() const;
+    EquipHuan* comparePopup() const;
     void openWarConfig();
     void drawChapter(int chapter);
 };

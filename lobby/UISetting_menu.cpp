@@ -41,7 +41,14 @@ void UISetting::mainHeroClick() {
     showPanel(hero);
     selheroType = GameData::HeroType::Qishi;
     btn_now = GameData::Btn_now_show::zhuangbei;
-    doByHero();
+    closeEquipPopups();
+    hideAllHero();
+    showThisHero(selheroType);
+    reRangeBtn(btn_now);
+    doByHero_mid(selheroType);
+    doBySelect(btn_now, selheroType);
+    resetIns(selheroType);
+    doInitHero();
     playSound(25);
 }
 

@@ -126,6 +126,24 @@ TEST_P(Overlap, LobbyMapAndPreBattlePanel) {
     expectClear("Canvas/warCfg");
 }
 
+TEST_P(Overlap, HeroPageTabsAndStockList) {
+    for (int id : {1, 3, 35, 52}) sd->mysaveData.lsEquip[std::size_t(id - 1)] = 2;
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    lobby()->mainHeroClick();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+    lobby()->bclWqBtn();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+    lobby()->herBtn_skillClick();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+    lobby()->herBtn_stsClick();
+    stepFrames(5);
+    expectClear("Canvas/hero");
+}
+
 TEST_P(Overlap, SettingsAndNoticePanels) {
     sd->mysaveData.unlock_sc1_lv1 = 24;  // the rating prompt shows
     loadScene(kLobbySceneName);

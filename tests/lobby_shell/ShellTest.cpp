@@ -114,7 +114,7 @@ TEST_F(LobbyTest, MenuButtonsShowTheirPanelAndCloseButtonsHideIt) {
 // Screens that are still to come say so in words when their button opens them.
 TEST_F(LobbyTest, ScreensStillToComeSaySoWhenOpened) {
     openLobby();
-    for (const char* name : {"hero", "shop", "kapai", "tiaozhan"}) {
+    for (const char* name : {"shop", "kapai", "tiaozhan"}) {
         SCOPED_TRACE(name);
         engine::GameObject* note = engine().find(std::string("Canvas/") + name + "/notOpen");
         ASSERT_NE(note, nullptr);

@@ -145,6 +145,30 @@ TEST_P(MenuScreens, LoadingLobbyMapAndPreBattle) {
         expectMarked(panel, b, 150);
 }
 
+TEST_P(MenuScreens, HeroPageTabs) {
+    for (int id : {3, 7, 36, 55}) sd->mysaveData.lsEquip[std::size_t(id - 1)] = 1;
+    engine().scenes().loadScene(kLobbySceneName);
+    ASSERT_TRUE(stepUntilScene(kLobbySceneName));
+    stepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/menu/btnHero"));
+    stepFrames(5);
+    const Shot equip = shot("hero");
+    for (const char* b : {"Canvas/hero/hero_mid/btnUp", "Canvas/hero/heroList/heroBtn_Qishi",
+                          "Canvas/hero/hero_right/heroEquips/btnOneKey", "Canvas/hero/hero_right/zb_s"})
+        expectMarked(equip, b, 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/hero/hero_right/heroEquips/wq"));
+    stepFrames(5);
+    shot("hero-stock");
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/hero/hero_right/sk"));
+    stepFrames(5);
+    const Shot skills = shot("hero-skills");
+    expectMarked(skills, "Canvas/hero/hero_right/heroSkills/btnUp3", 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/hero/hero_right/sts"));
+    stepFrames(5);
+    const Shot relic = shot("hero-relic");
+    expectMarked(relic, "Canvas/hero/hero_right/heroSTs/sts_BtnUp", 150);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, MenuScreens, ::testing::Values(1600, 1280));
 
 TEST_P(MenuScreens, SettingsAndNotice) {

@@ -181,6 +181,9 @@ public:
     SavedCardMsg scardMsg17;
     SavedCardMsg scardMsg18;
     SavedCardMsg scardMsg19;
+    // Card slots opened on the pre-battle panel (bought), filled or not; the
+    // hand's own count opens as many.
+    int numCardSlot = 0;
 
     // Balances.
     int getGold() const { return hiedGold ^ caoGold; }
@@ -379,6 +382,7 @@ public:
         f("scardMsg17", s.scardMsg17);
         f("scardMsg18", s.scardMsg18);
         f("scardMsg19", s.scardMsg19);
+        f("numCardSlot", s.numCardSlot);
     }
 
     bool operator==(const SaveData&) const = default;

@@ -23,6 +23,8 @@
 #include "engine/UiBuilder.h"
 #include "lobby/GongaoBuild.h"
 #include "lobby/HeroPageBuild.h"
+#include "lobby/CardScreenBuild.h"
+#include "lobby/ChallengeBuild.h"
 #include "lobby/HondMgr.h"
 #include "lobby/IdleGoldBuild.h"
 #include "lobby/LobbyUi.h"
@@ -37,6 +39,8 @@
 #include "shop/QiyBuild.h"
 #include "shop/ZhiyBuild.h"
 #include "shop/scoreBuild.h"
+#include "shop/FishPondBuild.h"
+#include "shop/ShopBuild.h"
 
 
 namespace {
@@ -223,6 +227,7 @@ void registerLobbyScene(engine::Engine& engine) {
 
         buildTopBar(e, canvas, ui);
         buildMenu(e, canvas, ui, hd);
+        buildFishPond(e, canvas);  // under the idle gold and every panel
         idlegold::buildIdleGold(e, canvas, ui);
 
         engine::Image* tch = image(e, canvas, "tchNe3_1", {-572, -230}, {80, 80}, {1, 0.85f, 0.2f, 0.9f}, true);
@@ -232,13 +237,13 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->tchNe3_1 = tch->gameObject();
 
         buildHeroPage(e, canvas, ui, hd);
-        ui->shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop, false);
+        ui->shop = buildShopPanel(e, canvas, ui);
         ui->setting = buildSettingPanel(e, canvas, ui);
         ui->renwu = buildJobPanel(e, canvas, ui);
         ui->chengjiu = buildScorePanel(e, canvas, ui);
-        ui->kapai = panel(e, canvas, "kapai", "卡牌", ui, &UISetting::minorChaKapai, false);
+        ui->kapai = buildKapaiPanel(e, canvas, ui);
         ui->zhuzao = buildZhuzaoPanel(e, canvas, ui);
-        ui->tiaozhan = panel(e, canvas, "tiaozhan", "挑战", ui, &UISetting::minochaTiaozhan, false);
+        ui->tiaozhan = buildTiaozhanPanel(e, canvas, ui);
         ui->qiyuan = buildQiyPanel(e, canvas, ui);
         ui->qiandao = buildQianPanel(e, canvas, ui);
         ui->zhiyuan = buildZhiyPanel(e, canvas, ui);
@@ -255,7 +260,12 @@ void registerLobbyScene(engine::Engine& engine) {
         uit->tiaozh = ui->tiaozhan;
 
         engine::Image* fish = image(e, canvas, "uiFishGet", {0, 0}, {400, 300}, kPanel, true);
-        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 20}, {160, 160});
+        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 40}, {140, 140});
+        label(e, fish->gameObject(), "txt", "捕到一条鱼，可在商店兑换钻石", 20, {0, -60}, {380, 30});
+        textButton(e, fish->gameObject(), "btnOk", {0, -110}, {140, 50}, "确定",
+                   [f = engine::Ref<GameObject>(fish->gameObject())] {
+                       if (GameObject* go = f.get()) go->setActive(false);
+                   });
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
         idlegold::buildOffGold(e, canvas, ui);

@@ -1,7 +1,5 @@
 // Main-menu and close buttons, the fish pop-up, the reset redraw and the
-// small entry points of the lobby frame. Screens that are not in the game
-// yet (shop, tasks, cards, forge, challenges) only get their panel placed;
-// their set-up calls join here with them.
+// small entry points of the lobby frame.
 #include <string>
 
 #include "core/CommonSet.h"
@@ -11,6 +9,7 @@
 #include "engine/Network.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "lobby/CardMgr.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
 #include "lobby/ZhuzaoMgr.h"
@@ -19,6 +18,15 @@
 #include "shop/QiyMgr.h"
 #include "shop/ZhiyMgr.h"
 #include "shop/scoreMgr.h"
+#include "shop/ShopMgr.h"
+#include "lobby/tiaozhan.h"
+
+namespace {
+
+// The card screen's manager on "Canvas/kapai".
+CardMgr* cardsOf(const UISetting::ObjRef& kapai) { return kapai ? kapai->getComponent<CardMgr>() : nullptr; }
+
+}  // namespace
 
 void UISetting::chaAllUi() {
     hidePanel(hero);
@@ -33,8 +41,9 @@ void UISetting::chaAllUi() {
     hidePanel(chengjiu);
 }
 
-// The card collection's preview models arrive with the card screen.
-void UISetting::chaAllCardModel() {}
+void UISetting::chaAllCardModel() {
+    if (CardMgr* m = cardsOf(kapai)) m->HideAllModel();
+}
 
 void UISetting::mainHeroClick() {
     chaAllUi();
@@ -55,6 +64,8 @@ void UISetting::mainHeroClick() {
 void UISetting::mainShopClick() {
     chaAllUi();
     showPanel(shop);
+    if (shop)
+        if (auto* mgr = shop->getComponent<ShopMgr>()) mgr->doInit();
     playSound(25);
 }
 
@@ -81,6 +92,7 @@ void UISetting::mainCheJiuClick() {
 
 void UISetting::mainKapaiClick() {
     chaAllUi();
+    if (CardMgr* m = cardsOf(kapai)) m->dobyKapaiBtn();
     showPanel(kapai);
     playSound(25);
 }
@@ -102,6 +114,8 @@ void UISetting::mainQiandaoClick() {
 void UISetting::mainTiaozhClick() {
     chaAllUi();
     showPanel(tiaozhan);
+    if (tiaozhan)
+        if (auto* tz = tiaozhan->getComponent<::tiaozhan>()) tz->doInit();
     playSound(25);
 }
 
@@ -137,12 +151,14 @@ void UISetting::minorChaHero() {
 
 void UISetting::minorChaShop() {
     hidePanel(shop);
+    if (CardMgr* m = cardsOf(kapai)) m->doInit();
     playSound(26);
 }
 
 void UISetting::minorChaKapai() {
     chaAllCardModel();
     hidePanel(kapai);
+    if (CardMgr* m = cardsOf(kapai)) m->doInit();
     playSound(26);
 }
 
@@ -235,7 +251,7 @@ void UISetting::DoByReset() {
     setMenuLocks();
     setProgressLabels();
     showPaoRate();
-    // Joined by its screen: the card list (CardMgr::resetDatShow on "Canvas/kapai").
+    if (CardMgr* m = cardsOf(kapai)) m->resetDatShow();
 }
 
 void UISetting::upHondHero() {

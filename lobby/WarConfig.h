@@ -118,6 +118,8 @@ public:
 
     // ---- Card slots and pool (WarConfig_cards.cpp) ----
     void upCardState();
+    // Card slots open: the hand's count, or more when slots were bought (at most 8).
+    int openCardSlots() const;
     void setCardByCfg();
     void setLkZuan();
     void unlockCdImg(int num);

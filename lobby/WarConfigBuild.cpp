@@ -6,8 +6,6 @@
 
 #include "core/GameData.h"
 #include "core/UiTools.h"
-#include "core/ZarvoScript.h"
-#include "core/gomore.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,6 +20,7 @@
 #include "lobby/UISetting.h"
 #include "lobby/WarConfig.h"
 #include "lobby/selBuidBtn.h"
+#include "shop/BtnClickSao.h"
 
 namespace {
 
@@ -294,12 +293,19 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->txtSaod = b.text(start, "txtSaod", {0, 0}, {220, 40}, "扫 荡", 28);
     wc->txtSaod->setActive(false);
     wc->txtSaoNum = b.text(start, "txtSaoNum", {0, -55}, {220, 28}, "", 18);
-    wc->btnSaoVedio = b.button(panel, "btnSaoVedio", {260, -280}, {160, 70}, "+5", [] {
-        auto* g = gomore::Instance.get();
-        if (g == nullptr || g->topen.get() == nullptr || !g->topen->rewardVideoAdLoadSuccess) return;
-        g->showExVedio(1);
-    });
+    wc->btnSaoVedio = b.button(panel, "btnSaoVedio", {260, -280}, {160, 70}, "+5", [] {});
     wc->btnSaoVedio->setActive(false);
+    {  // Locked for its saved cooldown after each video.
+        auto* sao = wc->btnSaoVedio->addComponent<BtnClickSao>();
+        sao->btnThis = wc->btnSaoVedio;
+        sao->wcf = panel;
+        GameObject* tm = b.node(wc->btnSaoVedio.get(), "tmObjAd", {0, -50}, {160, 28});
+        sao->miaoAd = b.text(tm, "miaoAd", {0, 0}, {160, 28}, "", 18);
+        tm->setActive(false);
+        sao->tmObjAd = tm;
+        sao->tipAd = b.text(panel, "tipSao", {260, -220}, {420, 30}, "", 18);
+        sao->tipAd->setActive(false);
+    }
 
     // Sweep result pop-up.
     GameObject* showGet = b.panel(panel, "showGet", {0, 0}, {700, 360}, kPanel);

@@ -43,13 +43,21 @@ void WarConfig::upCardState() {
     }
 }
 
+int WarConfig::openCardSlots() const {
+    const SaveData& sv = sington->mysaveData;
+    return std::min(8, std::max(static_cast<int>(sv.lsHandCardCfg.size()), sv.numCardSlot));
+}
+
 void WarConfig::setCardByCfg() {
     const std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
     const std::size_t n = std::min<std::size_t>({8, hand.size(), lsCardWton.size()});
     for (std::size_t i = 0; i < n; ++i) engine::setPicture(lsCardWton[i], CommonSet::getCardLogo(hand[i]));
+    // Open slots still waiting for their card.
+    const std::size_t open = std::min<std::size_t>(static_cast<std::size_t>(openCardSlots()), lsCardWton.size());
+    for (std::size_t i = n; i < open; ++i) engine::setPicture(lsCardWton[i], GameData::logoPosAdd);
 }
 
-void WarConfig::setLkZuan() { unlockCdImg(static_cast<int>(sington->mysaveData.lsHandCardCfg.size()) - 1); }
+void WarConfig::setLkZuan() { unlockCdImg(openCardSlots() - 1); }
 
 void WarConfig::unlockCdImg(int num) {
     for (std::size_t i = 0; i < lsLockCardImg.size(); ++i)
@@ -64,10 +72,11 @@ void WarConfig::cl_pos_Card(int which) {
     }
     engine::setShown(tipKapai, false);
     const std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
-    // Slots past the hand sit behind their covers.
-    if (which < 1 || which > static_cast<int>(hand.size())) return;
+    // Slots past the open ones sit behind their covers; an open slot past the
+    // hand is empty (0).
+    if (which < 1 || which > openCardSlots()) return;
     whichCardBtn = which;
-    beforCdID = hand[static_cast<std::size_t>(which - 1)];
+    beforCdID = which <= static_cast<int>(hand.size()) ? hand[static_cast<std::size_t>(which - 1)] : 0;
     engine::setShown(showBing, true);
     engine::setShown(showHero, false);
 }
@@ -80,7 +89,14 @@ void WarConfig::cl_poolCard(int cdid) {
     engine::setShown(showBing, false);
     if (beforCdID == selCdID) return;
     std::vector<int>& hand = sington->mysaveData.lsHandCardCfg;
-    if (std::find(hand.begin(), hand.end(), selCdID) != hand.end()) {
+    const bool inHand = std::find(hand.begin(), hand.end(), selCdID) != hand.end();
+    if (beforCdID == 0) {
+        // An empty open slot takes a card from outside the hand.
+        if (!inHand && static_cast<int>(hand.size()) < openCardSlots()) {
+            hand.push_back(selCdID);
+            sington->SaveMyData();
+        }
+    } else if (inHand) {
         sington->huanCfgCd(beforCdID, selCdID);
     } else if (whichCardBtn >= 1 && whichCardBtn <= static_cast<int>(hand.size())) {
         // A card from outside the hand takes the slot; the replaced card leaves the hand.
@@ -94,9 +110,8 @@ void WarConfig::clLockCard(int rank) {
     playSound(26);
     const int price = slotPrice(rank);
     if (price == 0) return;
-    const int handCount = static_cast<int>(sington->mysaveData.lsHandCardCfg.size());
-    const bool offer = rank == 5 ? handCount == 4
-                                 : handCount == rank - 1 && sington->getCardUnlockNum() >= handCount;
+    const int open = openCardSlots();
+    const bool offer = rank == 5 ? open == 4 : open == rank - 1 && sington->getCardUnlockNum() >= open;
     if (!offer) return;
     priceZ = price;
     engine::setLabel(txtZuan, std::to_string(price));
@@ -105,22 +120,26 @@ void WarConfig::clLockCard(int rank) {
 
 void WarConfig::clSureYes() {
     playSound(26);
-    engine::setShown(sureUnlock, false);
-    // The purchase opens the next slot with the first unlocked card not yet in
-    // the hand; without such a card, or without the diamonds, nothing is taken.
+    // The purchase opens the next slot once; the card pool then opens for it
+    // so the player chooses its card. Without the diamonds nothing is taken.
     SaveData& sv = sington->mysaveData;
-    std::vector<int>& hand = sv.lsHandCardCfg;
-    int extra = 0;
-    for (int id = 1; id <= 19 && extra == 0; ++id) {
-        const SavedCardMsg* card = sv.cardMsg(id);
-        if (card && card->lv > 0 && std::find(hand.begin(), hand.end(), id) == hand.end()) extra = id;
-    }
-    if (priceZ > 0 && extra != 0 && hand.size() < 8 && sv.getZuan() >= priceZ) {
+    const int open = openCardSlots();
+    if (priceZ > 0 && open < 8) {
+        if (sv.getZuan() < priceZ) {
+            engine::setLabel(txtZuan, "钻石不足");
+            return;
+        }
         sv.setZuan(-priceZ);
-        hand.push_back(extra);
+        sv.numCardSlot = open + 1;
         sington->SaveMyData();
         setCardByCfg();
+        priceZ = 0;
+        engine::setShown(sureUnlock, false);
+        setLkZuan();
+        cl_pos_Card(open + 1);
+        return;
     }
+    engine::setShown(sureUnlock, false);
     priceZ = 0;
     setLkZuan();
 }

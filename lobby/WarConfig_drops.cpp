@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "lobby/WarConfig.h"
+#include "shop/BtnClickSao.h"
 
 namespace {
 
@@ -334,5 +335,7 @@ void WarConfig::rewardSaoVedio() {
     sv.saoNum += 5;
     engine::setLabel(txtSaoNum, std::to_string(sv.saoNum));
     upSao(false);
+    if (engine::GameObject* b = btnSaoVedio.get())
+        if (auto* sao = b->getComponent<BtnClickSao>()) sao->clAfter();
     sington->SaveMyData();
 }

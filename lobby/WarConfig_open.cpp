@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/WarConfig.h"
+#include "lobby/tiaozhan.h"
 
 namespace {
 
@@ -224,6 +225,8 @@ void WarConfig::chaWc() {
     engine::setShown(tipCfgHero, false);
     playSound(26);
     transform()->setPosition(kParkedPos);
-    // The challenge list refreshes itself through its own screen when it exists.
+    if (sington->sceneNum == 9)
+        if (auto* go = uiTiaozh.get())
+            if (auto* tz = go->getComponent<tiaozhan>()) tz->doInit();
     sington->SaveMyData();
 }

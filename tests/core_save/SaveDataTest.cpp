@@ -70,7 +70,7 @@ TEST(SaveDataJson, RoundTripOfAFullRecord) {
 
 TEST(SaveDataJson, FieldsInDeclarationOrder) {
     const std::vector<std::string> names = fieldNames();
-    ASSERT_EQ(names.size(), 157u);
+    ASSERT_EQ(names.size(), 158u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
     const Json j = Json::parse(filledRecord().toJson());
@@ -87,6 +87,7 @@ TEST(SaveDataJson, FieldsInDeclarationOrder) {
     EXPECT_EQ(keys[127], "qishiMsg");
     EXPECT_EQ(keys[134], "fashiMsg");
     EXPECT_EQ(keys[156], "scardMsg19");
+    EXPECT_EQ(keys[157], "numCardSlot");
 
     std::vector<std::string> heroKeys;
     for (const auto& [k, v] : j["qishiMsg"].items()) heroKeys.push_back(k);

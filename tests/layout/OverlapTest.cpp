@@ -204,6 +204,25 @@ TEST_P(Overlap, DailyScreens) {
     }
 }
 
+TEST_P(Overlap, CardScreenAndDailyChallenges) {
+    sd->mysaveData.unlock_sc1_lv1 = 25;
+    sd->mysaveData.unlock_sc2_lv1 = 5;
+    sd->sCardObj(1)->ifBuiding = true;  // its timer and speed-up show
+    sd->sCardObj(1)->nowBuid = 2;
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    lobby()->mainKapaiClick();
+    tapUi("Canvas/kapai/cardList/card1");
+    stepFrames(5);
+    expectClear("Canvas/kapai");
+    tapUi("Canvas/kapai/cardList/card12");
+    stepFrames(5);
+    expectClear("Canvas/kapai");
+    lobby()->mainTiaozhClick();
+    stepFrames(5);
+    expectClear("Canvas/tiaozhan");
+}
+
 TEST_P(Overlap, PerkCardsAndResultScreen) {
     sd->sceneNum = 1;
     sd->roundNum = 2;

@@ -212,26 +212,45 @@ TEST_F(PrebattleTest, CardSlotsOpenAsFarAsTheHandAndSwapInThePool) {
     EXPECT_EQ(engine::pictureOf(wc->wtCard2), CommonSet::getCardLogo(13));
 }
 
-TEST_F(PrebattleTest, SlotPurchaseOffersTheNextSlotAndOpensItForDiamonds) {
+TEST_F(PrebattleTest, SlotPurchaseOpensTheNextSlotOnceAndThePlayerChoosesItsCard) {
     unlockCards({1, 2, 3, 4});
     SaveData& sv = sd->mysaveData;
     sv.lsHandCardCfg = {1, 2, 3};
     sv.setZuan(500 - sv.getZuan());
     open(1, 3, Mod::basic, false);
 
-    wc->clLockCard(5);  // only with four cards in the hand
+    wc->clLockCard(5);  // only with four slots open
     EXPECT_FALSE(engine::isShown(wc->sureUnlock));
     wc->clLockCard(4);
     ASSERT_TRUE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(wc->priceZ, 300);
     EXPECT_EQ(engine::labelText(wc->txtZuan), "300");
 
+    // The slot opens empty and the pool opens for it.
     wc->clSureYes();
     EXPECT_FALSE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(sv.getZuan(), 200);
-    EXPECT_EQ(sv.lsHandCardCfg, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(sv.numCardSlot, 4);
+    EXPECT_EQ(sv.lsHandCardCfg, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(engine::isShown(wc->lsLockCardImg[2]));  // slot 4 open
     EXPECT_TRUE(engine::isShown(wc->lsLockCardImg[3]));   // slot 5 still covered
+    EXPECT_EQ(engine::pictureOf(wc->wtCard4), GameData::logoPosAdd);
+    ASSERT_TRUE(engine::isShown(wc->showBing));
+    EXPECT_EQ(wc->whichCardBtn, 4);
+
+    // Closing the pool keeps the slot; tapping it again costs nothing.
+    wc->chaCardPanel();
+    wc->clLockCard(4);
+    EXPECT_FALSE(engine::isShown(wc->sureUnlock)) << "slot 4 is not offered twice";
+    wc->cl_pos_Card(4);
+    ASSERT_TRUE(engine::isShown(wc->showBing));
+    wc->cl_poolCard(2);  // in the hand already: it stays where it is
+    EXPECT_EQ(sv.lsHandCardCfg, (std::vector<int>{1, 2, 3}));
+    wc->cl_pos_Card(4);
+    wc->cl_poolCard(4);
+    EXPECT_EQ(sv.lsHandCardCfg, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(engine::pictureOf(wc->wtCard4), CommonSet::getCardLogo(4));
+    EXPECT_EQ(sv.getZuan(), 200);
 
     // Slot 5 is offered at 400 but 200 diamonds buy nothing.
     wc->clLockCard(5);
@@ -239,12 +258,19 @@ TEST_F(PrebattleTest, SlotPurchaseOffersTheNextSlotAndOpensItForDiamonds) {
     EXPECT_EQ(wc->priceZ, 400);
     wc->clSureYes();
     EXPECT_EQ(sv.getZuan(), 200);
-    EXPECT_EQ(sv.lsHandCardCfg.size(), 4u);
-
-    wc->clLockCard(5);
+    EXPECT_EQ(sv.numCardSlot, 4);
+    EXPECT_EQ(engine::labelText(wc->txtZuan), "钻石不足");
+    EXPECT_TRUE(engine::isShown(wc->lsLockCardImg[3]));
     wc->clSureNo();
     EXPECT_FALSE(engine::isShown(wc->sureUnlock));
     EXPECT_EQ(sv.getZuan(), 200);
+
+    // The bought slot stays open after a restart.
+    stepFrames(1);
+    SingtonData::flushPending();
+    const auto saved = dataFile(SingtonData::kSaveName);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(SaveData::fromJson(*saved).numCardSlot, 4);
 }
 
 TEST_F(PrebattleTest, SlotPriceRisesByAHundredFromSlotThree) {

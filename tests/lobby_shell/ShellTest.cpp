@@ -111,21 +111,29 @@ TEST_F(LobbyTest, MenuButtonsShowTheirPanelAndCloseButtonsHideIt) {
     EXPECT_EQ(u->setting->transform()->position(), u->onlinePos_hero);
 }
 
-// Screens that are still to come say so in words when their button opens them.
-TEST_F(LobbyTest, ScreensStillToComeSaySoWhenOpened) {
+// Every menu button opens a screen of its own that is built: none says it is still to come.
+TEST_F(LobbyTest, EveryMenuButtonOpensABuiltScreen) {
+    sd->mysaveData.unlock_sc1_lv1 = 10;  // cards, forge and challenges open
     openLobby();
-    for (const char* name : {"shop", "kapai", "tiaozhan"}) {
+    const std::pair<const char*, const char*> screens[] = {
+        {"btnHero", "hero"},       {"btnKapai", "kapai"},       {"btnZhuzao", "zhuzao"},
+        {"btnTiaozhan", "tiaozhan"}, {"btnShop", "shop"},       {"btnRenwu", "renwu"},
+        {"btnChengjiu", "chengjiu"}, {"btnQiyuan", "qiyuan"},   {"btnQiandao", "qiandao"},
+        {"btnZhiyuan", "zhiyuan"},   {"btnGongao", "gongao"},   {"btnSetting", "setting"}};
+    for (const auto& [button, name] : screens) {
         SCOPED_TRACE(name);
-        engine::GameObject* note = engine().find(std::string("Canvas/") + name + "/notOpen");
-        ASSERT_NE(note, nullptr);
-        auto* t = note->getComponent<engine::Text>();
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->text(), "该功能尚未开放，敬请期待");
+        const int gold = sd->mysaveData.getGold();
+        const int diamonds = sd->mysaveData.getZuan();
+        tapUi(std::string("Canvas/menu/") + button);
+        stepFrames(2);
+        engine::GameObject* screen = object(std::string("Canvas/") + name);
+        EXPECT_EQ(screen->transform()->position(), ui()->onlinePos_hero);
+        EXPECT_EQ(engine().find(std::string("Canvas/") + name + "/notOpen"), nullptr);
+        EXPECT_EQ(sd->mysaveData.getGold(), gold) << "opening costs nothing";
+        EXPECT_EQ(sd->mysaveData.getZuan(), diamonds) << "opening costs nothing";
+        tapUi(std::string("Canvas/") + name + "/btnClose");
+        stepFrames(2);
     }
-    const int gold = sd->mysaveData.getGold();
-    tapUi("Canvas/menu/btnShop");
-    stepFrames(2);
-    EXPECT_EQ(sd->mysaveData.getGold(), gold) << "opening costs nothing";
 }
 
 TEST_F(LobbyTest, MenuScreensLeaveSignInWishingTrackAndNoticeWhereTheyAre) {

@@ -1,0 +1,17 @@
+#pragma once
+// Asks the service tagged "GroMo" for a rewarded video of a reward type, and
+// saves; false, doing nothing, while there is no such service or no video loaded.
+#include "core/GameData.h"
+#include "core/SingtonData.h"
+#include "core/ZarvoScript.h"
+#include "core/gomore.h"
+#include "engine/Engine.h"
+
+inline bool askRewardVideo(engine::Engine& e, int type) {
+    engine::GameObject* go = e.findWithTag(GameData::tagGromo);
+    gomore* g = go ? go->getComponent<gomore>() : nullptr;
+    if (!g || !g->topen || !g->topen->rewardVideoAdLoadSuccess) return false;
+    g->showExVedio(type);
+    SingtonData::getInstance()->SaveMyData();
+    return true;
+}

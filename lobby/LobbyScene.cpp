@@ -236,6 +236,8 @@ void registerLobbyScene(engine::Engine& engine) {
         tch->gameObject()->setActive(false);
         ui->tchNe3_1 = tch->gameObject();
 
+        // The map lies under the screens: a screen opened from it (as the card lesson does) shows over it.
+        buildMap(e, canvas, ui);
         buildHeroPage(e, canvas, ui, hd);
         ui->shop = buildShopPanel(e, canvas, ui);
         ui->setting = buildSettingPanel(e, canvas, ui);
@@ -249,7 +251,6 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->zhiyuan = buildZhiyPanel(e, canvas, ui);
         ui->gongao = buildGongaoPanel(e, canvas, ui);
 
-        buildMap(e, canvas, ui);
 
         ui->warCfg = buildWarConfigPanel(e, canvas->transform());
         uit->uiset = canvas;

@@ -12,7 +12,15 @@
 #include "lobby/SelBuidMgr.h"
 #include "lobby/UISetting.h"
 #include "lobby/WarConfig.h"
+#include "engine/Image.h"
+#include "lobby/CardBean.h"
+#include "lobby/CardMgr.h"
 #include "tutorial/PanelNe48.h"
+#include "tutorial/PanelNe4_2.h"
+#include "tutorial/PanelNew3.h"
+#include "tutorial/PanelNew3_3.h"
+#include "tutorial/PanelTchNe44.h"
+#include "tutorial/PanelTchNe45.h"
 #include "tutorial/PanelNe4_1.h"
 #include "tutorial/PanelTchNe51.h"
 #include "tutorial/PanelTchNe55.h"
@@ -38,6 +46,18 @@ constexpr Vec2 kBuildSlot2{20, 20};
 constexpr Vec2 kBuiltEntry1{-350, 20};  // the list's first two entries
 constexpr Vec2 kBuiltEntry2{-250, 20};
 constexpr Vec2 kStart{480, -280};
+// Hero page places (from the page's centre).
+constexpr Vec2 kOneKeyWear{500, -75};
+// Card screen places (from the screen's centre).
+constexpr Vec2 kCard1{-560, 195};
+constexpr Vec2 kCard12{-436, -117};
+constexpr Vec2 kCardSize{130, 165};
+constexpr Vec2 kBuild{320, -200};
+constexpr Vec2 kBuildNow{500, -200};
+constexpr Vec2 kBuildYes{-110, -115};
+constexpr Vec2 kBuildNowYes{-100, -90};
+constexpr Vec2 kActSize{180, 72};
+constexpr Vec2 kClose{590, 310};
 
 engine::Vec3 v3(Vec2 v) { return {v.x, v.y, 0}; }
 
@@ -135,6 +155,99 @@ PanelNe4_1* recruitStart(K& k, UISetting* ui, WarConfig* wc, GameObject* panel) 
     return p;
 }
 
+// The hero lesson: level up with the ring on the action button, then wear with the
+// ring on one-key wear.
+void heroLesson(K& k, UISetting* ui) {
+    // The main menu's pointer at the hero button gets its hand.
+    if (GameObject* menu = ui->tchNe3_1.get()) k.hand(menu, "shou", {70, -50});
+    GameObject* first = ui->tchNe3_2.get();
+    GameObject* page = ui->hero.get();
+    if (!first || !page) return;
+    if (auto* img = first->getComponent<engine::Image>()) img->setColor({0, 0, 0, 0});
+    auto* p = K::comp<PanelNew3>(first);
+    p->cavas = ui->gameObject();
+    p->texShow = k.speech(first, "box", {420, 120}, "法师", K::kMage);
+    GameObject* h = nullptr;
+    p->quan = k.pointer(first, "quan", {0, 0}, {240, 96}, [p] { p->clQuan2(); }, &h);
+    p->shou = h;
+
+    GameObject* second = overlay(k, page, "tchNe3_3");
+    auto* p3 = K::comp<PanelNew3_3>(second);
+    p3->cavas = ui->gameObject();
+    k.surface(second, nullptr, true);
+    p3->texShow = k.speech(second, "box", {-120, 40}, "法师", K::kMage);
+    h = nullptr;
+    p3->quan = k.pointer(second, "quan", kOneKeyWear, {170, 70}, [p3] { p3->clQuan2(); }, &h);
+    p3->shou = h;
+    p->tchNe3_3 = second;
+}
+
+// The card-recruit lesson on the card screen: card 1 built and finished at once,
+// then card 12, then back to the map's round 4.
+void recruitLesson(K& k, UISetting* ui, PanelNe4_1* start) {
+    GameObject* screen = ui->kapai.get();
+    CardMgr* mgr = screen ? screen->getComponent<CardMgr>() : nullptr;
+    if (!mgr || !start) return;
+    const Vec2 talk{-120, -300};
+
+    GameObject* o1 = overlay(k, screen, "tchNe4_2");
+    auto* p1 = K::comp<PanelNe4_2>(o1);
+    p1->card1 = mgr->bean(1);
+    p1->cardMgr = mgr;
+    k.surface(o1, nullptr, true);
+    p1->texShow = k.speech(o1, "box", talk, "法师", K::kMage);
+    k.pointer(o1, "quan", kCard1, kCardSize, [p1] { p1->clQuan(); });
+    start->tchNe4_2 = o1;
+    p1->tchNe43 = subStep(k, screen, "tchNe43", kBuild, kActSize, [p1] { p1->clQuan43(); },
+                          "点击建造，招募剑兵。", talk);
+    p1->tchNe43_1 = subStep(k, screen, "tchNe43_1", kBuildYes, kActSize, [p1] { p1->clQuan431(); },
+                            "确定建造数量。", talk);
+    GameObject* o44 = overlay(k, screen, "tchNe44");
+    auto* p44 = K::comp<PanelTchNe44>(o44);
+    k.surface(o44, nullptr, true);
+    p44->texShow = k.speech(o44, "box", talk, "法师", K::kMage);
+    k.pointer(o44, "quan", kBuildNow, kActSize, [p1] { p1->clQuan44(); });
+    p1->tchNe44 = o44;
+    p1->tchNe441 = subStep(k, screen, "tchNe441", kBuildNowYes, kActSize, [p1] { p1->clQuan441(); },
+                           "花费少量钻石，招募马上完成。", talk);
+
+    GameObject* o45 = overlay(k, screen, "tchNe45");
+    auto* p45 = K::comp<PanelTchNe45>(o45);
+    p45->card12 = mgr->bean(12);
+    p45->cardMgr = mgr;
+    k.surface(o45, nullptr, true);
+    p45->texShow = k.speech(o45, "box", talk, "法师", K::kMage);
+    k.pointer(o45, "quan", kCard12, kCardSize, [p45] { p45->clQuan(); });
+    p1->tchNe45 = o45;
+    p45->tchNe46 = subStep(k, screen, "tchNe46", kBuild, kActSize, [p45] { p45->clQuan46(); },
+                           "点击建造，准备两个雷暴术。", talk);
+    p45->tchNe46_1 = subStep(k, screen, "tchNe46_1", kBuildYes, kActSize, [p45] { p45->clQuan461(); },
+                             "确定建造数量。", talk);
+    p45->tchNe47 = subStep(k, screen, "tchNe47", kBuildNow, kActSize, [p45] { p45->clQuan47(); },
+                           "点击这里立即完成。", talk);
+    p45->tchNe471 = subStep(k, screen, "tchNe471", kBuildNowYes, kActSize, [p45] { p45->clQuan471(); },
+                            "确定立即完成。", talk);
+
+    GameObject* o48 = overlay(k, screen, "tchNe48");
+    auto* p48 = K::comp<PanelNe48>(o48);
+    p48->cavas = ui->gameObject();
+    k.surface(o48, nullptr, true);
+    p48->texShow = k.speech(o48, "box", talk, "法师", K::kMage);
+    GameObject* h = nullptr;
+    p48->quan = k.pointer(o48, "quan", kClose, {96, 96}, [p48] { p48->clQuan(); }, &h);
+    p48->shou = h;
+    p45->tchNe48 = o48;
+
+    // The overlay on round 4 of chapter 1's map.
+    if (ui->lsCry_sc1.size() >= 4) {
+        GameObject* node4 = ui->lsCry_sc1[3]->gameObject();
+        GameObject* o49 = k.at(node4, "TchNe49", {0, 0}, {120, 120});
+        o49->setActive(false);
+        k.pointer(o49, "quan", {0, 0}, {120, 120}, [p48] { p48->clRound(); });
+        p48->TchNe49 = o49;
+    }
+}
+
 // The one-time tip of the wishing screen: the goddess speaks; the ring sits on the
 // help button.
 void wishTip(K& k, UISetting* ui) {
@@ -155,10 +268,11 @@ void buildLobbyTeach(engine::Engine& e, UISetting* ui) {
     if (!ui) return;
     K k{e};
     wishTip(k, ui);
+    heroLesson(k, ui);
     GameObject* panel = ui->warCfg.get();
     auto* wc = panel ? panel->getComponent<WarConfig>() : nullptr;
     if (!wc) return;
     slotLesson(k, wc, panel);
     buildingLesson(k, wc, panel);
-    recruitStart(k, ui, wc, panel);
+    recruitLesson(k, ui, recruitStart(k, ui, wc, panel));
 }

@@ -10,6 +10,7 @@
 #include "lobby/selBuidBtn.h"
 #include "tests/lobby_shell/LobbyFixture.h"
 #include "tutorial/PanelTchNe55.h"
+#include "tutorial/RecruitTopUp.h"
 
 namespace {
 
@@ -124,5 +125,47 @@ TEST_F(LobbyTeachTest, CardRecruitStartsOnLevelFourAndOpensTheCardScreen) {
     EXPECT_EQ(ui()->kapai->transform()->position(), ui()->onlinePos_hero);
     EXPECT_EQ(ui()->warCfg->transform()->position(), (engine::Vec3{0, 2000, 0}));
 }
+
+// The hero lesson tops gold up by 500 only below 500.
+class HeroLessonGold : public LobbyTeachTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HeroLessonGold, TopsUpBelowFiveHundred) {
+    const auto [before, after] = GetParam();
+    sd->mysaveData.ifTchNe3 = true;
+    setGold(before);
+    openLobby();
+    tapUi("Canvas/tchNe3_1");
+    stepFrames(2);
+    EXPECT_EQ(sd->mysaveData.getGold(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gold, HeroLessonGold,
+                         ::testing::Values(std::pair{499, 999}, std::pair{0, 500}, std::pair{500, 500},
+                                           std::pair{501, 501}));
+
+// The card lesson's fixed build of card 1 is always paid: gold is raised to its cost
+// when short, never above what the player has otherwise; the build never drives it negative.
+class RecruitGold : public LobbyTeachTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RecruitGold, TheFixedBuildIsCoveredAndPaid) {
+    const int before = GetParam();
+    SaveData& sv = sd->mysaveData;
+    sv.ifTchNe4 = true;
+    setGold(before);
+    openLobby();
+    const int cost = recruitTopUp::buildCost(*sd, 1, 10);
+    ASSERT_GT(cost, 150) << "the fixed build costs more than the 150 the lesson used to give";
+    openRound(4);
+    tapUi("Canvas/warCfg/tchNe41/quan");
+    stepSeconds(4);
+    tapUi("Canvas/kapai/tchNe4_2/quan");
+    EXPECT_EQ(sv.getGold(), std::max(before, cost));
+    tapUi("Canvas/kapai/tchNe43/quan");
+    tapUi("Canvas/kapai/tchNe43_1/quan");
+    EXPECT_EQ(sv.cardMsg(1)->nowBuid, 10);
+    EXPECT_EQ(sv.getGold(), std::max(before, cost) - cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gold, RecruitGold, ::testing::Values(0, 100, 150, 151, 5000));
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "lobby/UISetting.h"
 #include "lobby/WarConfigBuild.h"
 #include "lobby/xianEff.h"
+#include "tutorial/LobbyTeachBuild.h"
 #include "shop/SettingBuild.h"
 #include "lobby/ZhuzaoBuild.h"
 #include "shop/JobBuild.h"
@@ -235,6 +236,8 @@ void registerLobbyScene(engine::Engine& engine) {
         tch->gameObject()->setActive(false);
         ui->tchNe3_1 = tch->gameObject();
 
+        // The map lies under the screens: a screen opened from it (as the card lesson does) shows over it.
+        buildMap(e, canvas, ui);
         buildHeroPage(e, canvas, ui, hd);
         ui->shop = buildShopPanel(e, canvas, ui);
         ui->setting = buildSettingPanel(e, canvas, ui);
@@ -248,7 +251,6 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->zhiyuan = buildZhiyPanel(e, canvas, ui);
         ui->gongao = buildGongaoPanel(e, canvas, ui);
 
-        buildMap(e, canvas, ui);
 
         ui->warCfg = buildWarConfigPanel(e, canvas->transform());
         uit->uiset = canvas;
@@ -268,5 +270,7 @@ void registerLobbyScene(engine::Engine& engine) {
         ui->uiFishGet = fish->gameObject();
         fish->gameObject()->setActive(false);
         idlegold::buildOffGold(e, canvas, ui);
+
+        buildLobbyTeach(e, ui);
     });
 }

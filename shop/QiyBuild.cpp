@@ -56,9 +56,8 @@ engine::GameObject* buildQiyPanel(Engine& e, GameObject* canvas, UISetting* ui) 
     mgr->txtNet = label(e, p, "txtNet", DailyClock::kNoTime, 22, {0, -315}, {800, 36});
     mgr->txtNet->gameObject()->setActive(false);
 
-    // The one-time wishing tip: a ring over the help button.
-    GameObject* tch = button(e, p, "tchQy", {180, -250}, {260, 90}, call(mgr, &QiyMgr::clMsg), {1, 0.85f, 0.2f, 0.6f});
-    dress(tch, GameData::uiPos_teachRing);
+    // The one-time wishing tip (the lobby's lessons fill it): over the whole screen.
+    GameObject* tch = node(e, p, "tchQy", {0, 0}, {1280, 720});
     tch->setActive(false);
     mgr->tchQy = tch;
 

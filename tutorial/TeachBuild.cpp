@@ -29,6 +29,7 @@
 #include "tutorial/PanelNew2.h"
 #include "tutorial/PanelTchNe6.h"
 #include "tutorial/QuanScale.h"
+#include "tutorial/TeachKit.h"
 #include "tutorial/TeachMv.h"
 #include "tutorial/TeachSk.h"
 #include "tutorial/TeachXuan.h"
@@ -40,85 +41,13 @@ using engine::GameObject;
 using engine::Vec2;
 using Tap = std::function<void()>;
 
-const engine::Color kBox{0.06f, 0.08f, 0.14f, 0.92f};
-const engine::Color kDim{0, 0, 0, 0.35f};
-const engine::Color kRing{1, 0.85f, 0.2f, 0.9f};
-const engine::Color kMage{0.45f, 0.3f, 0.75f, 1};
-const engine::Color kKnight{0.25f, 0.45f, 0.8f, 1};
+using Kit = TeachKit;
+const engine::Color kBox = TeachKit::kBox;
+const engine::Color kDim = TeachKit::kDim;
+const engine::Color kMage = TeachKit::kMage;
+const engine::Color kKnight = TeachKit::kKnight;
 
-struct Kit {
-    engine::Engine& e;
-    engine::UiBuilder b{e};
-
-    GameObject* at(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-        return b.node(parent, name, pos, size, anchor);
-    }
-    GameObject* box(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c, bool catches) {
-        return b.box(parent, name, pos, size, c, catches);
-    }
-    GameObject* text(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int font,
-                     const std::string& s = "", engine::TextAlign align = engine::TextAlign::Left) {
-        return b.text(parent, name, pos, size, s, font, engine::Color::white(), align);
-    }
-    void onTap(GameObject* go, Tap tap) { go->addComponent<engine::Button>()->onClick.addListener(std::move(tap)); }
-    // A screen-wide catcher of presses (under the panel's other controls).
-    GameObject* surface(GameObject* panel, Tap tap, bool dim) {
-        GameObject* s = box(panel, "surface", {0, 0}, {4000, 2000}, dim ? kDim : engine::Color{0, 0, 0, 0}, true);
-        if (tap) onTap(s, std::move(tap));
-        return s;
-    }
-    // A speaker's portrait: a coloured tile with the speaker's name.
-    GameObject* portrait(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
-                         engine::Color c) {
-        GameObject* p = box(parent, name, pos, {110, 110}, c, false);
-        text(p, "name", {0, 0}, {110, 110}, 26, who, engine::TextAlign::Center);
-        return p;
-    }
-    // A speech box: backdrop, portrait and a text label; returns the label.
-    GameObject* speech(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
-                       engine::Color c, GameObject** boxOut = nullptr, GameObject** logoOut = nullptr) {
-        GameObject* b = box(parent, name, pos, {620, 150}, kBox, false);
-        GameObject* logo = portrait(b, "logo", {-240, 0}, who, c);
-        GameObject* label = text(b, "Text", {70, 0}, {460, 130}, 24);
-        if (boxOut) *boxOut = b;
-        if (logoOut) *logoOut = logo;
-        return label;
-    }
-    // The pulsing ring over a control; a tap runs `tap`.
-    GameObject* ring(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap) {
-        GameObject* r = box(parent, name, pos, size, kRing, true);
-        r->getComponent<engine::Image>()->setSprite(GameData::uiPos_teachRing);
-        r->addComponent<QuanScale>();
-        if (tap) onTap(r, std::move(tap));
-        return r;
-    }
-    // The pointing hand, a little below and right of what it points at, gliding towards it.
-    GameObject* hand(GameObject* parent, const std::string& name, Vec2 pos) {
-        GameObject* h = box(parent, name, pos, {64, 64}, engine::Color::white(), false);
-        h->getComponent<engine::Image>()->setSprite(GameData::uiPos_teachHand);
-        text(h, "Text", {0, -46}, {96, 30}, 22, "点这里", engine::TextAlign::Center)
-            ->getComponent<engine::Text>()
-            ->setColor({1, 0.92f, 0.4f, 1});
-        auto* m = h->addComponent<shoumove>();
-        m->speed = 3;
-        m->dir = Vec2{-1, 1}.normalized();
-        m->dis = 18;
-        return h;
-    }
-    // A ring with its hand as a child.
-    GameObject* pointer(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap,
-                        GameObject** handOut = nullptr) {
-        GameObject* r = ring(parent, name, pos, size, std::move(tap));
-        GameObject* h = hand(r, "shou", {size.x / 2 + 30, -size.y / 2 - 10});
-        if (handOut) *handOut = h;
-        return r;
-    }
-};
-
-template <class T> T* comp(GameObject* go) {
-    T* c = go->getComponent<T>();
-    return c ? c : go->addComponent<T>();
-}
+template <class T> T* comp(GameObject* go) { return TeachKit::comp<T>(go); }
 
 // The intro: the mage and the knight speak in turn; a tap skips ahead.
 void intro(Kit& k, UIManager* ui) {

@@ -8,6 +8,7 @@
 #include "core/CommonSet.h"
 #include "shop/QiyMgr.h"
 #include "tests/shop_daily/DailyFixture.h"
+#include "tutorial/TchQiyuan.h"
 
 namespace {
 
@@ -239,12 +240,27 @@ TEST_F(QiyTest, TheWishingTipShowsOnceAndOpensTheHelp) {
     openWish();
     EXPECT_TRUE(sd->mysaveData.ifTchQiyuan);
     ASSERT_TRUE(shown("Canvas/qiyuan/tchQy"));
-    tap("tchQy");
+    tap("tchQy/quan");
+    EXPECT_TRUE(shown("Canvas/qiyuan/tchQy")) << "a tap while the goddess speaks does nothing";
+    stepSeconds(3);
+    tap("tchQy/quan");
     EXPECT_TRUE(shown("Canvas/qiyuan/msgShow"));
     EXPECT_FALSE(shown("Canvas/qiyuan/tchQy"));
     tap("msgShow");
     openWish();
     EXPECT_FALSE(shown("Canvas/qiyuan/tchQy"));
+}
+
+TEST_F(QiyTest, TheWishingTipClosesWithoutTheHelpFromItsSurface) {
+    openAt(kDay1);
+    openWish();
+    ASSERT_TRUE(shown("Canvas/qiyuan/tchQy"));
+    EXPECT_EQ(TeachPanel::chunks(TchQiyuan::text).size(), 18u);
+    stepSeconds(3);
+    tapAt({100, 650});  // away from the ring
+    stepFrames(1);
+    EXPECT_FALSE(shown("Canvas/qiyuan/tchQy"));
+    EXPECT_FALSE(shown("Canvas/qiyuan/msgShow"));
 }
 
 TEST_F(QiyTest, BeforeTheNetworkTimeTheScreenOpensButNoWishIsMade) {

@@ -20,11 +20,19 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "heroes/HeroBase.h"
 #include "heroes/Jujishou.h"
 #include "heroes/TianlongCtrl.h"
+#include "lobby/CardBean.h"
+#include "lobby/CardMgr.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/SelBuidMgr.h"
+#include "lobby/UISetting.h"
+#include "lobby/WarConfig.h"
+#include "lobby/selBuidBtn.h"
 #include "tutorial/TeachPanel.h"
 #include "tests/support/TeachDriver.h"
 #include "tests/support/FreshGameTest.h"
@@ -125,6 +133,96 @@ TEST_F(NewPlayer, FirstBattleToLobby) {
     EXPECT_EQ(json.at("ifTchNe2"), false);
     EXPECT_TRUE(json.at("jujishouMsg").at("unLock").get<bool>());
     EXPECT_EQ(json.at("jujishouMsg").at("hero_lv"), 1);
+}
+
+// Right after the first battle the lobby's lessons take the player by the hand: the
+// hero level-up and equipment, the sign-in, the pre-battle slots of level 1-2, the card
+// recruit and the building slots of level 1-4, up to the start of that battle.
+TEST_F(NewPlayer, LobbyTutorial) {
+    SingtonData* sd = SingtonData::getInstance();
+    sd->initDataStart();
+    SaveData& sv = sd->mysaveData;
+    ASSERT_TRUE(sv.ifTchNe3 && sv.ifTchNe4 && sv.ifTchNe5 && sv.ifTeachCfgHero) << "a new save has every lesson";
+    sv.ifTchNe1 = sv.ifTchNe2 = false;  // the first battle is behind
+    sv.unlock_sc1_lv1 = 1;
+    sd->SaveMyData();
+    engine().scenes().registerScene("Battle2", [](engine::Engine&) {});
+    loadScene(kLobbySceneName);
+    gomore::Instance->netOk = true;
+    gomore::Instance->netTime = engine::DateTime(2026, 12, 18, 9, 30, 0);
+    stepFrames(5);
+    auto* ui = engine().findObjectOfType<UISetting>();
+    ASSERT_NE(ui, nullptr);
+    TeachDriver driver(engine());
+    // Taps where the hand points until `done`, for at most `seconds` of frames.
+    auto follow = [&](auto done, double seconds) {
+        for (int f = 0; f < seconds * 60 && !done(); ++f) {
+            if (auto p = driver.handTarget()) {
+                tapAt(*p);
+                stepFrames(3);
+            } else {
+                stepFrames(1);
+            }
+        }
+        return done();
+    };
+    auto onScreen = [&](const engine::Ref<engine::GameObject>& panel) {
+        return panel && panel->transform()->position() == ui->onlinePos_hero;
+    };
+
+    // The hero page, then the sign-in.
+    const int knightLv = sv.qishiMsg.hero_lv;
+    ASSERT_TRUE(follow([&] { return onScreen(ui->qiandao); }, 30)) << "the hero lesson ends on the sign-in";
+    EXPECT_EQ(sv.qishiMsg.hero_lv, knightLv + 1);
+    EXPECT_EQ(sv.qishiMsg.jian_id, 1) << "the lesson's weapon is worn";
+    EXPECT_FALSE(sv.ifTchNe3);
+    EXPECT_TRUE(sv.ifTchPao);
+    EXPECT_FALSE(onScreen(ui->hero));
+    tapUi("Canvas/qiandao/btnClose");
+    stepFrames(2);
+
+    // Level 1-2: the mage into hero slot 2, card 2 into the hand.
+    tapUi("Canvas/btnRound");
+    stepFrames(2);
+    tapUi("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2");
+    stepFrames(2);
+    auto* wc = ui->warCfg->getComponent<WarConfig>();
+    ASSERT_TRUE(follow([&] { return !sv.ifTeachCfgHero && !engine::isShown(wc->teachCfgCard); }, 30));
+    const auto& heroes = sv.lsHandHeroCfg;
+    EXPECT_NE(std::find(heroes.begin(), heroes.end(), H::Fashi), heroes.end());
+    const auto& hand = sv.lsHandCardCfg;
+    EXPECT_NE(std::find(hand.begin(), hand.end(), 2), hand.end());
+    tapUi("Canvas/warCfg/btnClose");
+    stepFrames(2);
+
+    // Levels 1-2 and 1-3 won, back in the lobby.
+    sv.unlock_sc1_lv1 = 3;
+    sd->SaveMyData();
+    loadScene(kLobbySceneName);
+    stepFrames(5);
+    ui = engine().findObjectOfType<UISetting>();
+    wc = ui->warCfg->getComponent<WarConfig>();
+    tapUi("Canvas/btnRound");
+    stepFrames(2);
+
+    // Level 1-4, the defence mode: recruit and build, then fill the slots and start.
+    tapUi("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd4");
+    stepFrames(2);
+    ASSERT_TRUE(engine::isShown(wc->tchNe41));
+    ASSERT_TRUE(follow([&] { return !sv.ifTchNe4; }, 60)) << "the recruit lesson ends";
+    ASSERT_TRUE(follow([&] { return scene() == "Battle2"; }, 120))
+        << "recruit " << sv.ifTchNe4 << " slots " << sv.ifTchNe5 << " last tap " << driver.lastKind();
+    EXPECT_FALSE(sv.ifTchNe4);
+    EXPECT_FALSE(sv.ifTchNe5);
+    EXPECT_EQ(sv.cardMsg(1)->yesBuid, 10) << "card 1 filled to 10 and finished at once";
+    EXPECT_EQ(sv.cardMsg(12)->yesBuid, 2);
+    EXPECT_GE(sv.getGold(), 0);
+    EXPECT_GE(sv.getZuan(), 0);
+    const auto file = dataFile("saveDat1020.json");
+    ASSERT_TRUE(file);
+    const auto json = nlohmann::json::parse(*file);
+    EXPECT_EQ(json.at("ifTchNe3"), false);
+    EXPECT_EQ(json.at("ifTchNe5"), false);
 }
 
 }  // namespace

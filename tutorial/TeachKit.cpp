@@ -1,0 +1,83 @@
+#include "tutorial/TeachKit.h"
+
+#include <utility>
+
+#include "core/GameData.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "tutorial/QuanScale.h"
+#include "tutorial/shoumove.h"
+
+using engine::GameObject;
+
+GameObject* TeachKit::at(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor) {
+    return b.node(parent, name, pos, size, anchor);
+}
+
+GameObject* TeachKit::box(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color c,
+                          bool catches) {
+    return b.box(parent, name, pos, size, c, catches);
+}
+
+GameObject* TeachKit::text(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, int font,
+                           const std::string& s, engine::TextAlign align) {
+    return b.text(parent, name, pos, size, s, font, engine::Color::white(), align);
+}
+
+void TeachKit::onTap(GameObject* go, Tap tap) {
+    go->addComponent<engine::Button>()->onClick.addListener(std::move(tap));
+}
+
+GameObject* TeachKit::surface(GameObject* panel, Tap tap, bool dim) {
+    GameObject* s = box(panel, "surface", {0, 0}, {4000, 2000}, dim ? kDim : engine::Color{0, 0, 0, 0}, true);
+    if (tap) onTap(s, std::move(tap));
+    return s;
+}
+
+GameObject* TeachKit::portrait(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
+                               engine::Color c) {
+    GameObject* p = box(parent, name, pos, {110, 110}, c, false);
+    text(p, "name", {0, 0}, {110, 110}, 26, who, engine::TextAlign::Center);
+    return p;
+}
+
+GameObject* TeachKit::speech(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
+                             engine::Color c, GameObject** boxOut, GameObject** logoOut) {
+    GameObject* bx = box(parent, name, pos, {620, 150}, kBox, false);
+    GameObject* logo = portrait(bx, "logo", {-240, 0}, who, c);
+    GameObject* label = text(bx, "Text", {70, 0}, {460, 130}, 24);
+    if (boxOut) *boxOut = bx;
+    if (logoOut) *logoOut = logo;
+    return label;
+}
+
+GameObject* TeachKit::ring(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap) {
+    GameObject* r = box(parent, name, pos, size, kRing, true);
+    r->getComponent<engine::Image>()->setSprite(GameData::uiPos_teachRing);
+    r->addComponent<QuanScale>();
+    if (tap) onTap(r, std::move(tap));
+    return r;
+}
+
+GameObject* TeachKit::hand(GameObject* parent, const std::string& name, Vec2 pos) {
+    GameObject* h = box(parent, name, pos, {64, 64}, engine::Color::white(), false);
+    h->getComponent<engine::Image>()->setSprite(GameData::uiPos_teachHand);
+    text(h, "Text", {0, -46}, {96, 30}, 22, "点这里", engine::TextAlign::Center)
+        ->getComponent<engine::Text>()
+        ->setColor({1, 0.92f, 0.4f, 1});
+    auto* m = h->addComponent<shoumove>();
+    m->speed = 3;
+    m->dir = Vec2{-1, 1}.normalized();
+    m->dis = 18;
+    return h;
+}
+
+GameObject* TeachKit::pointer(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap,
+                              GameObject** handOut) {
+    GameObject* r = ring(parent, name, pos, size, std::move(tap));
+    GameObject* h = hand(r, "shou", {size.x / 2 + 30, -size.y / 2 - 10});
+    if (handOut) *handOut = h;
+    return r;
+}

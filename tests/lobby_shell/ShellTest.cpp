@@ -114,6 +114,7 @@ TEST_F(LobbyTest, MenuButtonsShowTheirPanelAndCloseButtonsHideIt) {
 // Every menu button opens a screen of its own that is built: none says it is still to come.
 TEST_F(LobbyTest, EveryMenuButtonOpensABuiltScreen) {
     sd->mysaveData.unlock_sc1_lv1 = 10;  // cards, forge and challenges open
+    sd->mysaveData.ifTchQiyuan = true;    // the wishing screen's one-time tip was read
     openLobby();
     const std::pair<const char*, const char*> screens[] = {
         {"btnHero", "hero"},       {"btnKapai", "kapai"},       {"btnZhuzao", "zhuzao"},

@@ -16,6 +16,10 @@ const engine::DateTime kDay1(2026, 12, 18, 9, 30, 0);
 
 class QiyTest : public DailyTest {
 protected:
+    void SetUp() override {
+        DailyTest::SetUp();
+        sd->mysaveData.ifTchQiyuan = true;  // the one-time tip was read (its own tests clear it)
+    }
     QiyMgr* mgr() { return object("Canvas/qiyuan")->getComponent<QiyMgr>(); }
     void openWish() { open("qiyuan", "btnQiyuan"); }
     void tap(const std::string& path) {
@@ -235,6 +239,7 @@ TEST_F(QiyTest, RollsStayInTheirTables) {
 }
 
 TEST_F(QiyTest, TheWishingTipShowsOnceAndOpensTheHelp) {
+    sd->mysaveData.ifTchQiyuan = false;
     openAt(kDay1);
     ASSERT_FALSE(sd->mysaveData.ifTchQiyuan);
     openWish();
@@ -252,6 +257,7 @@ TEST_F(QiyTest, TheWishingTipShowsOnceAndOpensTheHelp) {
 }
 
 TEST_F(QiyTest, TheWishingTipClosesWithoutTheHelpFromItsSurface) {
+    sd->mysaveData.ifTchQiyuan = false;
     openAt(kDay1);
     openWish();
     ASSERT_TRUE(shown("Canvas/qiyuan/tchQy"));

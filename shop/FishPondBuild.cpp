@@ -28,9 +28,12 @@ GameObject* buildFishPond(Engine& e, GameObject* canvas) {
     auto* mgr = pond->addComponent<FishMgr>();
     mgr->tips = label(e, pond, "tips", "", 110, {0, -700}, {2000, 160})->gameObject();
     mgr->tips->setActive(false);
-    mgr->makeFish = [](FishMgr& p, int kind) -> FishRun* {
+    // The fish swim in pond units counted from the water's lower-left corner.
+    GameObject* school = node(e, pond, "fishes", {-1000, -600}, {0, 0});
+    mgr->makeFish = [school = engine::Ref<GameObject>(school)](FishMgr& p, int kind) -> FishRun* {
         Engine& en = p.engine();
-        GameObject* f = button(en, p.gameObject(), "fish" + std::to_string(kind), {0, 0}, {160, 100}, [] {},
+        GameObject* parent = school ? school.get() : p.gameObject();
+        GameObject* f = button(en, parent, "fish" + std::to_string(kind), {0, 0}, {160, 100}, [] {},
                                engine::Color::white(), {0, 0});
         dress(f, CommonSet::getFishLogo(kind));
         auto* run = f->addComponent<FishRun>();

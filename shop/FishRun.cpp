@@ -45,7 +45,9 @@ void FishRun::update() { swim(static_cast<float>(engine().time().deltaTime())); 
 void FishRun::ButtonClick() {
     if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio))
         if (auto* au = a->getComponent<AudioManager>()) au->playEffct(43);
-    FishMgr* pond = transform()->parent() ? transform()->parent()->gameObject()->getComponent<FishMgr>() : nullptr;
+    FishMgr* pond = nullptr;  // on the water, above the fishes' own node
+    for (engine::Transform* t = transform()->parent(); t && !pond; t = t->parent())
+        pond = t->gameObject()->getComponent<FishMgr>();
     engine::DateTime now;
     if (!shopclock::netNow(now)) {
         // The catch restarts the fish clock, which needs the network time.

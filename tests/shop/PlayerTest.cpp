@@ -17,7 +17,7 @@ TEST_F(Player, BuysDailyGoodsOpensShellsAndSellsFishThenRestarts) {
     sv.setZuan(2000 - sv.getZuan());
     openLobbyAt(morning());
 
-    tapUi("Canvas/fishPond/fish" + std::to_string(pond()->lsFish.at(0)->id));
+    tapUi("Canvas/fishPond/fishes/fish" + std::to_string(pond()->lsFish.at(0)->id));
     tapUi("Canvas/uiFishGet/btnOk");
     ASSERT_EQ(sd->mysaveData.ownFish, 1);
 

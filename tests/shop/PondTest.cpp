@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SingtonData.h"
+#include "engine/RectTransform.h"
 #include "lobby/WarConfig.h"
 #include "shop/BtnClickSao.h"
 #include "shop/FishRun.h"
@@ -56,7 +57,7 @@ TEST_F(PondFill, TappedFishIsCaughtAndSoldInTheShop) {
     openLobbyAt(morning().addMinutes(5));
     ASSERT_EQ(pond()->liveCount(), 2);
     const int kind = pond()->lsFish[0]->id;
-    const std::string path = "Canvas/fishPond/fish" + std::to_string(kind);
+    const std::string path = "Canvas/fishPond/fishes/fish" + std::to_string(kind);
     tapUi(path);
     stepFrames(1);
     EXPECT_EQ(sd->mysaveData.ownFish, 1);
@@ -86,12 +87,28 @@ TEST_F(PondFill, TappedFishIsCaughtAndSoldInTheShop) {
     EXPECT_EQ(sd->mysaveData.ownFish, 0);
 }
 
+TEST_F(PondFill, EveryFishIsDrawnInsideTheWater) {
+    sd->mysaveData.fishOnNum = 6;
+    sd->mysaveData.timeFish = stamp(morning());
+    openLobbyAt(morning().addMinutes(1));
+    ASSERT_EQ(pond()->liveCount(), 6);
+    const engine::Rect water = object("Canvas/fishPond")->getComponent<engine::RectTransform>()->screenRect();
+    for (int step = 0; step < 10; ++step) {
+        for (const auto& f : pond()->lsFish) {
+            const engine::Vec2 c = f->gameObject()->getComponent<engine::RectTransform>()->screenCenter();
+            EXPECT_TRUE(water.contains(c))
+                << "fish " << f->id << " at " << c.x << "," << c.y;
+        }
+        stepSeconds(3);
+    }
+}
+
 TEST_F(PondFill, AnOpenScreenCoversThePond) {
     sd->mysaveData.fishOnNum = 6;
     sd->mysaveData.timeFish = stamp(morning());
     openLobbyAt(morning());
     openShop();
-    for (int kind = 1; kind <= 6; ++kind) tapUi("Canvas/fishPond/fish" + std::to_string(kind));
+    for (int kind = 1; kind <= 6; ++kind) tapUi("Canvas/fishPond/fishes/fish" + std::to_string(kind));
     EXPECT_EQ(sd->mysaveData.ownFish, 0);
     EXPECT_EQ(pond()->liveCount(), 6);
 }
@@ -104,7 +121,7 @@ TEST_F(PondFill, BeforeTheNetworkTimeTheStoredFishSwimButCannotBeCaught) {
     stepSeconds(2.2);
     EXPECT_EQ(pond()->liveCount(), 2);
     EXPECT_EQ(sd->mysaveData.fishOnNum, 2) << "no period counted from the minimum date";
-    tapUi("Canvas/fishPond/fish" + std::to_string(pond()->lsFish[0]->id));
+    tapUi("Canvas/fishPond/fishes/fish" + std::to_string(pond()->lsFish[0]->id));
     EXPECT_EQ(sd->mysaveData.ownFish, 0);
     EXPECT_EQ(pond()->liveCount(), 2);
     EXPECT_TRUE(shown(pond()->tips));

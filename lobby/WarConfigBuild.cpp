@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
@@ -237,6 +238,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         const Vec2 pos{-420.0f + 120.0f * float(i), 40};
         GameObject* hb = b.button(showHero, "hero" + std::to_string(i + 1), pos, {110, 130}, "",
                                   callInt(&WarConfig::cl_poolHero, kPoolHeroIds[i]), Color::white());
+        hb->getComponent<engine::Image>()->setSprite(CommonSet::getChHeroLogo(CommonSet::getHt(kPoolHeroIds[i])));
         wc->lsHerShowLv.emplace_back(b.text(hb, "lv", {0, -80}, {110, 26}, "", 18));
         wc->lsLockHeroPool.emplace_back(cover(b, showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
     }
@@ -252,6 +254,7 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         const Vec2 pos{-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)};
         GameObject* cb = b.button(showBing, "card" + std::to_string(id), pos, {90, 110}, "",
                                   callInt(&WarConfig::cl_poolCard, id), Color::white());
+        cb->getComponent<engine::Image>()->setSprite(CommonSet::getCardLogo(id));
         wc->lsCardShowLv.emplace_back(b.text(cb, "lv", {0, -70}, {90, 26}, "", 18));
         wc->lsCardShowLock.emplace_back(cover(b, showBing, "cardLock" + std::to_string(id), pos, {90, 110}));
     }

@@ -48,6 +48,7 @@ constexpr Vec2 kBuiltEntry2{-250, 20};
 constexpr Vec2 kStart{480, -280};
 // Hero page places (from the page's centre).
 constexpr Vec2 kOneKeyWear{500, -75};
+constexpr Vec2 kActionButton{-250, -260};
 // Card screen places (from the screen's centre).
 constexpr Vec2 kCard1{-560, 195};
 constexpr Vec2 kCard12{-436, -117};
@@ -164,9 +165,12 @@ void heroLesson(K& k, UISetting* ui) {
     GameObject* page = ui->hero.get();
     if (!first || !page) return;
     if (auto* img = first->getComponent<engine::Image>()) img->setColor({0, 0, 0, 0});
+    // Over the whole page, where the action button is: its words then lie over the page's columns.
+    first->transform()->setParent(page->transform(), false);
+    first->transform()->setLocalPosition(v3(kActionButton));
     auto* p = K::comp<PanelNew3>(first);
     p->cavas = ui->gameObject();
-    p->texShow = k.speech(first, "box", {420, 120}, "法师", K::kMage);
+    p->texShow = k.speech(first, "box", {450, 30}, "法师", K::kMage);
     GameObject* h = nullptr;
     p->quan = k.pointer(first, "quan", {0, 0}, {240, 96}, [p] { p->clQuan2(); }, &h);
     p->shou = h;

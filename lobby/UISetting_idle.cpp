@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -218,8 +219,12 @@ void UISetting::reMakePao() {
 
 void UISetting::burstAll(bool doubled) {
     if (!goldPage) return;
+    // A burst adds its coins to the same area: walk a copy of the bubbles.
+    std::vector<engine::Ref<PaoGoldRun>> bubbles;
     for (engine::Transform* t : goldPage->transform()->children())
-        if (auto* b = t->gameObject()->getComponent<PaoGoldRun>()) {
+        if (auto* b = t->gameObject()->getComponent<PaoGoldRun>()) bubbles.emplace_back(b);
+    for (const auto& r : bubbles)
+        if (PaoGoldRun* b = r.get()) {
             b->doubleCoins = doubled;
             b->ButtonClick();
         }

@@ -45,10 +45,8 @@ protected:
 
     // The game started again on the same data folder, back in the lobby.
     void restart() {
-        ASSERT_TRUE(sd->flushSave());
         const engine::DateTime t = now();
-        SingtonData::resetForTests();
-        sd = SingtonData::getInstance();
+        closeAndReload();
         gomore::Instance->netTime = t;
         openLobby();
     }

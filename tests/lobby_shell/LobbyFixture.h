@@ -32,6 +32,18 @@ protected:
         SingtonData::resetForTests();
     }
 
+    // The game closed and started again on the same data folder: the lobby's objects
+    // go first, the save reaches the file, and a new game state reads it back. The
+    // caller opens the lobby again (openLobby, or at a network time of its own).
+    void closeAndReload() {
+        if (!engine().scenes().has("closed")) engine().scenes().registerScene("closed", [](engine::Engine&) {});
+        loadScene("closed");
+        ASSERT_TRUE(SingtonData::flushPending());
+        SingtonData::waitForWrites();
+        SingtonData::resetForTests();
+        sd = SingtonData::getInstance();
+    }
+
     // Loads the lobby and runs its start step.
     void openLobby() {
         loadScene(kLobbySceneName);

@@ -112,9 +112,7 @@ protected:
     // Writes the save, drops the game state and loads the lobby again from the file.
     void restart(const DateTime& t) {
         sd->SaveMyData();
-        ASSERT_TRUE(sd->flushSave());
-        SingtonData::resetForTests();
-        sd = SingtonData::getInstance();
+        closeAndReload();
         setNetTime(t);
         openLobby();
     }

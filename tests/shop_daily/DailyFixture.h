@@ -36,10 +36,7 @@ protected:
 
     // Writes the save, forgets every state and opens the lobby again from the file.
     void restart() {
-        SingtonData::flushPending();
-        SingtonData::waitForWrites();
-        SingtonData::resetForTests();
-        sd = SingtonData::getInstance();
+        closeAndReload();
         loadScene(kLobbySceneName);
         setNet(now_);
         stepFrames(2);

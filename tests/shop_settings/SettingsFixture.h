@@ -33,10 +33,7 @@ protected:
     // The game closed and started again: the save reaches the file, a new game
     // state reads it back and the lobby opens.
     void restart() {
-        ASSERT_TRUE(SingtonData::flushPending());
-        SingtonData::waitForWrites();
-        SingtonData::resetForTests();
-        sd = SingtonData::getInstance();
+        closeAndReload();
         openLobby();
     }
 };

@@ -84,30 +84,8 @@ GameObject* buildSixHand(const engine::UiBuilder& b, GameObject* canvasObj, UIMa
     return panel;
 }
 
-}  // namespace
-
-GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
-    engine::Engine::BuildScope scope(e);
-    const engine::UiBuilder b{e, {GameData::uiPos_button, {0.22f, 0.36f, 0.62f, 0.95f}, 22, GameData::uiPos_panel}};
-    const engine::Color panelBg{0.08f, 0.1f, 0.16f, 0.85f};
-    const engine::Color clear{0, 0, 0, 0};
-
-    GameObject* canvasObj = e.createObject("Canvas");
-    canvasObj->setTag(GameData::tagUi);
-    auto* canvas = canvasObj->addComponent<engine::Canvas>();
-    canvas->referenceResolution = {1280, 720};
-    canvas->matchWidthOrHeight = 1;
-    UIManager* ui = canvasObj->addComponent<UIManager>();
-    ui->shuijing = shuijing;
-
-    // Placement masks lie under everything and never catch the pointer.
-    for (const char* n : {"zhezhao1", "zhezhao2"}) {
-        GameObject* m = b.image(canvasObj, n, {0, 0}, {1280, 720}, {0.1f, 0.4f, 0.1f, 0.15f});
-        m->getComponent<engine::Image>()->setRaycastTarget(false);
-        (std::string(n) == "zhezhao1" ? ui->zhezhao1 : ui->zhezhao2) = m;
-    }
-
-    // ---- Top bar: counters, next wave, speed, pause ----
+// Top bar: counters, next wave, speed, pause.
+void buildTopBar(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
     GameObject* top = b.node(canvasObj, "PanelTop", {0, -40}, {1280, 80}, {0.5f, 1});
     ui->showZhao = b.panel(top, "ShowZhao", {-520, 0}, {180, 56}, panelBg);
     b.label(ui->showZhao.get(), "0", 28, {1, 0.85f, 0.2f, 1});
@@ -120,8 +98,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->btnSpeed = b.button(top, "ButtonSpeed", {420, 0}, {110, 56}, "X1", [ui] { ui->clSpeed(); });
     ui->btnPause = b.button(top, "ButtonPause", {560, 0}, {110, 56}, "暂停", [ui] { ui->cl_puase(); });
     ui->startBtn = b.button(top, "ButtonStart", {0, -140}, {220, 72}, "开始", [ui] { ui->startGame1(); });
+}
 
-    // ---- Hero bar (left layout shown, right layout kept in step) ----
+// Hero bar (left layout shown, right layout kept in step).
+void buildHeroBar(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui) {
     GameObject* heroLeft = b.node(canvasObj, "PanelHero", {70, 0}, {120, 420}, {0, 0.5f});
     GameObject* heroRight = b.node(canvasObj, "PanelHeroRight", {-70, 0}, {120, 420}, {1, 0.5f});
     heroRight->setActive(false);
@@ -151,8 +131,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         *rights[k - 1] = right;
         b.button(right, "skill", {0, -62}, {100, 28}, "技能", skill);
     }
+}
 
-    // ---- Hand panels by mode ----
+// Hand panels by mode.
+void buildHands(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
     GameObject* hand = b.node(canvasObj, "PanelCard3", {0, 90}, {520, 180}, {0.5f, 0});
     ui->panalCard3 = hand;
     UIManager::ObjRef* cards[] = {&ui->bingCard_1, &ui->bingCard_2, &ui->bingCard_3};
@@ -189,8 +171,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->panalCard5 = buildBuiltPanel(b, canvasObj, ui, panelBg);
     ui->panalCard6 = buildSixHand(b, canvasObj, ui);
     ui->panalRtDown = b.node(canvasObj, "PanelRtDown", {-200, 90}, {300, 160}, {1, 0});
+}
 
-    // ---- Floating texts, popup, perk picker ----
+// Floating texts, popup, perk picker.
+void buildPopups(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
     ui->piaozi = b.node(canvasObj, "piaozi", {0, 0}, {10, 10});
     ui->piaozi->addComponent<piaozi>();
     GameObject* buzu = b.panel(canvasObj, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
@@ -211,8 +195,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
         san->lsBeans.emplace_back(bean);
     }
     san->btnVedio = b.button(sanOne, "btnVedio", {0, -175}, {220, 56}, "全部获得", [san] { san->getAll(); });
+}
 
-    // ---- Pause panel ----
+// Pause panel.
+void buildPausePanel(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui) {
     GameObject* pause = b.image(canvasObj, "PanelPause", {0, 0}, {1280, 720}, {0, 0, 0, 0.6f});
     b.label(b.node(pause, "Title", {0, 220}, {400, 60}), "暂停", 40);
     b.button(pause, "ButtonResume", {0, -220}, {220, 70}, "继续", [ui] { ui->cha_pasue(); });
@@ -231,8 +217,11 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->ps_cao_hero_right = b.node(pause, "ps_cao_hero_right", {130, -130}, {110, 56});
     pause->setActive(false);
     ui->puaseAll = pause;
+}
 
-    // ---- Result panel (parked out of sight) ----
+// Result panel (parked out of sight).
+void buildResultPanel(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui) {
+    const engine::Color clear{0, 0, 0, 0};
     GameObject* result = b.image(canvasObj, "uiSuccess", {0, 0}, {1280, 720}, {0, 0, 0, 0.7f});
     result->transform()->setLocalPosition({0, 3000, 0});
     ui->uiSuccess = result;
@@ -267,8 +256,10 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->btnFailReward = b.button(fail, "btnFailReward", {240, 0}, {200, 70}, "再领一次", [ui] { ui->clDoubleFail(); });
     ui->btnsFail = fail;
     ui->showTchFail = hidden(b, canvasObj, "showTchFail");
+}
 
-    // ---- Tutorial panels and marks (filled in by the guided tutorial) ----
+// Tutorial panels and marks (filled in by the guided tutorial).
+void buildTeachMarks(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui) {
     GameObject* teach = b.node(canvasObj, "PanelTeach", {0, 0}, {1280, 720});
     ui->showTchNe1 = hidden(b, teach, "showTchNe1");
     ui->showTchNe2 = hidden(b, teach, "showTchNe2");
@@ -285,5 +276,36 @@ GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
     ui->teachLei_3 = hidden(b, teach, "teachLei_3");
     ui->teachBatl = hidden(b, teach, "teachBatl");
     ui->teachSk = hidden(b, teach, "teachSk");
+}
+
+}  // namespace
+
+GameObject* buildBattleCanvas(engine::Engine& e, GameObject* shuijing) {
+    engine::Engine::BuildScope scope(e);
+    const engine::UiBuilder b{e, {GameData::uiPos_button, {0.22f, 0.36f, 0.62f, 0.95f}, 22, GameData::uiPos_panel}};
+    const engine::Color panelBg{0.08f, 0.1f, 0.16f, 0.85f};
+
+    GameObject* canvasObj = e.createObject("Canvas");
+    canvasObj->setTag(GameData::tagUi);
+    auto* canvas = canvasObj->addComponent<engine::Canvas>();
+    canvas->referenceResolution = {1280, 720};
+    canvas->matchWidthOrHeight = 1;
+    UIManager* ui = canvasObj->addComponent<UIManager>();
+    ui->shuijing = shuijing;
+
+    // Placement masks lie under everything and never catch the pointer.
+    for (const char* n : {"zhezhao1", "zhezhao2"}) {
+        GameObject* m = b.image(canvasObj, n, {0, 0}, {1280, 720}, {0.1f, 0.4f, 0.1f, 0.15f});
+        m->getComponent<engine::Image>()->setRaycastTarget(false);
+        (std::string(n) == "zhezhao1" ? ui->zhezhao1 : ui->zhezhao2) = m;
+    }
+
+    buildTopBar(b, canvasObj, ui, panelBg);
+    buildHeroBar(b, canvasObj, ui);
+    buildHands(b, canvasObj, ui, panelBg);
+    buildPopups(b, canvasObj, ui, panelBg);
+    buildPausePanel(b, canvasObj, ui);
+    buildResultPanel(b, canvasObj, ui);
+    buildTeachMarks(b, canvasObj, ui);
     return canvasObj;
 }

@@ -158,7 +158,20 @@ private:
     const engine::Prefab* waveTemplate(GameData::GuaiType kind, char& born, bool& formation) const;
     bool firstBattle() const;
 
-    // Skill hub steps (SpawnManager_skills.cpp).
+    // Skill hub steps (SpawnManager_skills.cpp); the larger families have a function each.
+    struct SkillCall {
+        engine::GameObject* sender;
+        const std::shared_ptr<AttackEventArgs>& e;
+        engine::Vec3 P;  // where the skill lands
+        bool right;      // it faces right
+        int lv;
+        int sk;
+    };
+    void knightSkill(const SkillCall& c);
+    void earthDragonSkill(const SkillCall& c);
+    void skyDragonSkill(const SkillCall& c);
+    void littleDragonSkill(const SkillCall& c);
+    void heavySwordSkill(const SkillCall& c);
     int hitArea(engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& e, engine::Vec3 anchor,
                 bool circle, float len, float half, int limit, bool liveInScene = false);
     void mageHeal(int lv);

@@ -51,9 +51,9 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
     singData = SingtonData::getInstance();
     if (!e) return;
     const Vec3 P = e->skill_pos;
-    const bool right = e->skill_ToRight;
     const int lv = e->skill_lv;
     const int sk = e->skill_ID;
+    const SkillCall c{sender, e, P, e->skill_ToRight, lv, sk};
 
     if (sk == 5) {
         // A unit was selected: every unit of another kind lets go.
@@ -65,89 +65,10 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
     }
 
     switch (e->hType) {
-        case HT::Qishi:
-            switch (sk) {
-                case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
-                case 2: {
-                    engine::GameObject* w =
-                        skillObject(jianqi, {P.x + (right ? 0.2f : -0.2f), P.y + 0.4f, P.z - 0.3f});
-                    if (!w) break;
-                    w->setName("jianqi");
-                    w->transform()->setLocalScale({right ? 2.5f : -2.5f, 2.5f, 2.5f});
-                    setBlade(w, right ? -10.f : 10.f, e);
-                    break;
-                }
-                case 3: hitArea(sender, e, {P.x + (right ? -0.5f : 0.5f), P.y, P.z}, false, 3.5f, 1.1f, 0); break;
-                case 4: {
-                    shakeCamera();
-                    const SavedHeroMsg* s = singData->s_dataObj(HT::Qishi);
-                    hitArea(sender, e, P, true, s && s->skill_3_lv >= 3 ? 3.f : 2.f, 0, 3);
-                    break;
-                }
-                case 6: {
-                    if (guaiStructList.empty()) break;
-                    engine::GameObject* best = nullptr;
-                    float bestX = 20;
-                    for (const GuaiStruct& g : guaiStructList) {
-                        engine::GameObject* go = g.obj.get();
-                        if (!GuaiTarget::alive(go)) continue;
-                        const float x = go->transform()->position().x;
-                        if (x < bestX) {
-                            bestX = x;
-                            best = go;
-                        }
-                    }
-                    if (!best) best = guaiStructList.front().obj.get();
-                    if (best) hitGuai(best, sender, e);
-                    break;
-                }
-                default: break;
-            }
-            break;
-        case HT::Dilong:
-            switch (sk) {
-                case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
-                case 2: {
-                    float amount = 0, secs = 10;
-                    if (lv == 1) amount = 0.2f;
-                    else if (lv >= 2 && lv <= 4) amount = 0.3f;
-                    else if (lv == 5) amount = 0.4f;
-                    else if (lv == 6 || lv == 7) { amount = 0.4f; secs = 13; }
-                    if (amount <= 0) break;
-                    const std::vector<HeroStruct> snapshot = heroListOnline;
-                    for (const HeroStruct& h : snapshot)
-                        if (engine::GameObject* go = h.obj.get()) heroAddFang(go, amount, secs, lv == 7);
-                    break;
-                }
-                case 31: miniDragons(e); break;
-                case 32: hitArea(sender, e, P, false, 3, 1.5f, 0); break;
-                default: break;
-            }
-            break;
-        case HT::Tianlong:
-            switch (sk) {
-                case 1: launchLongjuan(e); break;
-                case 2: hitArea(sender, e, P, true, 11, 0, lv < 2 ? 4 : (lv <= 4 ? 6 : 8), true); break;
-                case 3: {
-                    const Vec3 s = sender ? sender->transform()->position() : P;
-                    summonXiaolong({s.x, s.y - 1, s.z - 1}, lv);
-                    if (lv >= 4) summonXiaolong({s.x + 1, s.y + 1.5f, s.z - 1}, lv);
-                    break;
-                }
-                case 4: hitArea(sender, e, P, false, 14.5f, 2.5f, 0); break;
-                default: break;
-            }
-            break;
-        case HT::Xiaolong:
-            engine::log::debug(std::to_string(lv));
-            if (sk == 1) {
-                launchDanXl(e, P, right ? engine::Vec2{1, 0} : engine::Vec2{-1, 0}, !right);
-                if (lv >= 7) {
-                    launchDanXl(e, P, CommonSet::AngleToDir(right ? 15.f : 165.f), false);
-                    launchDanXl(e, P, CommonSet::AngleToDir(right ? 345.f : 195.f), false);
-                }
-            }
-            break;
+        case HT::Qishi: knightSkill(c); break;
+        case HT::Dilong: earthDragonSkill(c); break;
+        case HT::Tianlong: skyDragonSkill(c); break;
+        case HT::Xiaolong: littleDragonSkill(c); break;
         case HT::Tiejuren:
             if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 3);
             else if (sk == 4) launchHuixuan(e);
@@ -162,39 +83,128 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
         case HT::Fashi:
             if (sk == 4) mageHeal(lv);
             break;
-        case HT::Zhongjian:
-            switch (sk) {
-                case 1: hitArea(sender, e, P, false, 1.5f, 0.6f, 0); break;
-                case 2: {
-                    const float amount = lv <= 2 && lv >= 1 ? 0.1f : (lv >= 3 && lv <= 5 ? 0.2f : 0.3f);
-                    const std::vector<HeroStruct> snapshot = heroListOnline;
-                    for (const HeroStruct& h : snapshot)
-                        if (engine::GameObject* go = h.obj.get()) heroAddGong(go, amount, 5);
-                    break;
-                }
-                case 3: {
-                    engine::log::debug("spm     >>>>> msk skill 重斩");
-                    shakeCamera();
-                    if (lv >= 4) heavySlashShards(sender, e);
-                    hitArea(sender, e, P, false, 2.1f, 0.6f, 0);
-                    break;
-                }
-                case 4: {
-                    const std::vector<HeroStruct> snapshot = heroListOnline;
-                    for (const HeroStruct& h : snapshot)
-                        if (engine::GameObject* go = h.obj.get()) {
-                            heroTodoByType(go, 4, 1);
-                            engine::log::debug(go->name() + "     >>>>> msk skill 圣盾");
-                        }
-                    break;
-                }
-                default: break;
-            }
-            break;
+        case HT::Zhongjian: heavySwordSkill(c); break;
         case HT::Bing_jian: case HT::Bing_juren: case HT::Bing_gong:
         case HT::Bing_qiang: case HT::Bing_yeman: case HT::Bing_mofa:
             if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 0);
             break;
+        default: break;
+    }
+}
+
+void SpawnManager::knightSkill(const SkillCall& c) {
+    switch (c.sk) {
+        case 1: hitArea(c.sender, c.e, c.P, false, 1.5f, 0.6f, 0); break;
+        case 2: {
+            engine::GameObject* w =
+                skillObject(jianqi, {c.P.x + (c.right ? 0.2f : -0.2f), c.P.y + 0.4f, c.P.z - 0.3f});
+            if (!w) break;
+            w->setName("jianqi");
+            w->transform()->setLocalScale({c.right ? 2.5f : -2.5f, 2.5f, 2.5f});
+            setBlade(w, c.right ? -10.f : 10.f, c.e);
+            break;
+        }
+        case 3: hitArea(c.sender, c.e, {c.P.x + (c.right ? -0.5f : 0.5f), c.P.y, c.P.z}, false, 3.5f, 1.1f, 0); break;
+        case 4: {
+            shakeCamera();
+            const SavedHeroMsg* s = singData->s_dataObj(HT::Qishi);
+            hitArea(c.sender, c.e, c.P, true, s && s->skill_3_lv >= 3 ? 3.f : 2.f, 0, 3);
+            break;
+        }
+        case 6: {
+            if (guaiStructList.empty()) break;
+            engine::GameObject* best = nullptr;
+            float bestX = 20;
+            for (const GuaiStruct& g : guaiStructList) {
+                engine::GameObject* go = g.obj.get();
+                if (!GuaiTarget::alive(go)) continue;
+                const float x = go->transform()->position().x;
+                if (x < bestX) {
+                    bestX = x;
+                    best = go;
+                }
+            }
+            if (!best) best = guaiStructList.front().obj.get();
+            if (best) hitGuai(best, c.sender, c.e);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SpawnManager::earthDragonSkill(const SkillCall& c) {
+    switch (c.sk) {
+        case 1: hitArea(c.sender, c.e, c.P, false, 1.5f, 0.6f, 0); break;
+        case 2: {
+            float amount = 0, secs = 10;
+            if (c.lv == 1) amount = 0.2f;
+            else if (c.lv >= 2 && c.lv <= 4) amount = 0.3f;
+            else if (c.lv == 5) amount = 0.4f;
+            else if (c.lv == 6 || c.lv == 7) { amount = 0.4f; secs = 13; }
+            if (amount <= 0) break;
+            const std::vector<HeroStruct> snapshot = heroListOnline;
+            for (const HeroStruct& h : snapshot)
+                if (engine::GameObject* go = h.obj.get()) heroAddFang(go, amount, secs, c.lv == 7);
+            break;
+        }
+        case 31: miniDragons(c.e); break;
+        case 32: hitArea(c.sender, c.e, c.P, false, 3, 1.5f, 0); break;
+        default: break;
+    }
+}
+
+void SpawnManager::skyDragonSkill(const SkillCall& c) {
+    switch (c.sk) {
+        case 1: launchLongjuan(c.e); break;
+        case 2: hitArea(c.sender, c.e, c.P, true, 11, 0, c.lv < 2 ? 4 : (c.lv <= 4 ? 6 : 8), true); break;
+        case 3: {
+            const Vec3 s = c.sender ? c.sender->transform()->position() : c.P;
+            summonXiaolong({s.x, s.y - 1, s.z - 1}, c.lv);
+            if (c.lv >= 4) summonXiaolong({s.x + 1, s.y + 1.5f, s.z - 1}, c.lv);
+            break;
+        }
+        case 4: hitArea(c.sender, c.e, c.P, false, 14.5f, 2.5f, 0); break;
+        default: break;
+    }
+}
+
+void SpawnManager::littleDragonSkill(const SkillCall& c) {
+    engine::log::debug(std::to_string(c.lv));
+    if (c.sk == 1) {
+        launchDanXl(c.e, c.P, c.right ? engine::Vec2{1, 0} : engine::Vec2{-1, 0}, !c.right);
+        if (c.lv >= 7) {
+            launchDanXl(c.e, c.P, CommonSet::AngleToDir(c.right ? 15.f : 165.f), false);
+            launchDanXl(c.e, c.P, CommonSet::AngleToDir(c.right ? 345.f : 195.f), false);
+        }
+    }
+}
+
+void SpawnManager::heavySwordSkill(const SkillCall& c) {
+    switch (c.sk) {
+        case 1: hitArea(c.sender, c.e, c.P, false, 1.5f, 0.6f, 0); break;
+        case 2: {
+            const float amount = c.lv <= 2 && c.lv >= 1 ? 0.1f : (c.lv >= 3 && c.lv <= 5 ? 0.2f : 0.3f);
+            const std::vector<HeroStruct> snapshot = heroListOnline;
+            for (const HeroStruct& h : snapshot)
+                if (engine::GameObject* go = h.obj.get()) heroAddGong(go, amount, 5);
+            break;
+        }
+        case 3: {
+            engine::log::debug("spm     >>>>> msk skill 重斩");
+            shakeCamera();
+            if (c.lv >= 4) heavySlashShards(c.sender, c.e);
+            hitArea(c.sender, c.e, c.P, false, 2.1f, 0.6f, 0);
+            break;
+        }
+        case 4: {
+            const std::vector<HeroStruct> snapshot = heroListOnline;
+            for (const HeroStruct& h : snapshot)
+                if (engine::GameObject* go = h.obj.get()) {
+                    heroTodoByType(go, 4, 1);
+                    engine::log::debug(go->name() + "     >>>>> msk skill 圣盾");
+                }
+            break;
+        }
         default: break;
     }
 }

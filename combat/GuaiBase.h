@@ -177,7 +177,7 @@ public:
     engine::Routine castDanmu(float angle, float delay);
     engine::Routine castGaosi();
 
-    // ---- Damage and death (GuaiBase_damage.cpp, GuaiBase_hits.cpp) ----
+    // ---- Damage and death (GuaiBase_damage.cpp, GuaiBase_hits.cpp and the family hits) ----
     void beDamaged(engine::GameObject* sender, const AttackEventArgs& e);
     void beDamByCard(engine::GameObject* sender, const CardEventArgs& e);
     void handle_damage(double damage, bool magic, engine::Vec3 source);
@@ -248,6 +248,39 @@ protected:
     void payDeath(bool coinAlways);
     void deathSound();
     void countKill();
+
+    // A hit being taken: its record and what the attacker families read from it.
+    struct Hit {
+        const AttackEventArgs& e;
+        GameData::HeroType ht;
+        int sk;
+        engine::Vec3 src;    // where it came from
+        engine::Vec3 right;  // just right of the monster
+        bool alive;
+        bool bar;        // the life bar stands
+        bool toR;        // knock-backs go right
+        bool fromRight;  // it came from the right of the monster
+        double g;        // the hit's attack
+    };
+    // The skill table's factor at the level (kept in gong_per) times the attack.
+    double skillHit(const Hit& h, int index, int lv);
+    void physHit(const Hit& h, double d) { handle_damage(d, false, h.src); }
+    void magicHit(const Hit& h, double d) { handle_damage(d, true, h.src); }
+    // The hits of each attacker family (GuaiBase_heroHits.cpp, GuaiBase_fieldHits.cpp).
+    void hitByKnight(const Hit& h);
+    void hitByEarthDragon(const Hit& h);
+    void hitBySkyDragon(const Hit& h);
+    void hitByLittleDragon(const Hit& h);
+    void hitByIronGiant(const Hit& h);
+    void hitByGuiwu(const Hit& h);
+    void hitByLancer(const Hit& h);
+    void hitBySniper(const Hit& h);
+    void hitByMage(const Hit& h);
+    void hitByHeavySword(const Hit& h);
+    void hitByCrystal(const Hit& h);
+    void hitBySecondCrystal(const Hit& h);
+    void hitBySoldier(const Hit& h);
+    void hitByTower(const Hit& h);
 
     // Calls into neighbours (GuaiBase_links.cpp).
     void findManagers();

@@ -2,7 +2,11 @@
 // statistics, level factors and difficulty.
 #include "combat/GuaiCtrl.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -10,92 +14,145 @@
 namespace {
 
 using G = GameData::GuaiType;
+using E = GameData::EasyGT;
 
-struct KindRow {
-    float timeIdle, timeAttack, atkRange, seekRange, atkCd, skCd, barX, barY;
+// Clip names a kind uses instead of the monster's defaults (null: the default).
+struct Clips {
+    const char* idle = nullptr;
+    const char* move = nullptr;
+    const char* attack = nullptr;
+    const char* skill = nullptr;
+    const char* skill2 = nullptr;
+    const char* skill3 = nullptr;
+    const char* skill4 = nullptr;
+    const char* death = nullptr;
+    const char* no = nullptr;
+    const char* yes = nullptr;
 };
 
-KindRow rowOf(G gt) {
-    switch (gt) {
-        case G::SlameHg: case G::SlameLv: case G::SlameRed:
-            return {0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f};
-        case G::SlameHg_xiao: case G::SlameLv_xiao: case G::SlameRed_xiao:
-            return {0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f};
-        case G::SlameHg_big: case G::SlameLv_big: case G::SlameRed_big:
-            return {0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f};
-        case G::SlameHg_sup: case G::SlameRed_sup:
-            return {0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f};
-        case G::zhizhu_xiao: return {0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
-        case G::Bianfu: case G::BianfuTu: case G::BianfuBig:
-            return {0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f};
-        case G::BianfuTou: return {0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f};
-        case G::BianfuShi: return {0.55f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.4f, 0.4f};
-        case G::Renma_b: return {0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
-        case G::FengMo: return {0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 5.0f, 0.7f, 0.5f};
-        case G::Danmu: return {1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f};
-        case G::DanmuTou: return {0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f};
-        case G::FengJuRen: case G::FengJuRen_dun:
-            return {0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f};
-        case G::Huoqiu: case G::HuoqiuJu: case G::HuoqiuHei:
-            return {0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
-        case G::RedChao: return {1.1f, 1.1f, 14.1f, 14.5f, 1.0f, 4.5f, 0.7f, 0.6f};
-        case G::Zuandi: return {1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 0.8f, 0.5f};
-        case G::ZuandiLaser: return {0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f};
-        case G::ZuandiGai: return {1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f};
-        case G::Sishen: return {1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f};
-        case G::SishenGu: return {1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f};
-        case G::HuomoGong: case G::HuomoFire: case G::HuomoXue:
-            return {0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f};
-        case G::BossFenmo: return {0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f};
-        case G::BossZuandi: return {0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f};
-        default: return {1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
-    }
-}
+constexpr float kKeep = -1;  // a number the kind leaves as it is
 
-int gongTypeOf(G gt) {
-    switch (gt) {
-        case G::FengMo: case G::Danmu: case G::DanmuTou: case G::SishenGu: case G::HuomoGong:
-        case G::HuomoFire: case G::HuomoXue:
-            return 2;
-        case G::Huoqiu: case G::HuoqiuJu: case G::HuoqiuHei: return 3;
-        case G::BianfuShi: return 4;
-        case G::RedChao: return 5;
-        case G::ZuandiLaser: case G::Sishen: return 7;
-        case G::BossZuandi: return 8;
-        case G::Zuandi: case G::ZuandiGai: return 9;
-        default: return 1;
-    }
-}
+// Cooldowns and scales a kind sets beyond its row's numbers.
+struct Extras {
+    float effScal = kKeep;
+    float kaSkCD = kKeep;
+    float kaSkCD2 = kKeep;
+    float skillCd2 = kKeep;
+    float kaAtkCD = kKeep;
+    float skillTimer = kKeep;
+    bool randomTou = false;  // the head bat's random head start
+    bool down = false;       // enters under the ground
+};
 
-GameData::EasyGT easyOf(G gt) {
-    using E = GameData::EasyGT;
-    switch (gt) {
-        case G::Bianfu: case G::BianfuBig: case G::BianfuTou: case G::BianfuTu: return E::fly;
-        case G::FengMo: case G::Danmu: case G::DanmuTou: case G::SishenGu: case G::HuomoGong:
-        case G::HuomoFire: case G::HuomoXue:
-            return E::yuan;
-        case G::RedChao: return E::noMove;
-        case G::ZuandiLaser: case G::ZuandiGai: return E::randMove;
-        default: return E::jin;
-    }
-}
+// Everything the set-up decides by kind: times, ranges, cooldowns, life bar
+// offset, attack family (_gongType), movement class, whether it has a skill.
+struct KindRow {
+    G kind;
+    float timeIdle, timeAttack, atkRange, seekRange, atkCd, skCd, barX, barY;
+    int gongType = 1;
+    E easy = E::jin;
+    bool skill = false;
+    Clips clips = {};
+    Extras extras = {};
+};
 
-// The kinds with a skill besides the attack: the wind demon, the bombers, the
-// wind giants, the red nest, the laser driller, the reapers and the fire demons.
-bool hasSkill(G gt) {
-    switch (gt) {
-        case G::FengMo: case G::Danmu: case G::DanmuTou: case G::FengJuRen: case G::FengJuRen_dun:
-        case G::RedChao: case G::ZuandiLaser: case G::Sishen: case G::SishenGu: case G::HuomoGong:
-        case G::HuomoFire: case G::HuomoXue:
-            return true;
-        default: return false;
-    }
+constexpr Clips kSlime{.idle = "待机和移动", .move = "待机和移动", .attack = "攻击", .skill = "攻击", .death = "死亡"};
+constexpr Clips kBat{.idle = "移动", .move = "移动", .skill = "攻击"};
+constexpr Clips kBigBat{.idle = "移动", .skill = "攻击"};
+constexpr Clips kBomber{.idle = "待机和移动", .move = "待机和移动", .skill = "投弹攻击"};
+constexpr Clips kFireball{.idle = "移动", .move = "移动", .attack = "自爆", .skill = "自爆", .death = "自爆"};
+constexpr Clips kFireDemon{.idle = "待机", .move = "待机", .skill = "攻击"};
+constexpr Extras kBig{.effScal = 2};
+constexpr Extras kSuper{.effScal = 2, .kaSkCD = 0.3f};
+constexpr Extras kCaster{.kaSkCD = 0.1f};
+
+// One row per kind, in kind order.
+constexpr std::array<KindRow, 47> kKinds{{
+    {G::SlameHg, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
+    {G::SlameHg_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
+    {G::SlameHg_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
+    {G::SlameHg_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper},
+    {G::SlameLv, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
+    {G::SlameLv_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
+    {G::SlameLv_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
+    {G::SlameLv_sup, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::SlameLan, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::SlameLan_xiao, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::SlameLan_big, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::SlameLan_sup, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::SlameRed, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
+    {G::SlameRed_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
+    {G::SlameRed_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
+    {G::SlameRed_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper},
+    {G::LanFly, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::zhizhu_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false,
+     {.skill = "自爆", .death = "自爆"}},
+    {G::Bianfu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat},
+    {G::BianfuBig, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBigBat, kBig},
+    {G::BianfuTou, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat, {.randomTou = true}},
+    {G::BianfuShi, 0.55f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.4f, 0.4f, 4, E::jin, false,
+     {.move = "待机", .attack = "爆炸", .skill = "预警", .death = "爆炸"}},
+    {G::BianfuTu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat},
+    {G::BingdunChe, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::Renma_a, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::Renma_b, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::FengMo, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 5.0f, 0.7f, 0.5f, 2, E::yuan, true,
+     {.idle = "待机和移动", .move = "待机和移动", .skill = "攻击"}, kCaster},
+    {G::FengMoJu, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::Danmu, 1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster},
+    {G::DanmuTou, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster},
+    {G::FengJuRen, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机", .skill = "攻击"},
+     kBig},
+    {G::FengJuRen_dun, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true,
+     {.move = "待机", .skill = "蓄力", .skill2 = "盾牌破裂"}, kBig},
+    {G::Huoqiu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
+    {G::HuoqiuJu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
+    {G::HuoqiuHei, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
+    {G::RedChao, 1.1f, 1.1f, 14.1f, 14.5f, 1.0f, 4.5f, 0.7f, 0.6f, 5, E::noMove, true,
+     {.move = "待机", .attack = "召唤", .skill = "召唤", .death = "死亡自爆", .no = "死亡抖动"},
+     {.kaSkCD = 0.2f, .skillTimer = 0}},
+    {G::Zuandi, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 0.8f, 0.5f, 9, E::jin, false,
+     {.skill = "攻击", .no = "钻入地面", .yes = "钻出地面"}, {.effScal = 2, .down = true}},
+    {G::ZuandiLaser, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f, 7, E::randMove, true,
+     {.move = "待机", .skill = "蓄力", .no = "钻入地面", .yes = "钻出地面"}, {.kaSkCD = 0.1f, .down = true}},
+    {G::ZuandiGai, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f, 9, E::randMove, false,
+     {.skill = "攻击", .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}},
+    {G::Sishen, 1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 7, E::jin, true,
+     {.move = "待机", .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1}},
+    {G::SishenGu, 1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 2, E::yuan, true,
+     {.move = "待机", .skill = "禁锢"}, {.kaSkCD = 0.4f}},
+    {G::HuomoGong, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster},
+    {G::HuomoFire, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster},
+    {G::HuomoXue, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster},
+    {G::BossFenmo, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f, 1, E::jin, false,
+     {.move = "待机", .attack = "普攻", .skill = "技能1", .skill2 = "技能2"},
+     {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .kaAtkCD = 0.6f}},
+    {G::BossSlm, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {G::BossZuandi, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f, 8, E::jin, false,
+     {.skill = "弹幕三连射", .skill2 = "召唤小蜘蛛", .skill3 = "地下召唤小蜘蛛", .skill4 = "背盖分身", .no = "钻入地面",
+      .yes = "钻出地面"},
+     {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true}},
+}};
+
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+    return true;
+}
+static_assert(inKindOrder(), "the kind table lists every kind in kind order");
+
+// A kind outside the table (a damaged wave row) sets up as a plain walker.
+constexpr KindRow kPlain{G::SlameHg, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
+
+const KindRow& rowOf(G gt) {
+    const auto i = static_cast<std::size_t>(gt);
+    return i < kKinds.size() ? kKinds[i] : kPlain;
 }
 
 }  // namespace
 
 void GuaiCtrl::kindValues(GameData::GuaiType gt) {
-    const KindRow r = rowOf(gt);
+    const KindRow& r = rowOf(gt);
     time_idle = r.timeIdle;
     time_attack = r.timeAttack;
     attackRange = r.atkRange;
@@ -104,147 +161,31 @@ void GuaiCtrl::kindValues(GameData::GuaiType gt) {
     skillCd = r.skCd;
     xueCao_per = r.barX;
     xueCao_per_y = r.barY;
-    _gongType = gongTypeOf(gt);
-    _easyGT = easyOf(gt);
+    _gongType = r.gongType;
+    _easyGT = r.easy;
     haveAtk = true;
-    haveSK = hasSkill(gt);
+    haveSK = r.skill;
 
-    switch (gt) {
-        case G::SlameHg: case G::SlameLv: case G::SlameRed: case G::SlameHg_xiao: case G::SlameLv_xiao:
-        case G::SlameRed_xiao: case G::SlameHg_big: case G::SlameLv_big: case G::SlameRed_big:
-        case G::SlameHg_sup: case G::SlameRed_sup:
-            aniType_idle = aniType_move = "待机和移动";
-            aniType_skill = aniType_attack = "攻击";
-            aniType_death = "死亡";
-            break;
-        case G::zhizhu_xiao: aniType_skill = aniType_death = "自爆"; break;
-        case G::Bianfu: case G::BianfuTu:
-            aniType_idle = aniType_move = "移动";
-            aniType_skill = "攻击";
-            break;
-        case G::BianfuBig: case G::BianfuTou:
-            aniType_idle = "移动";
-            aniType_skill = "攻击";
-            break;
-        case G::BianfuShi:
-            aniType_move = "待机";
-            aniType_skill = "预警";
-            aniType_attack = aniType_death = "爆炸";
-            break;
-        case G::FengMo:
-            aniType_idle = aniType_move = "待机和移动";
-            aniType_skill = "攻击";
-            break;
-        case G::Danmu: case G::DanmuTou:
-            aniType_idle = aniType_move = "待机和移动";
-            aniType_skill = "投弹攻击";
-            break;
-        case G::FengJuRen:
-            aniType_move = "待机";
-            aniType_skill = "攻击";
-            break;
-        case G::FengJuRen_dun:
-            aniType_move = "待机";
-            aniType_skill = "蓄力";
-            aniType_skill2 = "盾牌破裂";
-            break;
-        case G::Huoqiu: case G::HuoqiuJu: case G::HuoqiuHei:
-            aniType_idle = aniType_move = "移动";
-            aniType_skill = aniType_attack = aniType_death = "自爆";
-            break;
-        case G::RedChao:
-            aniType_move = "待机";
-            aniType_skill = aniType_attack = "召唤";
-            aniType_death = "死亡自爆";
-            aniType_not = "死亡抖动";
-            break;
-        case G::Zuandi:
-            aniType_skill = "攻击";
-            aniType_not = "钻入地面";
-            aniType_yes = "钻出地面";
-            break;
-        case G::ZuandiLaser:
-            aniType_move = "待机";
-            aniType_skill = "蓄力";
-            aniType_not = "钻入地面";
-            aniType_yes = "钻出地面";
-            break;
-        case G::ZuandiGai:
-            aniType_skill = "攻击";
-            aniType_not = "钻入地面";
-            aniType_yes = "地下移动";
-            break;
-        case G::Sishen:
-            aniType_move = "待机";
-            aniType_skill = aniType_attack = "攻击";
-            break;
-        case G::SishenGu:
-            aniType_move = "待机";
-            aniType_skill = "禁锢";
-            break;
-        case G::HuomoGong: case G::HuomoFire: case G::HuomoXue:
-            aniType_idle = aniType_move = "待机";
-            aniType_skill = "攻击";
-            break;
-        case G::BossFenmo:
-            aniType_move = "待机";
-            aniType_attack = "普攻";
-            aniType_skill = "技能1";
-            aniType_skill2 = "技能2";
-            break;
-        case G::BossZuandi:
-            aniType_skill = "弹幕三连射";
-            aniType_skill2 = "召唤小蜘蛛";
-            aniType_skill3 = "地下召唤小蜘蛛";
-            aniType_skill4 = "背盖分身";
-            aniType_not = "钻入地面";
-            aniType_yes = "钻出地面";
-            break;
-        default: break;
-    }
+    const Clips& c = r.clips;
+    using ClipSet = std::pair<std::string*, const char*>;
+    for (const auto& [clip, name] : {ClipSet{&aniType_idle, c.idle}, ClipSet{&aniType_move, c.move},
+                                     ClipSet{&aniType_attack, c.attack}, ClipSet{&aniType_skill, c.skill},
+                                     ClipSet{&aniType_skill2, c.skill2}, ClipSet{&aniType_skill3, c.skill3},
+                                     ClipSet{&aniType_skill4, c.skill4}, ClipSet{&aniType_death, c.death},
+                                     ClipSet{&aniType_not, c.no}, ClipSet{&aniType_yes, c.yes}})
+        if (name) *clip = name;
 
-    switch (gt) {
-        case G::SlameHg_big: case G::SlameLv_big: case G::SlameRed_big: case G::BianfuBig: case G::FengJuRen:
-        case G::FengJuRen_dun: case G::Zuandi:
-            effScal = 2;
-            break;
-        case G::SlameHg_sup: case G::SlameRed_sup:
-            effScal = 2;
-            kaSkCD = 0.3f;
-            break;
-        case G::BianfuTou:
-            ifTou = false;
-            touLent = static_cast<float>(CommonSet::getRandInt(0, 50)) * 0.1f;
-            break;
-        case G::FengMo: case G::Danmu: case G::DanmuTou: case G::ZuandiLaser: case G::HuomoGong:
-        case G::HuomoFire: case G::HuomoXue:
-            kaSkCD = 0.1f;
-            break;
-        case G::RedChao:
-            kaSkCD = 0.2f;
-            skillTimer = 0;
-            break;
-        case G::Sishen:
-            kaSkCD = 0.1f;
-            skillTimer = 1;
-            break;
-        case G::SishenGu: kaSkCD = 0.4f; break;
-        case G::ZuandiGai: effScal = 1; break;
-        case G::BossFenmo:
-            kaSkCD = 0.55f;
-            kaSkCD2 = 0.6f;
-            skillCd2 = 6;
-            kaAtkCD = 0.6f;
-            break;
-        case G::BossZuandi:
-            effScal = 2;
-            kaSkCD = 0.55f;
-            kaSkCD2 = 0.6f;
-            skillCd2 = 6;
-            break;
-        default: break;
+    const Extras& x = r.extras;
+    using NumberSet = std::pair<float*, float>;
+    for (const auto& [value, v] : {NumberSet{&effScal, x.effScal}, NumberSet{&kaSkCD, x.kaSkCD},
+                                   NumberSet{&kaSkCD2, x.kaSkCD2}, NumberSet{&skillCd2, x.skillCd2},
+                                   NumberSet{&kaAtkCD, x.kaAtkCD}, NumberSet{&skillTimer, x.skillTimer}})
+        if (v != kKeep) *value = v;
+    if (x.randomTou) {
+        ifTou = false;
+        touLent = static_cast<float>(CommonSet::getRandInt(0, 50)) * 0.1f;
     }
-    if (gt == G::Zuandi || gt == G::ZuandiLaser || gt == G::BossZuandi) ifDown = true;
+    if (x.down) ifDown = true;
 }
 
 void GuaiCtrl::initSetByType(int gt) {

@@ -12,95 +12,40 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleScene.h"
 #include "battle/CardData.h"
-#include "battle/CrystalBuild.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
-#include "combat/EffectTemplates.h"
 #include "combat/GuaiBase.h"
-#include "combat/MonsterTemplates.h"
 #include "combat/csk_qiang.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/SavedHeroMsg.h"
-#include "core/SingtonData.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroTemplates.h"
 #include "tests/support/BattleDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/BattleFixture.h"
 
-
-inline constexpr const char* kVictoryLog = "胜利胜利胜利胜利胜利胜利胜利";
-
-class PlayerBattle : public TestEngine {
+class PlayerBattle : public BattleFixture {
 protected:
     using Mod = GameData::RoundMod;
     using H = GameData::HeroType;
 
-    enum class Result { none, victory, defeat };
-
     void SetUp() override {
-        SingtonData::resetForTests();
-        TestEngine::SetUp();
-        engine::log::setSink([this](engine::log::Level, std::string_view m) { log_.emplace_back(m); });
-        // The battle-end lines are developer detail: the tests read them.
-        engine::log::setDebugEnabled(true);
-        sd = SingtonData::getInstance();
-        sd->initDataStart();
-        // A save past the tutorials with the default line-up and a soldier hand.
+        BattleFixture::SetUp();
+        // The default line-up and a soldier hand.
         SaveData& sv = sd->mysaveData;
-        sv.ifTchNe1 = sv.ifTchNe2 = false;
-        sv.ifTeach10 = false;
-        sv.ifTchNe6 = false;
-        sv.ifHaveFail = true;
         sv.ifFst_zhao = true;
         sv.lsHandCardCfg = {1, 2, 3};
         sd->ls_hero_WtOn = {H::Qishi, H::Fashi, H::Nobody, H::Nobody};
-        registerEffectTemplates(engine());
-        registerMonsterTemplates(engine());
-        registerCrystalTemplates(engine());
-        registerBattleTemplates(engine());
         registerHeroTemplates(engine());
-        registerBattleScene(engine());
-        engine().scenes().registerScene("0508", [](engine::Engine&) {});
-    }
-
-    void TearDown() override {
-        engine::log::setDebugEnabled(false);
-        engine::log::setSink({});
-        TestEngine::TearDown();
-        SingtonData::resetForTests();
     }
 
     void enter(int round, GameData::EasyLv degree, Mod mode = Mod::basic, int chapter = 1) {
-        sd->sceneNum = chapter;
-        sd->roundNum = round;
-        sd->roundMod = mode;
         sd->degree = degree;
-        sd->reInitGameData(chapter, round, mode);
-        loadScene("Battle2");
-        stepFrames(2);
+        enterBattle(chapter, round, mode);
     }
 
-    SpawnManager* spm() { return tagged<SpawnManager>(GameData::tagSpwan); }
-    UIManager* ui() { return tagged<UIManager>(GameData::tagUi); }
-    ShuijingManager* crystal() { return tagged<ShuijingManager>(GameData::tagShuij); }
     sanOneMgr* picker() { return ui()->sanOneUI->getComponent<sanOneMgr>(); }
-
-    Result result() {
-        UIManager* u = ui();
-        if (!u || u->uiSuccess->transform()->localPosition().y != 0) return Result::none;
-        return u->fail_show->activeSelf() ? Result::defeat : Result::victory;
-    }
 
     bool online(H kind) {
         for (const auto& h : spm()->heroListOnline)
@@ -375,12 +320,6 @@ protected:
         return sd->zhaoGold == gold - 50 && !h->isOnline;
     }
 
-    int logCount(std::string_view line) const {
-        return static_cast<int>(std::count(log_.begin(), log_.end(), std::string(line)));
-    }
-
-    SingtonData* sd = nullptr;
-    std::vector<std::string> log_;
     int perks = 0;
     int placed = 0;
     int maxSoldiers = 0;

@@ -21,18 +21,8 @@ namespace {
 using Mod = GameData::RoundMod;
 using H = GameData::HeroType;
 
-constexpr const char* kVictoryLog = "胜利胜利胜利胜利胜利胜利胜利";
-
 class BattleTest : public FlowTest {
 protected:
-    enum class Result { none, victory, defeat };
-
-    Result result() {
-        UIManager* u = ui();
-        if (!u || u->uiSuccess->transform()->localPosition().y != 0) return Result::none;
-        return u->fail_show->activeSelf() ? Result::defeat : Result::victory;
-    }
-
     // A perk pick waiting for the player: the first card (a crystal skill) is taken.
     bool pickPerk() {
         sanOneMgr* p = ui()->sanOneUI->getComponent<sanOneMgr>();

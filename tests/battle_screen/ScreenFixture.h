@@ -21,6 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "tests/support/FreshGameTest.h"
+#include "tests/support/SkipTutorials.h"
 
 class ScreenTest : public FreshGameTest {
 protected:
@@ -29,9 +30,7 @@ protected:
         sd = SingtonData::getInstance();
         sd->initDataStart();
         SaveData& sv = sd->mysaveData;
-        sv.ifTchNe1 = sv.ifTchNe2 = false;
-        sv.ifTeach10 = false;
-        sv.ifHaveFail = true;
+        skipBattleLessons(sv);
         sv.lsHandCardCfg = {1, 2, 7, 13, 17};
         engine().scenes().registerScene("Battle2", [](engine::Engine&) {});
         engine().scenes().registerScene("0508", [](engine::Engine&) {});

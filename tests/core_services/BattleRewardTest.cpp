@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "tests/core_services/ServicesFixture.h"
+#include "tests/support/SkipTutorials.h"
 
 class BattleRewardTest : public ServicesTest {
 protected:
@@ -18,10 +19,7 @@ protected:
         ServicesTest::SetUp();
         SingtonData* sd = SingtonData::getInstance();
         sd->initDataStart();
-        SaveData& sv = sd->mysaveData;
-        sv.ifTchNe1 = sv.ifTchNe2 = false;
-        sv.ifTeach10 = false;
-        sv.ifHaveFail = true;
+        skipBattleLessons(sd->mysaveData);
         sd->reInitGameData(1, 3, GameData::RoundMod::basic);
         registerGameScenes(engine());
         engine().scenes().registerScene("0508", [](engine::Engine&) {});

@@ -13,10 +13,8 @@ protected:
         registerGameScenes(engine());
         sd = SingtonData::getInstance();
         sd->initDataStart();
-        SaveData& sv = sd->mysaveData;  // no tutorial steps
-        sv.ifTchNe1 = sv.ifTchNe2 = sv.ifTchNe6 = false;
-        sv.ifTeach10 = false;
-        sv.ifHaveFail = true;
+        skipBattleLessons(sd->mysaveData);  // no tutorial steps
+        sd->mysaveData.ifTchNe6 = false;
     }
     // The save past every tutorial chain (as a player who has finished them).
     void skipTutorials() { ::skipTutorials(sd->mysaveData); }

@@ -1,7 +1,15 @@
 #pragma once
-// A save past every tutorial chain, with the first round cleared once (as after a lost first try).
+// Saves past the tutorials, for tests that are not about them.
 #include "core/SaveData.h"
 
+// A save past the first battle's lessons and its first-defeat tip.
+inline void skipBattleLessons(SaveData& sv) {
+    sv.ifTchNe1 = sv.ifTchNe2 = false;
+    sv.ifTeach10 = false;
+    sv.ifHaveFail = true;
+}
+
+// A save past every tutorial chain, with the first round cleared once (as after a lost first try).
 inline void skipTutorials(SaveData& sv) {
     for (bool* f : {&sv.ifTchNe1, &sv.ifTchNe2, &sv.ifTchNe3, &sv.ifTchNe4, &sv.ifTchNe5, &sv.ifTchNe6,
                     &sv.ifTchNe7, &sv.ifTchNe8, &sv.ifTeach3, &sv.ifTeach7, &sv.ifTeach8, &sv.ifTeach9,

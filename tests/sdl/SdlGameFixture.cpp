@@ -151,6 +151,9 @@ int SdlGameTest::markedPixels(const Shot& shot, const engine::GameObject* go) co
 }
 
 std::string SdlGameTest::saveFile() const {
+    // The writer thread may still hold the last save: the file is read once it has landed.
+    SingtonData::flushPending();
+    SingtonData::waitForWrites();
     std::ifstream in(dir_ / "data" / std::string(SingtonData::kSaveName), std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();

@@ -6,8 +6,8 @@ namespace engine::sdl {
 
 std::uint32_t PlaceholderArt::hash(std::string_view path) {
     std::uint32_t h = 2166136261u;
-    for (unsigned char c : path) {
-        h ^= c;
+    for (char c : path) {
+        h ^= static_cast<unsigned char>(c);
         h *= 16777619u;
     }
     return h;

@@ -46,7 +46,7 @@ TEST_F(PerkTest, FirstPickOpensFreezesAndResumesAtTheStoredSpeed) {
     EXPECT_TRUE(common(p->lsThisSan[1]));
     EXPECT_TRUE(common(p->lsThisSan[2]));
     EXPECT_NE(p->lsThisSan[1], p->lsThisSan[2]);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(p->lsBeans[i]->getComponent<soBean>()->soID, p->lsThisSan[i]);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(p->lsBeans[i]->getComponent<soBean>()->soID, p->lsThisSan[i]);
     // The card shows the perk's name under its type's title.
     soBean* card = p->lsBeans[0]->getComponent<soBean>();
     EXPECT_EQ(card->soType, GameData::SanOneType::gong);

@@ -134,12 +134,12 @@ TEST_F(WidgetsTest, EnergyRefillsOncePerSecondUpToThreeBars) {
 
 TEST_F(WidgetsTest, FloatingTextOnlyWhenRed) {
     engine::GameObject* layer = ui()->piaozi.get();
-    const std::size_t before = layer->transform()->childCount();
+    const int before = layer->transform()->childCount();
     ui()->showzi(false, "123", 3, 0, 0);
     EXPECT_EQ(layer->transform()->childCount(), before);
     ui()->showzi(true, "-45", 3, 0, 0);
     ASSERT_EQ(layer->transform()->childCount(), before + 1);
-    engine::GameObject* t = layer->transform()->getChild(static_cast<int>(before))->gameObject();
+    engine::GameObject* t = layer->transform()->getChild(before)->gameObject();
     EXPECT_EQ(textOf(t), "-45");
     const engine::Vec2 screen = CommonSet::WorldPointToScreenPoint(3, 0, 0);
     EXPECT_NEAR(t->transform()->position().x, screen.x, 0.01);

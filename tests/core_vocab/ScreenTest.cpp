@@ -25,14 +25,14 @@ protected:
 
 TEST_F(CommonSetScreen, WorldPointsMapThroughTheMainCamera) {
     addMainCamera();
-    const int w = eng().screenWidth();
-    const int h = eng().screenHeight();
+    const float w = static_cast<float>(eng().screenWidth());
+    const float h = static_cast<float>(eng().screenHeight());
     const engine::Vec2 centre = CommonSet::WorldPointToScreenPoint({2, 1, 0});
     EXPECT_NEAR(centre.x, w / 2.0f, 1e-3);
     EXPECT_NEAR(centre.y, h / 2.0f, 1e-3);
     const engine::Vec2 top = CommonSet::WorldPointToScreenPoint(2, 6, 0);  // half the height up
     EXPECT_NEAR(top.x, w / 2.0f, 1e-3);
-    EXPECT_NEAR(top.y, static_cast<float>(h), 1e-3);
+    EXPECT_NEAR(top.y, h, 1e-3);
     const engine::Vec3 back = CommonSet::ScreenPointToWorldPoint(top.x, top.y, 0);
     EXPECT_NEAR(back.x, 2, 1e-4);
     EXPECT_NEAR(back.y, 6, 1e-4);

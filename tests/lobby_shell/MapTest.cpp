@@ -38,15 +38,17 @@ protected:
         return c == 1 ? ui()->lsQuan_sc1 : ui()->lsQuan_sc2;
     }
 
+    // Round and line numbers count from 1.
+    static std::size_t ix(int n) { return static_cast<std::size_t>(n - 1); }
     bool nodeLit(int c, int rd) {
-        return nodes(c)[rd - 1]->sprite() == CommonSet::cryLogo_on(UISetting::modList(c)[rd - 1]);
+        return nodes(c)[ix(rd)]->sprite() == CommonSet::cryLogo_on(UISetting::modList(c)[ix(rd)]);
     }
     bool starLit(int c, int rd, int k) {
-        return nodes(c)[rd - 1]->transform()->getChild(k)->gameObject()->getComponent<engine::Image>()->sprite() ==
+        return nodes(c)[ix(rd)]->transform()->getChild(k)->gameObject()->getComponent<engine::Image>()->sprite() ==
                GameData::cry_xing_on;
     }
-    bool lineLit(int c, int k) { return lines(c)[k - 1]->sprite() == GameData::cry_xian_on; }
-    float lineHeight(int c, int k) { return lines(c)[k - 1]->transform()->localScale().y; }
+    bool lineLit(int c, int k) { return lines(c)[ix(k)]->sprite() == GameData::cry_xian_on; }
+    float lineHeight(int c, int k) { return lines(c)[ix(k)]->transform()->localScale().y; }
     // Rounds whose ring shows.
     std::vector<int> ringsShown(int c) {
         std::vector<int> out;

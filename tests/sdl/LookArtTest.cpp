@@ -91,7 +91,7 @@ TEST(SoundSynth, WaveFileHoldsTheSamples) {
     ASSERT_EQ(wav.size(), 44u + 8u);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
-    const auto sample = [&](int i) { return std::int16_t(wav[44 + 2 * i] | wav[45 + 2 * i] << 8); };
+    const auto sample = [&](std::size_t i) { return std::int16_t(wav[44 + 2 * i] | wav[45 + 2 * i] << 8); };
     EXPECT_EQ(sample(0), 0);
     EXPECT_EQ(sample(1), 16384);
     EXPECT_EQ(sample(2), -16384);

@@ -43,10 +43,10 @@ bool inTableC(const goodData& g) {
 void expectRolled(const std::vector<goodData>& goods) {
     ASSERT_EQ(goods.size(), 6u);
     EXPECT_TRUE(inTableA(goods[0])) << goods[0].toString();
-    for (int i : {1, 2}) EXPECT_TRUE(inTableB(goods[i])) << i << " " << goods[i].toString();
-    for (int i : {3, 4, 5}) EXPECT_TRUE(inTableC(goods[i])) << i << " " << goods[i].toString();
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(goods[i].ii, i);
+    for (std::size_t i : {1u, 2u}) EXPECT_TRUE(inTableB(goods[i])) << i << " " << goods[i].toString();
+    for (std::size_t i : {3u, 4u, 5u}) EXPECT_TRUE(inTableC(goods[i])) << i << " " << goods[i].toString();
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(goods[i].ii, static_cast<int>(i));
         EXPECT_FALSE(goods[i].ifBuy);
     }
 }

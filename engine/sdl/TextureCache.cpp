@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <string_view>
 #include <system_error>
 
 #include "engine/sdl/FontSet.h"
@@ -12,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/ResourceError.h"
 #include "engine/Resources.h"
+#include "engine/TextWrap.h"
 
 namespace engine::sdl {
 
@@ -102,8 +104,12 @@ const TextureCache::TextImage* TextureCache::text(const std::string& utf8, int p
                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER;
         TTF_SetFontWrappedAlign(font, wrapAlign);
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
+        // Our own line breaks (punctuation rules), then the font only breaks at them.
+        const std::string lines = TextWrap::breakLines(utf8, wrapWidth, [font](std::string_view piece) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) == 0 ? w : 0;
+        });
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
         if (surface) {
             img.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             img.width = surface->w;

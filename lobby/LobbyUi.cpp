@@ -57,7 +57,7 @@ GameObject* dot(Engine& e, GameObject* parent, const std::string& name, Vec2 pos
 
 GameObject* panel(Engine& e, GameObject* canvas, const std::string& name, const std::string& title, UISetting* ui,
                   void (UISetting::*close)(), bool open) {
-    engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPanel, true);
+    engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPage, true);
     label(e, p->gameObject(), "title", title, 32, {0, 320}, {600, 50});
     if (!open) label(e, p->gameObject(), "notOpen", kNotOpen, 28, {0, 0}, {800, 60});
     dress(button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close)), "界面/大厅/关闭");

@@ -24,6 +24,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 inline const engine::Color kPanel{0.1f, 0.12f, 0.2f, 0.96f};
+inline const engine::Color kPage{0.1f, 0.12f, 0.2f, 1};  // full-screen pages hide the lobby under them
 inline const engine::Color kButton{0.25f, 0.4f, 0.7f, 1};
 inline const engine::Color kDot{0.9f, 0.1f, 0.1f, 1};
 inline const engine::Color kInk{0.96f, 0.97f, 1, 1};  // words on the dark panels and blue buttons

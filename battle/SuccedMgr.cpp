@@ -5,6 +5,7 @@
 
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/GoodGrant.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -26,25 +27,14 @@ int SuccedMgr::failShare(int count) const { return static_cast<int>(rewardPer * 
 void SuccedMgr::payInto(const goodData& g, int count) {
     SaveData& sv = sington->mysaveData;
     switch (g.goodId) {
-        case 1: sv.setGold(count); break;
-        case 2: sv.setZuan(count); break;
-        case 3: sv.setSkup(count); break;
-        case 4: sv.crystlNum += count; break;
+        // Heroes and cards through the singleton's lookups, which fall back to the knight and the first card.
         case 5:
             if (SavedHeroMsg* h = sington->s_dataObj(CommonSet::getHt(g.secId))) h->card_num += count;
             break;
         case 6:
             if (SavedCardMsg* c = sington->sCardObj(g.secId == 17 ? 12 : g.secId)) c->setSpAdd(count);
             break;
-        case 7: case 8: case 9: case 10: case 11: case 12:
-            CommonSet::setEquipSata(g.secId, CommonSet::getEquipSata(g.secId) + count);
-            break;
-        case 15:
-            // One piece, whatever the count.
-            CommonSet::setCaidSata(g.secId, CommonSet::getCaidSata(g.secId) + 1);
-            break;
-        case 16: sv.luckGold += count; break;
-        default: break;
+        default: GoodGrant::payDrop(sv, g, count); break;
     }
     sington->SaveMyData();
 }

@@ -187,32 +187,42 @@ void UIManager::handChallenge() {
     if (dg == d) dg = d + 1;
 }
 
-void UIManager::handChapter1() {
-    SaveData& sv = sington->mysaveData;
-    const int lv = sington->roundNum;
-    if (lv == 2) sv.ifTeach12 = false;
-    int& hard = levelState(sv.unlock_sc1_lv2, lv);
-    int& hell = levelState(sv.unlock_sc1_lv3, lv);
-    auto chapterCheck = [&] {
-        if (sv.unlock_sc1_lv1 == 25) {
-            sv.ifPassCom_1 = true;
-            sv.unlock_sc2_lv1 = 0;
-        }
-    };
-    switch (sington->degree) {
+namespace {
+
+// One chapter's levels in the save record, and where chapter 1 differs.
+struct ChapterLevels {
+    int& unlocked;            // normal levels won so far
+    std::vector<int>& hard;   // per level: 0 shut, 1 open, 2 won
+    std::vector<int>& hell;
+    bool& passed;             // every normal level won
+    int lastLevel;
+    int* nextChapter;         // opened when the chapter is passed, when there is one
+    bool replaysOpen;         // a replayed normal win opens hard, a replayed hard win opens hell
+};
+
+// The stars and unlocks that a victory on this level of the chapter earns.
+void winLevel(SingtonData& s, const ChapterLevels& ch) {
+    SaveData& sv = s.mysaveData;
+    int& hard = levelState(ch.hard, s.roundNum);
+    int& hell = levelState(ch.hell, s.roundNum);
+    switch (s.degree) {
         case GameData::EasyLv::com:
-            if (sv.ifPassCom_1) {
-                if (hard == 0) hard = 1;
-            } else if (sington->ifGameNew) {
+            if (ch.passed) {
+                if (ch.replaysOpen && hard == 0) hard = 1;
+                break;
+            }
+            if (s.ifGameNew) {
                 sv.xingNum += 1;
-                sv.unlock_sc1_lv1 += 1;
-                sington->ifShowXianEff = true;
+                ch.unlocked += 1;
+                s.ifShowXianEff = true;
                 hard = 1;
-                chapterCheck();
             } else {
-                sington->ifShowXianEff = false;
+                s.ifShowXianEff = false;
                 if (hard == 0) hard = 1;
-                chapterCheck();
+            }
+            if (ch.unlocked == ch.lastLevel) {
+                ch.passed = true;
+                if (ch.nextChapter) *ch.nextChapter = 0;
             }
             break;
         case GameData::EasyLv::hard:
@@ -220,7 +230,7 @@ void UIManager::handChapter1() {
                 sv.xingNum += 1;
                 hard = 2;
                 hell = 1;
-            } else {
+            } else if (ch.replaysOpen) {
                 hard = 2;
                 if (hell == 0) hell = 1;
             }
@@ -234,42 +244,19 @@ void UIManager::handChapter1() {
     }
 }
 
+}  // namespace
+
+void UIManager::handChapter1() {
+    SaveData& sv = sington->mysaveData;
+    if (sington->roundNum == 2) sv.ifTeach12 = false;
+    winLevel(*sington, {sv.unlock_sc1_lv1, sv.unlock_sc1_lv2, sv.unlock_sc1_lv3, sv.ifPassCom_1, 25,
+                        &sv.unlock_sc2_lv1, true});
+}
+
 void UIManager::handChapter2() {
     SaveData& sv = sington->mysaveData;
-    const int lv = sington->roundNum;
-    int& hard = levelState(sv.unlock_sc2_lv2, lv);
-    int& hell = levelState(sv.unlock_sc2_lv3, lv);
-    auto chapterCheck = [&] {
-        if (sv.unlock_sc2_lv1 == 35) sv.ifPassCom_2 = true;
-    };
-    switch (sington->degree) {
-        case GameData::EasyLv::com:
-            if (sv.ifPassCom_2) break;
-            if (sington->ifGameNew) {
-                sv.xingNum += 1;
-                sv.unlock_sc2_lv1 += 1;
-                sington->ifShowXianEff = true;
-                hard = 1;
-            } else {
-                sington->ifShowXianEff = false;
-                if (hard == 0) hard = 1;
-            }
-            chapterCheck();
-            break;
-        case GameData::EasyLv::hard:
-            if (hard == 1) {
-                sv.xingNum += 1;
-                hard = 2;
-                hell = 1;
-            }
-            break;
-        case GameData::EasyLv::diyu:
-            if (hell == 1) {
-                hell = 2;
-                sv.xingNum += 1;
-            }
-            break;
-    }
+    winLevel(*sington, {sv.unlock_sc2_lv1, sv.unlock_sc2_lv2, sv.unlock_sc2_lv3, sv.ifPassCom_2, 35, nullptr,
+                        false});
 }
 
 void UIManager::reGame(bool ifsucees) {

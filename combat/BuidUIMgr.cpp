@@ -18,17 +18,8 @@ void BuidUIMgr::awake() {
 }
 
 void BuidUIMgr::start() {
-    findManagers();
+    findManagers(engine());
     if (!shown_) showWhat();
-}
-
-void BuidUIMgr::findManagers() {
-    engine::Engine& e = engine();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
-    if (!effMgr) effMgr = EffectManager::Instance.get();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
 }
 
 SavedCardMsg* BuidUIMgr::card(int id) const {
@@ -132,7 +123,7 @@ void BuidUIMgr::hideAllZhe() {
 }
 
 void BuidUIMgr::castCardSk(int id, float x, float y, float z) {
-    if (!uim) findManagers();
+    if (!uim) findManagers(engine());
     if (UIManager* u = uim.get()) u->castCardSk(id, x, y, z);
 }
 

@@ -4,27 +4,20 @@
 // no summon coins. A revive gives back half of the units used.
 #include <vector>
 
+#include "combat/BattleLinks.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
 class SingtonData;
-class AudioManager;
-class SpawnManager;
-class EffectManager;
-class UIManager;
 struct SavedCardMsg;
 
-class BuidUIMgr : public engine::Behaviour {
+class BuidUIMgr : public engine::Behaviour, public BattleLinks {
 public:
     using ObjRef = engine::Ref<engine::GameObject>;
 
     SingtonData* sington = nullptr;
-    engine::Ref<AudioManager> audio_m;
-    engine::Ref<SpawnManager> spm;
-    engine::Ref<EffectManager> effMgr;
-    engine::Ref<UIManager> uim;
     ObjRef buidBtn1, buidBtn2, buidBtn3, buidBtn4, buidBtn5;
     std::vector<ObjRef> lsBdBtns;
     std::vector<ObjRef> lsBdBtnOn;
@@ -51,7 +44,6 @@ protected:
     void start() override;
 
 private:
-    void findManagers();
     SavedCardMsg* card(int id) const;
     engine::Routine soldierLater(int cardId, float x, float y, float z);
     void playSound(int n);

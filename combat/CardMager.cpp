@@ -44,11 +44,7 @@ std::vector<int> CardMager::deckFor(int scene, int round) {
 void CardMager::start() {
     sington = SingtonData::getInstance();
     engine::Engine& e = engine();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
-    if (!effMgr) effMgr = EffectManager::Instance.get();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+    findManagers(e);
     rcScene = e.safeArea();
     for (int k = 0; k < 6; ++k)
         if (engine::GameObject* c = cards[std::size_t(k)].get()) card_drag[std::size_t(k)] = c->getComponent<Card_Drag2>();

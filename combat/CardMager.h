@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "combat/BattleLinks.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -13,19 +14,11 @@
 #include "engine/Routine.h"
 
 class SingtonData;
-class AudioManager;
-class SpawnManager;
-class EffectManager;
-class UIManager;
 class Card_Drag2;
 
-class CardMager : public engine::Behaviour {
+class CardMager : public engine::Behaviour, public BattleLinks {
 public:
     SingtonData* sington = nullptr;
-    engine::Ref<AudioManager> audio_m;
-    engine::Ref<SpawnManager> spm;
-    engine::Ref<EffectManager> effMgr;
-    engine::Ref<UIManager> uim;
     engine::Rect rcScene;
     float cardcd = 4;
     // Screen positions of slots 1 (left) to 6, written by the cards at start.

@@ -154,6 +154,12 @@ public:
     void MovePoints(float speedNow, float dt, engine::Vec3 goal);
     void MovetoAttackPos(float speedNow, float dt, engine::Vec3 target);
     bool inAttackPos(engine::Vec3 target) const;
+    // Measures the target from p (distance, reach, facing); true when it can be struck from here.
+    bool closeOn(engine::Vec3 p, engine::Vec3 target);
+    // Into attack position when within reach, else a walk towards the target.
+    void stepToward(engine::Vec3 target, float dt);
+    // One frame of walking straight towards goal at its speed.
+    void walkTo(engine::Vec3 goal, float dt);
     void upDir();
     engine::GameObject* getTarget();
     void castTou(engine::Vec3 position);

@@ -16,10 +16,6 @@ using S = GameData::GuaiState;
 void GuaiBase::bossFenmoWalker(float dt) {
     const engine::Vec3 p = pos();
     const bool casting = _state == S::WT_Skill_1 || _state == S::WT_Skill_2;
-    const auto walkTo = [&](engine::Vec3 goal) {
-        if (_state != S::Moving) _state = S::Move;
-        MovePoints(speed, dt, goal);
-    };
     if (ifLockTarget) {
         engine::GameObject* t = lockHero.get();
         if (!t || !CommonSet::inScene(p)) {
@@ -39,31 +35,20 @@ void GuaiBase::bossFenmoWalker(float dt) {
         if (!CommonSet::ifInRange(tp, p + engine::Vec3{searchRange, 0, 0}, false, GameData::RangeType::juxing,
                                   2 * searchRange, searchGao)) {
             if (casting) return;
-            walkTo(endPostion);
+            walkTo(endPostion, dt);
             setFocus(t, std::max(0, focusOf(t) - 1));
             unlock();
             guaiDir = {1, 0, 0};
             return;
         }
-        const float d = CommonSet::GetDistance(p, tp);
-        targetDistance = d;
-        inAttackRange = d < attackRange;
-        guaiDir = p - tp;
-        if (d < attackRange && inAttackPos(tp)) {
+        if (closeOn(p, tp)) {
             attackTiming(dt);
             return;
         }
         if (casting) return;
-        if (skillTimer < 0) {
-            _state = S::Skill_1;
-        } else if (skillTimer2 < 0) {
-            _state = S::Skill_2;
-        } else if (d < attackRange) {
-            if (_state != S::Moving) _state = S::Move;
-            MovetoAttackPos(speed, dt, tp);
-        } else {
-            walkTo(tp);
-        }
+        if (skillTimer < 0) _state = S::Skill_1;
+        else if (skillTimer2 < 0) _state = S::Skill_2;
+        else stepToward(tp, dt);
         return;
     }
     if (casting) return;
@@ -72,7 +57,7 @@ void GuaiBase::bossFenmoWalker(float dt) {
         return;
     }
     if (CommonSet::GetDistance(p, endPostion) > 0.2f) {
-        walkTo(endPostion);
+        walkTo(endPostion, dt);
         return;
     }
     if (luxian == 1 || luxian == 3) {

@@ -95,6 +95,27 @@ bool GuaiBase::inAttackPos(engine::Vec3 target) const {
     return std::fabs(pos().y - target.y) < 0.05f;
 }
 
+bool GuaiBase::closeOn(engine::Vec3 p, engine::Vec3 target) {
+    targetDistance = CommonSet::GetDistance(p, target);
+    inAttackRange = targetDistance < attackRange;
+    guaiDir = p - target;
+    return inAttackRange && inAttackPos(target);
+}
+
+void GuaiBase::stepToward(engine::Vec3 target, float dt) {
+    if (inAttackRange) {
+        if (_state != S::Moving) _state = S::Move;
+        MovetoAttackPos(speed, dt, target);
+    } else {
+        walkTo(target, dt);
+    }
+}
+
+void GuaiBase::walkTo(engine::Vec3 goal, float dt) {
+    if (_state != S::Moving) _state = S::Move;
+    MovePoints(speed, dt, goal);
+}
+
 void GuaiBase::upDir() {
     engine::Vec3 p = pos();
     p.z = p.y * 0.15f + 0.1f;
@@ -271,10 +292,6 @@ void GuaiBase::attackTiming(float dt) {
 
 void GuaiBase::laneWalker(float dt) {
     const engine::Vec3 p = pos();
-    const auto walkTo = [&](engine::Vec3 goal) {
-        if (_state != S::Moving) _state = S::Move;
-        MovePoints(speed, dt, goal);
-    };
     if (ifLockTarget) {
         if (_state == S::WT_Skill_1) return;
         engine::GameObject* t = lockHero.get();
@@ -299,18 +316,8 @@ void GuaiBase::laneWalker(float dt) {
                                     : CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len,
                                                            searchGao);
             if (inside) {
-                const float d = CommonSet::GetDistance(p, tp);
-                targetDistance = d;
-                inAttackRange = d < attackRange;
-                guaiDir = p - tp;
-                if (d < attackRange && inAttackPos(tp)) {
-                    attackTiming(dt);
-                } else if (d < attackRange) {
-                    if (_state != S::Moving) _state = S::Move;
-                    MovetoAttackPos(speed, dt, tp);
-                } else {
-                    walkTo(tp);
-                }
+                if (closeOn(p, tp)) attackTiming(dt);
+                else stepToward(tp, dt);
             } else {
                 if (_state != S::Moving) _state = S::Move;
                 MovePoints(speed, dt, endPostion);
@@ -327,7 +334,7 @@ void GuaiBase::laneWalker(float dt) {
             return;
         }
         if (CommonSet::GetDistance(p, endPostion) > 0.2f) {
-            walkTo(endPostion);
+            walkTo(endPostion, dt);
             if (_gt == G::BianfuTou && !ifTou && pos().x < touLent) {
                 castTou(pos());
                 ifTou = true;

@@ -3,12 +3,42 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "core/TableError.h"
 
 namespace {
 
 std::string idText(int id) { return std::to_string(id); }
+
+// The empty text is 0; one sign at most: "+4" is 4, "+-4" and "++4" are not numbers.
+template <class T> bool parseNumber(std::string_view text, T& out) {
+    if (text.empty()) {
+        out = 0;
+        return true;
+    }
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    }
+    T v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+template <class T>
+T cellNumber(const ExcelTable& t, std::string_view id, std::string_view key, const char* what) {
+    const std::string& text = t.cell(id, key);
+    T v = 0;
+    if (!parseNumber(text, v))
+        throw TableError(t.name(), t.lineOf(id), std::string(id), std::string(key),
+                         std::string(what) + ": \"" + text + "\"");
+    return v;
+}
 
 }  // namespace
 
@@ -43,23 +73,13 @@ const std::string& ExcelTable::cell(std::string_view id, std::string_view key) c
 const std::string& ExcelTable::cell(int id, std::string_view key) const { return cell(idText(id), key); }
 
 int ExcelTable::cellInt(std::string_view id, std::string_view key) const {
-    const std::string& text = cell(id, key);
-    int v = 0;
-    if (!toInt(text, v))
-        throw TableError(name_, lineOf(id), std::string(id), std::string(key),
-                         "not a whole number: \"" + text + "\"");
-    return v;
+    return cellNumber<int>(*this, id, key, "not a whole number");
 }
 
 int ExcelTable::cellInt(int id, std::string_view key) const { return cellInt(idText(id), key); }
 
 float ExcelTable::cellFloat(std::string_view id, std::string_view key) const {
-    const std::string& text = cell(id, key);
-    float v = 0;
-    if (!toFloat(text, v))
-        throw TableError(name_, lineOf(id), std::string(id), std::string(key),
-                         "not a number: \"" + text + "\"");
-    return v;
+    return cellNumber<float>(*this, id, key, "not a number");
 }
 
 float ExcelTable::cellFloat(int id, std::string_view key) const { return cellFloat(idText(id), key); }
@@ -69,35 +89,6 @@ int ExcelTable::lineOf(std::string_view id) const {
     return it == rowIndex_.end() ? 0 : rowLines_[it->second];
 }
 
-bool ExcelTable::toInt(std::string_view text, int& out) {
-    if (text.empty()) {
-        out = 0;
-        return true;
-    }
-    // One sign at most: "+4" is 4, "+-4" and "++4" are not numbers.
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '+' || text.front() == '-') return false;
-    }
-    int v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
-    out = v;
-    return true;
-}
+bool ExcelTable::toInt(std::string_view text, int& out) { return parseNumber(text, out); }
 
-bool ExcelTable::toFloat(std::string_view text, float& out) {
-    if (text.empty()) {
-        out = 0;
-        return true;
-    }
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '+' || text.front() == '-') return false;
-    }
-    float v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
+bool ExcelTable::toFloat(std::string_view text, float& out) { return parseNumber(text, out); }

@@ -208,6 +208,10 @@ public:
     static std::vector<scoreData> newScores();
     // Zero balances, each under a fresh mask.
     void zeroCurrencies();
+    // Every level shut but the first of chapter 1; no chapter passed.
+    void lockLevels();
+    // A new player's tutorial and sound flags.
+    void newPlayerFlags();
 
     // The saved hero record of a kind (nullptr for a kind without one) and the
     // saved card record of an id 1 to 19 (nullptr otherwise).

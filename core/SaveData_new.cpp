@@ -78,6 +78,29 @@ std::vector<scoreData> SaveData::newScores() {
     return scores;
 }
 
+void SaveData::lockLevels() {
+    unlock_sc1_lv1 = 0;
+    unlock_sc1_lv2.assign(25, 0);
+    unlock_sc1_lv3.assign(25, 0);
+    unlock_sc2_lv1 = -1;
+    unlock_sc2_lv2.assign(35, 0);
+    unlock_sc2_lv3.assign(35, 0);
+    ifPassCom_1 = ifPassCom_2 = ifPassCom_3 = false;
+    unlock_sc3_lv1 = 0;
+}
+
+void SaveData::newPlayerFlags() {
+    ifHaveFail = ifTchQiyuan = false;
+    canPlayEffect = canPlayBGM = true;
+    ifTchNe1 = ifTchNe2 = ifTchNe3 = ifTchNe4 = true;
+    ifTchNe5 = ifTchNe6 = ifTchNe7 = ifTchNe8 = true;
+    ifTeach3 = true;
+    ifTeach7 = ifTeach8 = ifTeach9 = ifTeach10 = ifTeach11 = ifTeach12 = true;
+    heroTypeLeft = bingTypeLeft = ifFirstUpcry = true;
+    ifTchPao = false;
+    ifTeachBatl = ifTeachCfgHero = ifTeachCard1 = ifTchCfgHer3 = ifFst_zhao = true;
+}
+
 SaveData SaveData::newPlayer() {
     SaveData d;
     // Balance 0: masked value and mask are the same number.
@@ -120,19 +143,8 @@ SaveData SaveData::newPlayer() {
     d.lsHandCardCfg = {1};
     d.lsUnlockCard = {1};
 
-    d.unlock_sc1_lv2.assign(25, 0);
-    d.unlock_sc1_lv3.assign(25, 0);
-    d.unlock_sc2_lv1 = -1;
-    d.unlock_sc2_lv2.assign(35, 0);
-    d.unlock_sc2_lv3.assign(35, 0);
-
-    d.canPlayEffect = d.canPlayBGM = true;
-    d.ifTchNe1 = d.ifTchNe2 = d.ifTchNe3 = d.ifTchNe4 = true;
-    d.ifTchNe5 = d.ifTchNe6 = d.ifTchNe7 = d.ifTchNe8 = true;
-    d.ifTeach3 = true;
-    d.ifTeach7 = d.ifTeach8 = d.ifTeach9 = d.ifTeach10 = d.ifTeach11 = d.ifTeach12 = true;
-    d.heroTypeLeft = d.bingTypeLeft = d.ifFirstUpcry = true;
-    d.ifTeachBatl = d.ifTeachCfgHero = d.ifTeachCard1 = d.ifTchCfgHer3 = d.ifFst_zhao = true;
+    d.lockLevels();
+    d.newPlayerFlags();
 
     for (int id = 1; id <= 19; ++id) *d.cardMsg(id) = newCardMsg(id);
     for (int k = 1; k <= 12; ++k) {

@@ -246,25 +246,8 @@ void SingtonData::ResetData(const engine::DateTime& netTime) {
     d.lsEquip.assign(68, 0);
     d.lsUnlockCard = {1};
     d.lsHandCardCfg = {1};
-    d.unlock_sc1_lv1 = 0;
-    d.unlock_sc1_lv2.assign(25, 0);
-    d.unlock_sc1_lv3.assign(25, 0);
-    d.unlock_sc2_lv1 = -1;
-    d.unlock_sc2_lv2.assign(35, 0);
-    d.unlock_sc2_lv3.assign(35, 0);
-    d.ifPassCom_1 = d.ifPassCom_2 = d.ifPassCom_3 = false;
-    d.unlock_sc3_lv1 = 0;
-
-    // The flags of a new player.
-    d.ifHaveFail = d.ifTchQiyuan = false;
-    d.canPlayEffect = d.canPlayBGM = true;
-    d.ifTchNe1 = d.ifTchNe2 = d.ifTchNe3 = d.ifTchNe4 = true;
-    d.ifTchNe5 = d.ifTchNe6 = d.ifTchNe7 = d.ifTchNe8 = true;
-    d.ifTeach3 = true;
-    d.ifTeach7 = d.ifTeach8 = d.ifTeach9 = d.ifTeach10 = d.ifTeach11 = d.ifTeach12 = true;
-    d.heroTypeLeft = d.bingTypeLeft = d.ifFirstUpcry = true;
-    d.ifTchPao = false;
-    d.ifTeachBatl = d.ifTeachCfgHero = d.ifTeachCard1 = d.ifTchCfgHer3 = d.ifFst_zhao = true;
+    d.lockLevels();
+    d.newPlayerFlags();
 
     for (int id = 1; id <= 19; ++id) *d.cardMsg(id) = SaveData::newCardMsg(id);
     d.qishiMsg = SaveData::newHeroMsg(H::Qishi);

@@ -78,17 +78,8 @@ void FashiCtrl::HeroInit() {
 }
 
 void FashiCtrl::start() {
-    herScale = transform()->localScale();
-    herPos = transform()->position();
-    findServices();
-    body = getComponent<engine::Rigidbody2D>();
+    startCommon();
     canMove = true;
-    anim = getComponentInChildren<engine::SkeletonAnimation>(true);
-    qishiArmature = anim.get();
-    playClip(aniType_idle, true, 1);
-    _state = State::Idle;
-    Selected = false;
-    if (taoquan) taoquan->setActive(false);
     lsTarget.clear();
     lsNoGollAngle.clear();
     lsNoGoll.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CommonSet.h"
+#include "core/GoodGrant.h"
 #include "core/SingtonData.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"
@@ -321,30 +322,13 @@ void UISetting::getGood(const goodData& gd) {
     SingtonData* s = SingtonData::getInstance();
     SaveData& sv = s->mysaveData;
     switch (gd.goodId) {
-        case 1:
-            sv.setGold(gd.count);
-            break;
-        case 2:
-            sv.setZuan(gd.count);
-            break;
-        case 3:
-            sv.setSkup(gd.count);
-            break;
-        case 4:
-            sv.crystlNum += gd.count;
-            break;
-        case 5:
-            if (SavedHeroMsg* h = sv.heroMsg(CommonSet::getHt(gd.secId))) h->card_num += gd.count;
-            break;
-        case 6:
-            if (SavedCardMsg* c = sv.cardMsg(gd.secId == 17 ? 12 : gd.secId)) c->setSpAdd(gd.count);
-            break;
         case 7:
         case 8:
         case 9:
             if (gd.secId >= 1 && gd.secId <= 68) CommonSet::setEquipSataAdd(gd.secId, gd.count);
             break;
         default:
+            GoodGrant::payCommon(sv, gd);
             break;
     }
     s->SaveMyData();

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/GoodGrant.h"
 #include "core/SingtonData.h"
 #include "engine/RefUi.h"
 #include "engine/Transform.h"
@@ -293,28 +294,7 @@ void WarConfig::showGetUI() {
 
 void WarConfig::getGood(const goodData& gd) {
     SingtonData& s = *sington;
-    SaveData& sv = s.mysaveData;
-    switch (gd.goodId) {
-        case 1: sv.setGold(gd.count); break;
-        case 2: sv.setZuan(gd.count); break;
-        case 3: sv.setSkup(gd.count); break;
-        case 4: sv.crystlNum += gd.count; break;
-        case 5:
-            if (SavedHeroMsg* h = sv.heroMsg(CommonSet::getHt(gd.secId))) h->card_num += gd.count;
-            break;
-        case 6:
-            if (SavedCardMsg* c = sv.cardMsg(gd.secId == 17 ? 12 : gd.secId)) c->setSpAdd(gd.count);
-            break;
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12: CommonSet::setEquipSata(gd.secId, CommonSet::getEquipSata(gd.secId) + gd.count); break;
-        case 15: CommonSet::setCaidSata(gd.secId, CommonSet::getCaidSata(gd.secId) + 1); break;
-        case 16: sv.luckGold += gd.count; break;
-        default: break;
-    }
+    GoodGrant::payDrop(s.mysaveData, gd, gd.count);
     s.SaveMyData();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/GoodGrant.h"
 #include "core/SingtonData.h"
 #include "engine/Log.h"
 #include "shop/ShopMgr.h"
@@ -85,17 +86,9 @@ bool ShopMgr::getGood(const goodData& gd) {
     bool granted = true;
     try {
         switch (gd.goodId) {
-            case 1: sv.setGold(gd.count); break;
-            case 2: sv.setZuan(gd.count); break;
-            case 3: sv.setSkup(gd.count); break;
-            case 4: sv.crystlNum += gd.count; break;
-            case 5:
+            case 5:  // the shop's hero numbering: outside 1 to 10 is the knight
                 if (SavedHeroMsg* h = sv.heroMsg(static_cast<GameData::HeroType>(heroOfIndex(gd.secId))))
                     h->card_num += gd.count;
-                else granted = false;
-                break;
-            case 6:
-                if (SavedCardMsg* c = sv.cardMsg(gd.secId == 17 ? 12 : gd.secId)) c->setSpAdd(gd.count);
                 else granted = false;
                 break;
             case 7:
@@ -104,7 +97,7 @@ bool ShopMgr::getGood(const goodData& gd) {
             case 10:
             case 11: CommonSet::setEquipSataAdd(gd.secId, gd.count); break;
             case 15: CommonSet::setCaidSata(gd.secId, CommonSet::getCaidSata(gd.secId) + gd.count); break;
-            default: granted = false; break;
+            default: granted = GoodGrant::payCommon(sv, gd) == GoodGrant::Paid::Granted; break;
         }
     } catch (const std::exception& ex) {
         // A good naming an id the stock does not have (a damaged save): nothing is granted.

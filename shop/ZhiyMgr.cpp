@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/GoodGrant.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -214,30 +215,13 @@ void ZhiyMgr::getGood(const goodData& gd) {
     SingtonData* sd = SingtonData::getInstance();
     SaveData& s = sd->mysaveData;
     switch (gd.goodId) {
-        case 1:
-            s.setGold(gd.count);
-            break;
-        case 2:
-            s.setZuan(gd.count);
-            break;
-        case 3:
-            s.setSkup(gd.count);
-            break;
-        case 4:
-            s.crystlNum += gd.count;
-            break;
-        case 5:
-            if (SavedHeroMsg* h = s.heroMsg(CommonSet::getHt(gd.secId))) h->card_num += gd.count;
-            break;
-        case 6:
-            if (SavedCardMsg* c = s.cardMsg(gd.secId == 17 ? 12 : gd.secId)) c->setSpAdd(gd.count);
-            break;
         case 7:
         case 8:
             CommonSet::setEquipSataAdd(gd.secId, gd.count);
             break;
         default:
-            return;
+            if (GoodGrant::payCommon(s, gd) == GoodGrant::Paid::OtherKind) return;
+            break;
     }
     sd->SaveMyData();
 }

@@ -10,16 +10,6 @@ namespace {
 
 class BasicCards : public PlayerBattle {
 protected:
-    // The live monster nearest to the crystal inside the battle field.
-    engine::GameObject* frontMonster() {
-        engine::GameObject* best = nullptr;
-        for (const auto& g : spm()->guaiStructList) {
-            engine::GameObject* go = g.obj.get();
-            if (!go || !CommonSet::inScene(go->transform()->position())) continue;
-            if (!best || go->transform()->position().x < best->transform()->position().x) best = go;
-        }
-        return best;
-    }
     // Plays the tower or spell card of hand slot `k` when the coins allow it.
     bool castSlot(int k, int id) {
         CardDatObj* c = sd->card_Obj(id);

@@ -29,17 +29,6 @@ protected:
         tapWorld(at);
         stepFrames(1);
     }
-
-    // The live monster nearest to the crystal, if any.
-    engine::GameObject* frontMonster() {
-        engine::GameObject* best = nullptr;
-        for (const auto& g : spm()->guaiStructList) {
-            engine::GameObject* go = g.obj.get();
-            if (!go || !CommonSet::inScene(go->transform()->position())) continue;
-            if (!best || go->transform()->position().x < best->transform()->position().x) best = go;
-        }
-        return best;
-    }
 };
 
 TEST_F(CardMode, SixCardsStartSlidingInAtOneFiveNineThirteenSeventeenTwentyOne) {

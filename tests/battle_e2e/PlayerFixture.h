@@ -120,6 +120,17 @@ protected:
         }
     }
 
+    // The live monster nearest to the crystal inside the battle field, if any.
+    engine::GameObject* frontMonster() {
+        engine::GameObject* best = nullptr;
+        for (const auto& g : spm()->guaiStructList) {
+            engine::GameObject* go = g.obj.get();
+            if (!go || !CommonSet::inScene(go->transform()->position())) continue;
+            if (!best || go->transform()->position().x < best->transform()->position().x) best = go;
+        }
+        return best;
+    }
+
     // Sends the hero of a bar slot after the caster farthest right: select it on
     // the bar, then tap the field just left of the caster.
     void huntCaster(int slot, bool nestFirst = false) {

@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "tests/support/FreshGameTest.h"
 #include "tests/support/SkipTutorials.h"
+#include "tests/support/SpawnSlots.h"
 
 class ScreenTest : public FreshGameTest {
 protected:
@@ -73,17 +74,10 @@ protected:
             go->setTag(GameData::tagSpwan);
             spm = go->addComponent<SpawnManager>();
             SpawnManager* s = spm;
-            for (engine::Prefab* p : {&s->bing_jian, &s->bing_qiang, &s->bing_yeman, &s->bing_gong, &s->bing_mofa,
-                                      &s->bing_juren})
-                *p = "tBing";
-            for (engine::Prefab* p :
-                 {&s->slHuang, &s->slHuang_xiao, &s->slHuang_big, &s->slHuang_sup, &s->slmRed, &s->slmRedxiao,
-                  &s->slmRedbig, &s->slmRedsup, &s->slmLv, &s->slmLvxiao, &s->slmLvbig, &s->bianfu, &s->bianfuShi,
-                  &s->bianfuTou, &s->bianfuBig, &s->huoqiu, &s->danmu, &s->danmuTou, &s->fengmo, &s->spider,
-                  &s->redChao, &s->huoqiuJu, &s->huoqiuHei, &s->bianfuTu, &s->sishen, &s->sishenGu, &s->huomoFire,
-                  &s->huomoGong, &s->huomoXue, &s->zuandiLser, &s->zuandi, &s->zuandiGai, &s->FengJuRen,
-                  &s->fengjrDun, &s->bossFeng, &s->bossZuan, &s->qishi, &s->dilong, &s->tianlong, &s->tieJuren,
-                  &s->yuanGu, &s->juJiShou, &s->fashi, &s->zhongjian})
+            for (engine::Prefab* p : soldierSlots(*s)) *p = "tBing";
+            for (engine::Prefab* p : monsterSlots(*s)) *p = "tPlain";
+            for (engine::Prefab* p : {&s->qishi, &s->dilong, &s->tianlong, &s->tieJuren, &s->yuanGu, &s->juJiShou,
+                                      &s->fashi, &s->zhongjian})
                 *p = "tPlain";
         }
         canvas = buildBattleCanvas(engine());

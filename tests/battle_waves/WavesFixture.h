@@ -19,6 +19,7 @@
 #include "engine/Templates.h"
 #include "heroes/HeroBase.h"
 #include "tests/support/FreshGameTest.h"
+#include "tests/support/SpawnSlots.h"
 #include "tests/support/TempDir.h"
 
 class WavesTest : public FreshGameTest {
@@ -107,17 +108,8 @@ protected:
         engine::GameObject* go = engine().createObject("SpawnManager");
         go->setTag(GameData::tagSpwan);
         SpawnManager* s = go->addComponent<SpawnManager>();
-        for (engine::Prefab* p :
-             {&s->slHuang, &s->slHuang_xiao, &s->slHuang_big, &s->slHuang_sup, &s->slmRed, &s->slmRedxiao,
-              &s->slmRedbig, &s->slmRedsup, &s->slmLv, &s->slmLvxiao, &s->slmLvbig, &s->bianfu, &s->bianfuShi,
-              &s->bianfuTou, &s->bianfuBig, &s->huoqiu, &s->danmu, &s->danmuTou, &s->fengmo, &s->spider,
-              &s->redChao, &s->huoqiuJu, &s->huoqiuHei, &s->bianfuTu, &s->sishen, &s->sishenGu, &s->huomoFire,
-              &s->huomoGong, &s->huomoXue, &s->zuandiLser, &s->zuandi, &s->zuandiGai, &s->FengJuRen,
-              &s->fengjrDun, &s->bossFeng, &s->bossZuan})
-            *p = "tGuai";
-        for (engine::Prefab* p : {&s->bing_jian, &s->bing_qiang, &s->bing_yeman, &s->bing_gong, &s->bing_mofa,
-                                  &s->bing_juren})
-            *p = "tBing";
+        for (engine::Prefab* p : monsterSlots(*s)) *p = "tGuai";
+        for (engine::Prefab* p : soldierSlots(*s)) *p = "tBing";
         s->qishi = "tQishi";
         s->dilong = "tDiLong";
         s->tianlong = "tTianlong";

@@ -10,14 +10,11 @@
 
 namespace {
 
-class Play : public CardsTest {
+class Play : public BattleDriving<CardsTest> {
 protected:
     void tapWorld(engine::Vec3 p) {
         const engine::Vec3 s = engine::Camera::main(engine())->worldToScreenPoint(p);
         tapAt({s.x, s.y});
-    }
-    BattleDriver driver() {
-        return BattleDriver(engine(), [this] { stepFrames(1); });
     }
 };
 

@@ -24,22 +24,13 @@
 
 namespace {
 
-class RoundTripTest : public LobbyTest {
+class RoundTripTest : public BattleDriving<LobbyTest> {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
         skipTutorials(sd->mysaveData);  // no tutorial chain in the way
         registerBattleContent(engine());
     }
-
-    BattleDriver driver() {
-        return BattleDriver(engine(), [this] { stepFrames(1); });
-    }
-    SpawnManager* spm() { return driver().spawnManager(); }
-    UIManager* battleUi() { return driver().battleScreen(); }
-    bool won() { return driver().won(); }
-    void killAll() { driver().killAll(); }
-    bool playToVictory(double limit) { return driver().playToVictory(limit); }
 };
 
 TEST_F(RoundTripTest, MapToBattleToVictoryAndBackOpensTheNextRound) {

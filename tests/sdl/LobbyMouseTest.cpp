@@ -32,7 +32,7 @@ namespace {
 constexpr int kW = 1600;
 constexpr int kH = 720;
 
-class LobbyMouseTest : public SdlGameTest {
+class LobbyMouseTest : public BattleDriving<SdlGameTest> {
 protected:
     // A round's node of chapter 1 should be inside the map's visible strip. When
     // it is not, the failure is recorded and the strip is moved under it, so the
@@ -56,14 +56,6 @@ protected:
     }
 
     UISetting* ui() { return engine().find("Canvas")->getComponent<UISetting>(); }
-    BattleDriver driver() {
-        return BattleDriver(engine(), [this] { stepFrames(1); });
-    }
-    SpawnManager* spm() { return driver().spawnManager(); }
-    UIManager* battleUi() { return driver().battleScreen(); }
-    bool won() { return driver().won(); }
-    void killAll() { driver().killAll(); }
-    bool playToVictory(double limit) { return driver().playToVictory(limit); }
 };
 
 TEST_F(LobbyMouseTest, MapToBattleToVictoryAndBackWithTheMouse) {

@@ -33,3 +33,17 @@ private:
     engine::Engine& e_;
     std::function<void()> step_;
 };
+
+// A fixture that plays its battles with a BattleDriver; Base gives engine() and stepFrames(n).
+template <class Base>
+class BattleDriving : public Base {
+protected:
+    BattleDriver driver() {
+        return BattleDriver(this->engine(), [this] { this->stepFrames(1); });
+    }
+    SpawnManager* spm() { return driver().spawnManager(); }
+    UIManager* battleUi() { return driver().battleScreen(); }
+    bool won() { return driver().won(); }
+    void killAll() { driver().killAll(); }
+    bool playToVictory(double limit) { return driver().playToVictory(limit); }
+};

@@ -309,6 +309,13 @@ private:
     void setSlotIcon(int slot, const std::string& sprite);
     void castMainSkill(int slot);
     // Result helpers.
+    void showVictory();
+    void showDefeat();
+    void openResultPanel();
+    // The tutorial's first victory: the sniper joins, then the next tutorial step.
+    void firstLevelVictory();
+    // Which buttons of the defeat row a defeat offers.
+    void showDefeatOffers(bool firstLevel);
     void playTrack();
     void videoButton(int type, engine::GameObject* button);
     void setChildrenShown(engine::GameObject* group, bool c0, bool c1, bool c2, bool c3);

@@ -34,10 +34,6 @@ int& levelState(std::vector<int>& list, int level) {
 }  // namespace
 
 void UIManager::showSuccess(bool sucess, bool ifshow) {
-    SaveData& sv = sington->mysaveData;
-    const bool chapter2 = sington->sceneNum == 2;
-    const bool firstLevel = sington->sceneNum == 1 && sington->roundNum == 1;
-
     if (sucess) sington->nowWave = 1;
     if (!ifshow) {
         if (engine::GameObject* panel = uiSuccess.get()) {
@@ -53,67 +49,81 @@ void UIManager::showSuccess(bool sucess, bool ifshow) {
         return;
     }
     resultShown_ = true;
+    if (sucess) showVictory();
+    else showDefeat();
+}
 
-    if (sucess) {
-        resultWin_ = true;
-        if (SpawnManager* s = spm.get()) s->OnSuc();
-        if (engine::GameObject* panel = uiSuccess.get()) {
-            panel->setActive(true);
-            panel->transform()->setLocalPosition({0, 0, 0});
-        }
-        engine::setShown(suc_show2, chapter2);
-        engine::setShown(sucBg2, chapter2);
-        engine::setShown(suc_show1, !chapter2);
-        engine::setShown(sucBg1, !chapter2);
-        engine::setShown(fail_show, false);
-        stopAllMusic();
-        playSound(14);
-        handSuccessData();
-        succedShow(1);
-        engine::setShown(btnsFail, false);
-        engine::setShown(btnsSuc, true);
-        if (!firstLevel) {
-            if (sington->endVedio && engine().findWithTag(GameData::tagGromo) && videoReady()) {
-                showVideo(0);
-                sington->SaveMyData();
-            }
-            return;
-        }
-        if (sv.ifTchNe1) {
-            sv.ifTchNe1 = false;
-            const auto sniper = GameData::HeroType::Jujishou;
-            if (SavedHeroMsg* m = sington->s_dataObj(sniper); m && !m->unLock) {
-                m->unLock = true;
-                m->hero_lv = 1;
-                sington->setHeroIns(1, sniper);
-            }
-            if (std::find(sv.lsUnlockHero.begin(), sv.lsUnlockHero.end(), sniper) == sv.lsUnlockHero.end())
-                sv.lsUnlockHero.push_back(sniper);
-            if (sv.lsHandHeroCfg.size() <= 2 &&
-                std::find(sv.lsHandHeroCfg.begin(), sv.lsHandHeroCfg.end(), sniper) == sv.lsHandHeroCfg.end())
-                sv.lsHandHeroCfg.push_back(sniper);
-            sington->SaveMyData();
-        }
-        if (sv.ifTchNe2) {
-            engine::setShown(btnsSuc, false);
-            delayshowNe2();
-        } else {
-            engine::setShown(btnsSuc, true);
-        }
+void UIManager::openResultPanel() {
+    if (engine::GameObject* panel = uiSuccess.get()) {
+        panel->setActive(true);
+        panel->transform()->setLocalPosition({0, 0, 0});
+    }
+}
+
+void UIManager::showVictory() {
+    const bool chapter2 = sington->sceneNum == 2;
+    const bool firstLevel = sington->sceneNum == 1 && sington->roundNum == 1;
+    resultWin_ = true;
+    if (SpawnManager* s = spm.get()) s->OnSuc();
+    openResultPanel();
+    engine::setShown(suc_show2, chapter2);
+    engine::setShown(sucBg2, chapter2);
+    engine::setShown(suc_show1, !chapter2);
+    engine::setShown(sucBg1, !chapter2);
+    engine::setShown(fail_show, false);
+    stopAllMusic();
+    playSound(14);
+    handSuccessData();
+    succedShow(1);
+    engine::setShown(btnsFail, false);
+    engine::setShown(btnsSuc, true);
+    if (firstLevel) {
+        firstLevelVictory();
         return;
     }
+    if (sington->endVedio && engine().findWithTag(GameData::tagGromo) && videoReady()) {
+        showVideo(0);
+        sington->SaveMyData();
+    }
+}
 
-    // Defeat.
+void UIManager::firstLevelVictory() {
+    SaveData& sv = sington->mysaveData;
+    if (sv.ifTchNe1) {
+        // The tutorial's first victory brings the sniper into the line-up.
+        sv.ifTchNe1 = false;
+        const auto sniper = GameData::HeroType::Jujishou;
+        if (SavedHeroMsg* m = sington->s_dataObj(sniper); m && !m->unLock) {
+            m->unLock = true;
+            m->hero_lv = 1;
+            sington->setHeroIns(1, sniper);
+        }
+        if (std::find(sv.lsUnlockHero.begin(), sv.lsUnlockHero.end(), sniper) == sv.lsUnlockHero.end())
+            sv.lsUnlockHero.push_back(sniper);
+        if (sv.lsHandHeroCfg.size() <= 2 &&
+            std::find(sv.lsHandHeroCfg.begin(), sv.lsHandHeroCfg.end(), sniper) == sv.lsHandHeroCfg.end())
+            sv.lsHandHeroCfg.push_back(sniper);
+        sington->SaveMyData();
+    }
+    if (sv.ifTchNe2) {
+        engine::setShown(btnsSuc, false);
+        delayshowNe2();
+    } else {
+        engine::setShown(btnsSuc, true);
+    }
+}
+
+void UIManager::showDefeat() {
+    SaveData& sv = sington->mysaveData;
+    const bool chapter2 = sington->sceneNum == 2;
+    const bool firstLevel = sington->sceneNum == 1 && sington->roundNum == 1;
     resultWin_ = false;
     if (!sv.ifHaveFail) {
         sv.ifHaveFail = true;
         sington->SaveMyData();
         engine::setShown(showTchFail, true);
     }
-    if (engine::GameObject* panel = uiSuccess.get()) {
-        panel->setActive(true);
-        panel->transform()->setLocalPosition({0, 0, 0});
-    }
+    openResultPanel();
     engine::setShown(suc_show1, false);
     engine::setShown(suc_show2, false);
     if (engine::GameObject* f = fail_show.get()) {
@@ -129,11 +139,16 @@ void UIManager::showSuccess(bool sucess, bool ifshow) {
     succedShow(0);
     engine::setShown(btnsFail, true);
     engine::setShown(btnsSuc, false);
+    showDefeatOffers(firstLevel);
+}
 
+void UIManager::showDefeatOffers(bool firstLevel) {
+    // Children of the defeat row: home, retry, revive, reward again.
     engine::GameObject* group = btnsFail.get();
-    if (sv.ifTchNe1 && firstLevel) {
+    const bool tutorial = sington->mysaveData.ifTchNe1;
+    if (tutorial && firstLevel) {
         setChildrenShown(group, false, false, false, true);
-    } else if (sv.ifTchNe1) {
+    } else if (tutorial) {
         setChildrenShown(group, true, true, false, false);
     } else if (sington->canReborn && sington->roundMod != GameData::RoundMod::kapai) {
         setChildrenShown(group, true, false, true, false);

@@ -218,11 +218,24 @@ protected:
     void bossZuandiStep(float dt);
     void zuandiStep(float dt);
     void zuandiLoseTarget();
+    // The driller's phases: underground to the field and the crystal, coming up,
+    // then biting the crystal or the unit it came up under.
+    void zuandiTunnel(float dt);
+    void zuandiSurface();
+    void zuandiCrystalAttack(float dt, engine::GameObject* t, engine::Vec3 p);
+    void zuandiUnitAttack(float dt, engine::GameObject* t, engine::Vec3 p);
     void laserStep(float dt);
     void laserBeam();
     void sishenStep(float dt);
     void sishenIdle(float dt);
     bool teleportState(float dt);
+    // States of the state machine with more than a clip to start (GuaiBase_state.cpp).
+    void startWalk(engine::SkeletonAnimation* a);
+    void chaseToFuse(engine::SkeletonAnimation* a, float dt);  // a fire monster runs at its target, then lights
+    void fireFuseStep(float dt);
+    void stoneFuseStep(engine::SkeletonAnimation* a, float dt);
+    void windUpStep(float dt);
+    void attackStep(float dt);
     void bossFenmoWalker(float dt);
     void throwSword();
     void loopClip(const std::string& clip, float speedNow);

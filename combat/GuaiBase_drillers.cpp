@@ -139,43 +139,60 @@ void GuaiBase::zuandiStep(float dt) {
     }
     showBar(!ifDown);
     engine::GameObject* t = lockHero.get();
-    const bool isTower = t && (t->tag() == GameData::tagShuij || t->tag() == GameData::tagFushui);
     switch (stepAct) {
         case 0:
-            if (ifLockTarget) break;
-            loopClip(aniType_move, time_idle);
-            MovePoints(speed, dt, endPostion);
-            if (CommonSet::ifInFatRect(pos(), sington->warRect)) {
-                luxian = 2;
-                stepAct = 1;
-            }
-            break;
-        case 1: {
-            if (ifLockTarget) break;
-            loopClip(aniType_move, time_idle);
-            MovePoints(speed, dt, endPostion);
-            if (CommonSet::GetDistance(pos(), endPostion) <= 0.2f) {
-                if (engine::GameObject* c = crystal()) {
-                    if (luxian == 11) {
-                        lockOn(c);
-                        stepAct = 4;
-                        break;
-                    }
-                    endPostion = c->transform()->position() + engine::Vec3{attackRange, 0.2f, 0};
-                    luxian = 11;
-                } else {
-                    // Without a crystal it comes up and waits, so that it can still be killed.
-                    playClip(aniType_yes, false, time_idle);
-                    stepAct = 12;
-                    break;
-                }
-            }
-            if (engine::GameObject* found = getTarget()) {
-                lockOn(found);
-                stepAct = 5;
-            }
-            break;
+        case 1: zuandiTunnel(dt); break;
+        case 4:
+        case 41:
+        case 5:
+        case 51:
+        case 12: zuandiSurface(); break;
+        case 42:
+        case 43:
+        case 44: zuandiCrystalAttack(dt, t, p); break;
+        case 52:
+        case 53:
+        case 54:
+        case 55: zuandiUnitAttack(dt, t, p); break;
+        default: break;
+    }
+}
+
+void GuaiBase::zuandiTunnel(float dt) {
+    if (ifLockTarget) return;
+    loopClip(aniType_move, time_idle);
+    MovePoints(speed, dt, endPostion);
+    if (stepAct == 0) {
+        if (CommonSet::ifInFatRect(pos(), sington->warRect)) {
+            luxian = 2;
+            stepAct = 1;
         }
+        return;
+    }
+    if (CommonSet::GetDistance(pos(), endPostion) <= 0.2f) {
+        if (engine::GameObject* c = crystal()) {
+            if (luxian == 11) {
+                lockOn(c);
+                stepAct = 4;
+                return;
+            }
+            endPostion = c->transform()->position() + engine::Vec3{attackRange, 0.2f, 0};
+            luxian = 11;
+        } else {
+            // Without a crystal it comes up and waits, so that it can still be killed.
+            playClip(aniType_yes, false, time_idle);
+            stepAct = 12;
+            return;
+        }
+    }
+    if (engine::GameObject* found = getTarget()) {
+        lockOn(found);
+        stepAct = 5;
+    }
+}
+
+void GuaiBase::zuandiSurface() {
+    switch (stepAct) {
         case 12:
             if (clipEnded()) {
                 ifDown = false;
@@ -204,6 +221,12 @@ void GuaiBase::zuandiStep(float dt) {
                 stepAct = 52;
             }
             break;
+        default: break;
+    }
+}
+
+void GuaiBase::zuandiCrystalAttack(float dt, engine::GameObject* t, engine::Vec3 p) {
+    switch (stepAct) {
         case 42:
             if (t) guaiDir = p - t->transform()->position();
             playClip(aniType_skill, false, time_attack);
@@ -238,6 +261,13 @@ void GuaiBase::zuandiStep(float dt) {
                 stepAct = 42;
             }
             break;
+        default: break;
+    }
+}
+
+void GuaiBase::zuandiUnitAttack(float dt, engine::GameObject* t, engine::Vec3 p) {
+    const bool isTower = t && (t->tag() == GameData::tagShuij || t->tag() == GameData::tagFushui);
+    switch (stepAct) {
         case 52:
             if (t) {
                 guaiDir = p - t->transform()->position();

@@ -66,19 +66,7 @@ void GuaiBase::updateState() {
             }
             if (_gt == G::Sishen) sishenIdle(dt);
             break;
-        case S::Move:
-            if (a) {
-                a->setSpeed(time_idle);
-                if (!a->isPlaying()) {
-                    a->play(aniType_move, true, time_idle);
-                } else if (a->lastClip() != aniType_move) {
-                    a->play(aniType_move, true, time_idle);
-                    _state = S::Moving;
-                }
-            } else {
-                _state = S::Moving;
-            }
-            break;
+        case S::Move: startWalk(a); break;
         case S::Attack:
             playClip(aniType_attack, false, time_attack);
             kaAtkTimer = 0;
@@ -106,66 +94,16 @@ void GuaiBase::updateState() {
             skillTimer2 = skillCd2;
             _state = S::WT_Skill_2;
             break;
-        case S::HuoZhui: {
-            engine::GameObject* t = lockHero.get();
-            if (!t) {
-                ifLockTarget = false;
-                break;
-            }
-            const engine::Vec3 tp = t->transform()->position();
-            if (CommonSet::GetDistance(pos(), tp) > 1.2f) {
-                MovePoints(speed, dt, tp);
-            } else {
-                skillTimer = 0;
-                if (a && a->lastClip() != aniType_attack) a->play(aniType_attack, true, 0.7f);
-                attachMark(eff2(1), gd_xia.get(), {0, 0, 2});
-                _state = S::HuoBoming;
-            }
-            break;
-        }
-        case S::HuoBoming:
-            skillTimer += dt;
-            if (skillTimer > 2) {
-                handle_damage(_life_begin, true, pos());
-                placeEff2(3, pos());
-                sound1(8);
-                const auto rec = getNowArgs(1);
-                if (engine::GameObject* c = crystal(); c && CommonSet::GetDistance(pos(), c->transform()->position()) < 2)
-                    castAttack(gameObject(), rec);
-                for (engine::GameObject* u : liveUnits())
-                    if (CommonSet::GetDistance(pos(), u->transform()->position()) < 2) routeHit(u, getNowArgs(1));
-                shakeCam(true);
-            }
-            break;
-        case S::ShiBoming:
-            if (a && a->lastClip() != aniType_skill) a->play(aniType_skill, true, 1.2f);
-            skillTimer += dt;
-            if (skillTimer > 1.5f) {
-                placeEff2(3, pos());
-                sound1(8);
-                for (engine::GameObject* u : liveUnits())
-                    if (CommonSet::GetDistance(pos(), u->transform()->position()) < 2) routeHit(u, getNowArgs(1));
-                shakeCam(false);
-                handle_damage(_life_begin, true, pos());
-            }
-            break;
+        case S::HuoZhui: chaseToFuse(a, dt); break;
+        case S::HuoBoming: fireFuseStep(dt); break;
+        case S::ShiBoming: stoneFuseStep(a, dt); break;
         case S::Waiting:
             if (_gt == G::HuomoGong) {
                 atkTimer += dt;
                 if (atkTimer > 3) _state = S::Skill_1;
             }
             break;
-        case S::WT_before:
-            if (_gt == G::RedChao) {
-                atkTimer += dt;
-                if (atkTimer > 0.5f) {
-                    atkTimer = -5;
-                    shakeCam(false);
-                }
-            }
-            if (clipEnded())
-                _state = (_gt == G::RedChao || _gt == G::Sishen || _gt == G::SishenGu) ? S::Idle : S::Before2;
-            break;
+        case S::WT_before: windUpStep(dt); break;
         case S::WT_before2:
             kaSkTimer += dt;
             if (kaSkTimer > 0.1f) {
@@ -190,21 +128,93 @@ void GuaiBase::updateState() {
             }
             if (clipEnded()) _state = S::Idle;
             break;
-        case S::WT_Attack:
-            if (_gt == G::BossFenmo) {
-                kaAtkTimer += dt;
-                if (kaAtkTimer > kaAtkCD) {
-                    kaAtkTimer = -5;
-                    castAttack(gameObject(), getNowArgs(1));
-                    sound2(17);
-                }
-                if (clipEnded()) _state = S::Idle;
-            } else if (clipEnded()) {
-                castAttack(gameObject(), getNowArgs(1));
-                _state = S::Idle;
-            }
-            break;
+        case S::WT_Attack: attackStep(dt); break;
         default: teleportState(dt); break;
+    }
+}
+
+void GuaiBase::startWalk(engine::SkeletonAnimation* a) {
+    if (!a) {
+        _state = S::Moving;
+        return;
+    }
+    a->setSpeed(time_idle);
+    if (!a->isPlaying()) {
+        a->play(aniType_move, true, time_idle);
+    } else if (a->lastClip() != aniType_move) {
+        a->play(aniType_move, true, time_idle);
+        _state = S::Moving;
+    }
+}
+
+void GuaiBase::chaseToFuse(engine::SkeletonAnimation* a, float dt) {
+    engine::GameObject* t = lockHero.get();
+    if (!t) {
+        ifLockTarget = false;
+        return;
+    }
+    const engine::Vec3 tp = t->transform()->position();
+    if (CommonSet::GetDistance(pos(), tp) > 1.2f) {
+        MovePoints(speed, dt, tp);
+        return;
+    }
+    skillTimer = 0;
+    if (a && a->lastClip() != aniType_attack) a->play(aniType_attack, true, 0.7f);
+    attachMark(eff2(1), gd_xia.get(), {0, 0, 2});
+    _state = S::HuoBoming;
+}
+
+void GuaiBase::fireFuseStep(float dt) {
+    skillTimer += dt;
+    if (skillTimer > 2) {
+        handle_damage(_life_begin, true, pos());
+        placeEff2(3, pos());
+        sound1(8);
+        const auto rec = getNowArgs(1);
+        if (engine::GameObject* c = crystal(); c && CommonSet::GetDistance(pos(), c->transform()->position()) < 2)
+            castAttack(gameObject(), rec);
+        for (engine::GameObject* u : liveUnits())
+            if (CommonSet::GetDistance(pos(), u->transform()->position()) < 2) routeHit(u, getNowArgs(1));
+        shakeCam(true);
+    }
+}
+
+void GuaiBase::stoneFuseStep(engine::SkeletonAnimation* a, float dt) {
+    if (a && a->lastClip() != aniType_skill) a->play(aniType_skill, true, 1.2f);
+    skillTimer += dt;
+    if (skillTimer > 1.5f) {
+        placeEff2(3, pos());
+        sound1(8);
+        for (engine::GameObject* u : liveUnits())
+            if (CommonSet::GetDistance(pos(), u->transform()->position()) < 2) routeHit(u, getNowArgs(1));
+        shakeCam(false);
+        handle_damage(_life_begin, true, pos());
+    }
+}
+
+void GuaiBase::windUpStep(float dt) {
+    if (_gt == G::RedChao) {
+        atkTimer += dt;
+        if (atkTimer > 0.5f) {
+            atkTimer = -5;
+            shakeCam(false);
+        }
+    }
+    if (clipEnded()) _state = (_gt == G::RedChao || _gt == G::Sishen || _gt == G::SishenGu) ? S::Idle : S::Before2;
+}
+
+void GuaiBase::attackStep(float dt) {
+    if (_gt == G::BossFenmo) {
+        kaAtkTimer += dt;
+        if (kaAtkTimer > kaAtkCD) {
+            kaAtkTimer = -5;
+            castAttack(gameObject(), getNowArgs(1));
+            sound2(17);
+        }
+        if (clipEnded()) _state = S::Idle;
+    } else if (clipEnded()) {
+        castAttack(gameObject(), getNowArgs(1));
+        _state = S::Idle;
     }
 }
 

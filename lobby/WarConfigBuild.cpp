@@ -57,41 +57,55 @@ GameObject* findByName(engine::Transform* root, std::string_view name) {
 
 constexpr int kPoolHeroIds[8] = {1, 4, 5, 6, 7, 10, 8, 9};  // hero index of each pool position
 
-}  // namespace
+// What every section of the panel is built with.
+struct PanelBuild {
+    const engine::UiBuilder& b;
+    GameObject* panel;
+    WarConfig* wc;
+    engine::Ref<WarConfig> w;
 
-GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
-    engine::Engine::BuildScope scope(e);
-    const engine::UiBuilder b{e, {GameData::uiPos_button, kButton, 22, GameData::uiPos_panel}};
-    GameObject* panel = e.createObject("warCfg", canvas);
-    {
-        auto* rt = engine::RectTransform::of(panel);
-        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->setSizeDelta({kWideWidth, 720});
-    }
-    panel->addComponent<engine::Image>()->setColor({kPanel.r, kPanel.g, kPanel.b, 1});  // opaque: the map stays behind
-    WarConfig* wc = panel->addComponent<WarConfig>();
-    engine::Ref<WarConfig> w(wc);
-    auto call = [w](void (WarConfig::*fn)()) {
-        return [w, fn] {
+    // A click that calls fn on the panel's WarConfig while it lives.
+    std::function<void()> call(void (WarConfig::*fn)()) const {
+        return [w = w, fn] {
             if (auto* p = w.get()) (p->*fn)();
         };
-    };
-    auto callInt = [w](void (WarConfig::*fn)(int), int arg) {
-        return [w, fn, arg] {
+    }
+    std::function<void()> callInt(void (WarConfig::*fn)(int), int arg) const {
+        return [w = w, fn, arg] {
             if (auto* p = w.get()) (p->*fn)(arg);
         };
-    };
+    }
+};
 
-    // Title, level and close.
-    wc->guoguanTitle = b.text(panel, "guoguanTitle", {0, 320}, {500, 50}, "", 30);
-    wc->dayRd = b.text(panel, "dayRd", {-420, 320}, {340, 40}, "", 24);
-    b.button(panel, "btnClose", {600, 320}, {70, 70}, "X", call(&WarConfig::chaWc));
+// The panel's face with its WarConfig, centred on the canvas.
+GameObject* buildFace(engine::Engine& e, engine::Transform* canvas) {
+    GameObject* panel = e.createObject("warCfg", canvas);
+    auto* rt = engine::RectTransform::of(panel);
+    rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->setSizeDelta({kWideWidth, 720});
+    panel->addComponent<engine::Image>()->setColor({kPanel.r, kPanel.g, kPanel.b, 1});  // opaque: the map stays behind
+    panel->addComponent<WarConfig>();
+    return panel;
+}
 
-    // Page tabs and pages.
-    wc->btnMod = b.button(panel, "btnMod", {-520, 240}, {160, 56}, "模式", call(&WarConfig::clBtnMod));
-    wc->btnMods = b.button(panel, "btnMods", {-520, 240}, {160, 56}, "模式", call(&WarConfig::palyAu), kSelected);
-    wc->btnRewd = b.button(panel, "btnRewd", {-340, 240}, {160, 56}, "掉落", call(&WarConfig::clBtnRewd));
-    wc->btnRewds = b.button(panel, "btnRewds", {-340, 240}, {160, 56}, "掉落", call(&WarConfig::palyAu), kSelected);
+// Title, level and close.
+void buildTitle(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    wc->guoguanTitle = b.text(c.panel, "guoguanTitle", {0, 320}, {500, 50}, "", 30);
+    wc->dayRd = b.text(c.panel, "dayRd", {-420, 320}, {340, 40}, "", 24);
+    b.button(c.panel, "btnClose", {600, 320}, {70, 70}, "X", c.call(&WarConfig::chaWc));
+}
+
+// Page tabs and pages: the mode text and the drop preview.
+void buildPages(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* panel = c.panel;
+    wc->btnMod = b.button(panel, "btnMod", {-520, 240}, {160, 56}, "模式", c.call(&WarConfig::clBtnMod));
+    wc->btnMods = b.button(panel, "btnMods", {-520, 240}, {160, 56}, "模式", c.call(&WarConfig::palyAu), kSelected);
+    wc->btnRewd = b.button(panel, "btnRewd", {-340, 240}, {160, 56}, "掉落", c.call(&WarConfig::clBtnRewd));
+    wc->btnRewds = b.button(panel, "btnRewds", {-340, 240}, {160, 56}, "掉落", c.call(&WarConfig::palyAu), kSelected);
     GameObject* upMod = b.panel(panel, "upMod", {-430, 60}, {380, 280}, kSlot);
     wc->upMod = upMod;
     wc->guoguanText = b.text(upMod, "guoguanText", {0, 0}, {360, 260}, "", 20);
@@ -110,25 +124,36 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     b.text(dropZuan, "Text", {0, -65}, {140, 30}, "", 18);
     wc->dropZuan = dropZuan;
     upRewad->setActive(false);
+}
 
-    // Difficulty tabs and their covers.
+// Difficulty tabs and their covers.
+void buildDifficulty(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* panel = c.panel;
     const float degY = -130;
-    wc->btnCom = b.button(panel, "btnCom", {-560, degY}, {110, 56}, "普通", call(&WarConfig::clDegCom));
-    wc->btnComs = b.button(panel, "btnComs", {-560, degY}, {110, 56}, "普通", call(&WarConfig::clDegCom), kSelected);
-    wc->btnNan = b.button(panel, "btnNan", {-430, degY}, {110, 56}, "困难", call(&WarConfig::clDegNan));
-    wc->btnNans = b.button(panel, "btnNans", {-430, degY}, {110, 56}, "困难", call(&WarConfig::clDegNan), kSelected);
-    wc->btnDiyu = b.button(panel, "btnDiyu", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu));
-    wc->btnDiyus = b.button(panel, "btnDiyus", {-300, degY}, {110, 56}, "地狱", call(&WarConfig::clDegDiyu), kSelected);
+    wc->btnCom = b.button(panel, "btnCom", {-560, degY}, {110, 56}, "普通", c.call(&WarConfig::clDegCom));
+    wc->btnComs = b.button(panel, "btnComs", {-560, degY}, {110, 56}, "普通", c.call(&WarConfig::clDegCom), kSelected);
+    wc->btnNan = b.button(panel, "btnNan", {-430, degY}, {110, 56}, "困难", c.call(&WarConfig::clDegNan));
+    wc->btnNans = b.button(panel, "btnNans", {-430, degY}, {110, 56}, "困难", c.call(&WarConfig::clDegNan), kSelected);
+    wc->btnDiyu = b.button(panel, "btnDiyu", {-300, degY}, {110, 56}, "地狱", c.call(&WarConfig::clDegDiyu));
+    wc->btnDiyus =
+        b.button(panel, "btnDiyus", {-300, degY}, {110, 56}, "地狱", c.call(&WarConfig::clDegDiyu), kSelected);
     wc->lockNan = cover(b, panel, "lockNan", {-430, degY}, {110, 56});
     wc->lockDiyu = cover(b, panel, "lockDiyu", {-300, degY}, {110, 56});
     // The locked difficulties keep their names beside the lock.
     wc->lockNan->getComponent<engine::Image>()->setSprite("界面/出战/困难未解锁");
     wc->lockDiyu->getComponent<engine::Image>()->setSprite("界面/出战/地狱未解锁");
+}
 
-    // Hero slots.
+// Hero slots, their levels and covers.
+void buildHeroSlots(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* panel = c.panel;
     auto heroSlot = [&](int i, void (WarConfig::*fn)()) {
         GameObject* slot = b.button(panel, "wtHero" + std::to_string(i), {-120.0f + 150.0f * float(i - 1), 200},
-                                    {120, 120}, "", call(fn), Color::white());
+                                    {120, 120}, "", c.call(fn), Color::white());
         slot->getComponent<engine::Image>()->setSprite(GameData::logoPosAdd);
         return slot;
     };
@@ -143,15 +168,19 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->lockHero2 = cover(b, panel, "lockHero2", {30, 200}, {120, 120});
     wc->lockHero3 = cover(b, panel, "lockHero3", {180, 200}, {120, 120});
     wc->lockHero1->setActive(false);  // the first slot is always open
+}
 
-    // Card slots, right of the mode and drop page.
-    GameObject* selCard = b.node(panel, "selCard", {170, 20}, {800, 120});
+// Card slots, right of the mode and drop page, and their locks.
+void buildCardSlots(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* selCard = b.node(c.panel, "selCard", {170, 20}, {800, 120});
     wc->selCard = selCard;
     Ref* cardSlots[8] = {&wc->wtCard1, &wc->wtCard2, &wc->wtCard3, &wc->wtCard4,
                          &wc->wtCard5, &wc->wtCard6, &wc->wtCard7, &wc->wtCard8};
     for (int i = 1; i <= 8; ++i) {
         GameObject* slot = b.button(selCard, "wtCard" + std::to_string(i), {-350.0f + 100.0f * float(i - 1), 0},
-                                    {90, 110}, "", callInt(&WarConfig::cl_pos_Card, i), Color::white());
+                                    {90, 110}, "", c.callInt(&WarConfig::cl_pos_Card, i), Color::white());
         slot->getComponent<engine::Image>()->setSprite(GameData::logoPosAdd);
         *cardSlots[i - 1] = slot;
         wc->lsCardWton.emplace_back(slot);
@@ -159,25 +188,28 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     for (int i = 2; i <= 8; ++i) {
         const Vec2 pos{-350.0f + 100.0f * float(i - 1), 0};
         GameObject* lock = i >= 3 ? b.button(selCard, "lockCard" + std::to_string(i), pos, {90, 110}, "",
-                                             callInt(&WarConfig::clLockCard, i), Color::white())
+                                             c.callInt(&WarConfig::clLockCard, i), Color::white())
                                   : cover(b, selCard, "lockCard" + std::to_string(i), pos, {90, 110});
         if (i >= 3) lock->getComponent<engine::Image>()->setSprite(kLockPicture);
         wc->lsLockCardImg.emplace_back(lock);
     }
+}
 
-    // Building slots and their list.
-    GameObject* selBuid = b.node(panel, "selBuid", {170, 20}, {800, 120});
+// Building slots with their locks and prices; returns the row's manager.
+SelBuidMgr* buildBuildingSlots(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    GameObject* selBuid = b.node(c.panel, "selBuid", {170, 20}, {800, 120});
     selBuid->setActive(false);
-    wc->selBuid = selBuid;
+    c.wc->selBuid = selBuid;
     SelBuidMgr* sbm = selBuid->addComponent<SelBuidMgr>();
     engine::Ref<SelBuidMgr> sb(sbm);
     for (int i = 1; i <= 5; ++i) {
-        GameObject* slot = b.button(selBuid, "buid" + std::to_string(i), {-300.0f + 150.0f * float(i - 1), 0},
-                                    {110, 110}, "",
-                                    [sb, i] {
-                                        if (auto* p = sb.get()) p->clPosBuid(i);
-                                    },
-                                    Color::white());
+        GameObject* slot = b.button(
+            selBuid, "buid" + std::to_string(i), {-300.0f + 150.0f * float(i - 1), 0}, {110, 110}, "",
+            [sb, i] {
+                if (auto* p = sb.get()) p->clPosBuid(i);
+            },
+            Color::white());
         slot->getComponent<engine::Image>()->setSprite(GameData::logoPosAdd);
         auto* btn = slot->addComponent<selBuidBtn>();
         GameObject* lv = b.text(slot, "lv", {0, 70}, {110, 26}, "", 18);
@@ -189,12 +221,12 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         sbm->lsBtnBuid.emplace_back(slot);
     }
     auto lockBtn = [&](int i, void (SelBuidMgr::*fn)()) {
-        return b.button(selBuid, "btnLock" + std::to_string(i), {-300.0f + 150.0f * float(i - 1), 0}, {110, 110},
-                        "",
-                        [sb, fn] {
-                            if (auto* p = sb.get()) (p->*fn)();
-                        },
-                        Color::white());
+        return b.button(
+            selBuid, "btnLock" + std::to_string(i), {-300.0f + 150.0f * float(i - 1), 0}, {110, 110}, "",
+            [sb, fn] {
+                if (auto* p = sb.get()) (p->*fn)();
+            },
+            Color::white());
     };
     sbm->btnLock3 = lockBtn(3, &SelBuidMgr::clLockbtn3);
     sbm->btnLock4 = lockBtn(4, &SelBuidMgr::clLockbtn4);
@@ -207,17 +239,24 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         b.text(sbm->btnLock4.get(), "lockZuan4", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice4), 22);
     sbm->lockZuan5 =
         b.text(sbm->btnLock5.get(), "lockZuan5", {0, -38}, {110, 30}, std::to_string(SelBuidMgr::kPrice5), 22);
+    return sbm;
+}
 
-    GameObject* showBuid = b.panel(panel, "showBuid", {100, -80}, {1000, 400}, kPanel);
+// The list of buildings to put in a slot of the row sbm manages.
+void buildBuildingList(const PanelBuild& c, SelBuidMgr* sbm) {
+    const engine::UiBuilder& b = c.b;
+    GameObject* selBuid = sbm->gameObject();
+    const engine::Ref<SelBuidMgr> sb(sbm);
+    GameObject* showBuid = b.panel(c.panel, "showBuid", {100, -80}, {1000, 400}, kPanel);
     showBuid->setActive(false);
-    wc->showBuid = showBuid;
+    c.wc->showBuid = showBuid;
     sbm->showBuid = showBuid;
     auto* sbList = showBuid->addComponent<ShowBdMgr>();
     for (int i = 1; i <= 19; ++i) {
         const int row = (i - 1) / 10, col = (i - 1) % 10;
-        GameObject* entry = b.image(showBuid, "entry" + std::to_string(i),
-                                    {-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)}, {90, 110},
-                                    Color::white());
+        GameObject* entry =
+            b.image(showBuid, "entry" + std::to_string(i),
+                    {-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)}, {90, 110}, Color::white());
         auto* bean = entry->addComponent<BuidSHBean>();
         engine::Ref<BuidSHBean> beanRef(bean);
         entry->addComponent<engine::Button>()->onClick.addListener([beanRef] {
@@ -230,67 +269,90 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         entry->setActive(false);
         sbList->lsBuids.emplace_back(entry);
     }
+}
 
-    // Hero pool.
-    GameObject* showHero = b.panel(panel, "showHero", {100, -80}, {1000, 400}, kPanel);
+// Hero pool.
+void buildHeroPool(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* showHero = b.panel(c.panel, "showHero", {100, -80}, {1000, 400}, kPanel);
     wc->showHero = showHero;
     for (int i = 0; i < 8; ++i) {
         const Vec2 pos{-420.0f + 120.0f * float(i), 40};
         GameObject* hb = b.button(showHero, "hero" + std::to_string(i + 1), pos, {110, 130}, "",
-                                  callInt(&WarConfig::cl_poolHero, kPoolHeroIds[i]), Color::white());
+                                  c.callInt(&WarConfig::cl_poolHero, kPoolHeroIds[i]), Color::white());
         hb->getComponent<engine::Image>()->setSprite(CommonSet::getChHeroLogo(CommonSet::getHt(kPoolHeroIds[i])));
         wc->lsHerShowLv.emplace_back(b.text(hb, "lv", {0, -80}, {110, 26}, "", 18));
         wc->lsLockHeroPool.emplace_back(cover(b, showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
     }
-    b.button(showHero, "btnClose", {450, 160}, {60, 60}, "X", call(&WarConfig::chaHeroPanel));
+    b.button(showHero, "btnClose", {450, 160}, {60, 60}, "X", c.call(&WarConfig::chaHeroPanel));
     showHero->setActive(false);
-    wc->showHero_m3 = hidden(b, panel, "showHero_m3");
+    wc->showHero_m3 = hidden(b, c.panel, "showHero_m3");
+}
 
-    // Card pool.
-    GameObject* showBing = b.panel(panel, "showBing", {100, -80}, {1000, 400}, kPanel);
+// Card pool.
+void buildCardPool(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* showBing = b.panel(c.panel, "showBing", {100, -80}, {1000, 400}, kPanel);
     wc->showBing = showBing;
     for (int id = 1; id <= 19; ++id) {
         const int row = (id - 1) / 10, col = (id - 1) % 10;
         const Vec2 pos{-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)};
         GameObject* cb = b.button(showBing, "card" + std::to_string(id), pos, {90, 110}, "",
-                                  callInt(&WarConfig::cl_poolCard, id), Color::white());
+                                  c.callInt(&WarConfig::cl_poolCard, id), Color::white());
         cb->getComponent<engine::Image>()->setSprite(CommonSet::getCardLogo(id));
         wc->lsCardShowLv.emplace_back(b.text(cb, "lv", {0, -70}, {90, 26}, "", 18));
         wc->lsCardShowLock.emplace_back(cover(b, showBing, "cardLock" + std::to_string(id), pos, {90, 110}));
     }
-    b.button(showBing, "btnClose", {450, 160}, {60, 60}, "X", call(&WarConfig::chaCardPanel));
+    b.button(showBing, "btnClose", {450, 160}, {60, 60}, "X", c.call(&WarConfig::chaCardPanel));
     showBing->setActive(false);
+}
 
-    // Slot-unlock dialog.
-    GameObject* sure = b.panel(panel, "sureUnlock", {0, 0}, {500, 260}, kPanel);
-    wc->sureUnlock = sure;
+// Slot-unlock dialog.
+void buildUnlockDialog(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    GameObject* sure = b.panel(c.panel, "sureUnlock", {0, 0}, {500, 260}, kPanel);
+    c.wc->sureUnlock = sure;
     b.text(sure, "title", {0, 80}, {460, 40}, "解锁卡槽", 26);
-    wc->txtZuan = b.text(sure, "txtZuan", {0, 20}, {300, 40}, "", 26);
-    b.button(sure, "btnYes", {-110, -80}, {160, 60}, "确定", call(&WarConfig::clSureYes));
-    b.button(sure, "btnNo", {110, -80}, {160, 60}, "取消", call(&WarConfig::clSureNo));
+    c.wc->txtZuan = b.text(sure, "txtZuan", {0, 20}, {300, 40}, "", 26);
+    b.button(sure, "btnYes", {-110, -80}, {160, 60}, "确定", c.call(&WarConfig::clSureYes));
+    b.button(sure, "btnNo", {110, -80}, {160, 60}, "取消", c.call(&WarConfig::clSureNo));
     sure->setActive(false);
+}
 
-    // Tips.
+// Tips.
+void buildTips(const PanelBuild& c) {
     auto tip = [&](const std::string& name, const std::string& t, void (WarConfig::*fn)()) {
-        GameObject* go = b.button(panel, name, {0, 0}, {560, 160}, t, call(fn), kPanel);
+        GameObject* go = c.b.button(c.panel, name, {0, 0}, {560, 160}, t, c.call(fn), kPanel);
         go->setActive(false);
         return go;
     };
-    wc->tipKapai = tip("tipKapai", "卡牌模式使用固定手牌", &WarConfig::chaTipsKapai);
-    wc->tipCfgHero = tip("tipCfgHero", "请先配置出战英雄", &WarConfig::chaTipsCfgHero);
-    wc->tipCfgCard = tip("tipCfgCard", "请先配置出战卡牌", &WarConfig::chaTipsCfgCard);
+    c.wc->tipKapai = tip("tipKapai", "卡牌模式使用固定手牌", &WarConfig::chaTipsKapai);
+    c.wc->tipCfgHero = tip("tipCfgHero", "请先配置出战英雄", &WarConfig::chaTipsCfgHero);
+    c.wc->tipCfgCard = tip("tipCfgCard", "请先配置出战卡牌", &WarConfig::chaTipsCfgCard);
+}
 
-    // Tutorial pointers and overlays; the lobby menu's card button when it exists.
-    wc->tchNe41 = hidden(b, panel, "tchNe41", {0, 0}, {80, 80});
-    wc->tchNe51 = hidden(b, panel, "tchNe51", {0, 0}, {80, 80});
-    wc->teachCfgHero = hidden(b, panel, "teachCfgHero");
-    wc->teachCfgCard = hidden(b, panel, "teachCfgCard");
-    if (auto* ui = canvas->gameObject()->getComponent<UISetting>(); ui && ui->btnKp.get()) wc->btnKp = ui->btnKp;
-    else if (GameObject* kp = findByName(canvas, "btnKp")) wc->btnKp = kp;
+// Tutorial pointers and overlays; the lobby menu's card button when it exists.
+void buildTutorialPointers(const PanelBuild& c, engine::Transform* canvas) {
+    WarConfig* wc = c.wc;
+    wc->tchNe41 = hidden(c.b, c.panel, "tchNe41", {0, 0}, {80, 80});
+    wc->tchNe51 = hidden(c.b, c.panel, "tchNe51", {0, 0}, {80, 80});
+    wc->teachCfgHero = hidden(c.b, c.panel, "teachCfgHero");
+    wc->teachCfgCard = hidden(c.b, c.panel, "teachCfgCard");
+    if (auto* ui = canvas->gameObject()->getComponent<UISetting>(); ui && ui->btnKp.get())
+        wc->btnKp = ui->btnKp;
+    else if (GameObject* kp = findByName(canvas, "btnKp"))
+        wc->btnKp = kp;
     if (GameObject* tz = findByName(canvas, "tiaozhan")) wc->uiTiaozh = tz;
+}
 
-    // Start button, sweep captions and the ticket video.
-    GameObject* start = b.button(panel, "btnStart", {480, -280}, {220, 80}, "", call(&WarConfig::mainBattleClick));
+// Start button, sweep captions and the ticket video.
+void buildStart(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* panel = c.panel;
+    GameObject* start = b.button(panel, "btnStart", {480, -280}, {220, 80}, "", c.call(&WarConfig::mainBattleClick));
     start->getComponent<engine::Image>()->setSprite(GameData::uiPos_button);
     wc->txtStart = b.text(start, "txtStart", {0, 0}, {220, 40}, "开 始", 28);
     wc->txtSaod = b.text(start, "txtSaod", {0, 0}, {220, 40}, "扫 荡", 28);
@@ -298,20 +360,23 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     wc->txtSaoNum = b.text(start, "txtSaoNum", {0, -55}, {220, 28}, "", 18);
     wc->btnSaoVedio = b.button(panel, "btnSaoVedio", {260, -280}, {160, 70}, "+5", [] {});
     wc->btnSaoVedio->setActive(false);
-    {  // Locked for its saved cooldown after each video.
-        auto* sao = wc->btnSaoVedio->addComponent<BtnClickSao>();
-        sao->btnThis = wc->btnSaoVedio;
-        sao->wcf = panel;
-        GameObject* tm = b.node(wc->btnSaoVedio.get(), "tmObjAd", {0, -50}, {160, 28});
-        sao->miaoAd = b.text(tm, "miaoAd", {0, 0}, {160, 28}, "", 18);
-        tm->setActive(false);
-        sao->tmObjAd = tm;
-        sao->tipAd = b.text(panel, "tipSao", {260, -220}, {420, 30}, "", 18);
-        sao->tipAd->setActive(false);
-    }
+    // Locked for its saved cooldown after each video.
+    auto* sao = wc->btnSaoVedio->addComponent<BtnClickSao>();
+    sao->btnThis = wc->btnSaoVedio;
+    sao->wcf = panel;
+    GameObject* tm = b.node(wc->btnSaoVedio.get(), "tmObjAd", {0, -50}, {160, 28});
+    sao->miaoAd = b.text(tm, "miaoAd", {0, 0}, {160, 28}, "", 18);
+    tm->setActive(false);
+    sao->tmObjAd = tm;
+    sao->tipAd = b.text(panel, "tipSao", {260, -220}, {420, 30}, "", 18);
+    sao->tipAd->setActive(false);
+}
 
-    // Sweep result pop-up.
-    GameObject* showGet = b.panel(panel, "showGet", {0, 0}, {700, 360}, kPanel);
+// Sweep result pop-up.
+void buildSweepPopup(const PanelBuild& c) {
+    const engine::UiBuilder& b = c.b;
+    WarConfig* wc = c.wc;
+    GameObject* showGet = b.panel(c.panel, "showGet", {0, 0}, {700, 360}, kPanel);
     wc->showGet = showGet;
     Ref* entries[3] = {&wc->drop1, &wc->drop2, &wc->drop3};
     const std::string icons[3] = {"", GameData::uiPos_coin_gold, GameData::uiPos_coin_zuan};
@@ -326,13 +391,40 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
         if (auto* g = sg.get()) g->setActive(false);
     });
     showGet->setActive(false);
+}
 
+// Parks the panel, takes rewarded videos of type 1 and tells "uiTools" where the panel is.
+void hookUp(engine::Engine& e, GameObject* panel) {
     panel->transform()->setPosition(WarConfig::kParkedPos);
-
     UiTools::setRewardHandler(1, [](GameObject& owner) {
         if (auto* p = owner.getComponent<WarConfig>()) p->rewardSaoVedio();
     });
     if (GameObject* tools = e.find("uiTools"))
         if (auto* ut = tools->getComponent<UiTools>()) ut->wcf = panel;
+}
+
+}  // namespace
+
+GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
+    engine::Engine::BuildScope scope(e);
+    const engine::UiBuilder b{e, {GameData::uiPos_button, kButton, 22, GameData::uiPos_panel}};
+    GameObject* panel = buildFace(e, canvas);
+    WarConfig* wc = panel->getComponent<WarConfig>();
+    const PanelBuild c{b, panel, wc, engine::Ref<WarConfig>(wc)};
+
+    buildTitle(c);
+    buildPages(c);
+    buildDifficulty(c);
+    buildHeroSlots(c);
+    buildCardSlots(c);
+    buildBuildingList(c, buildBuildingSlots(c));
+    buildHeroPool(c);
+    buildCardPool(c);
+    buildUnlockDialog(c);
+    buildTips(c);
+    buildTutorialPointers(c, canvas);
+    buildStart(c);
+    buildSweepPopup(c);
+    hookUp(e, panel);
     return panel;
 }

@@ -10,6 +10,12 @@
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
+namespace {
+
+// Type shrunk to fit its box stays readable: no smaller than this.
+constexpr int kMinFitSize = 10;
+
+}  // namespace
 
 bool SdlRenderer::offScreen(const Quad& q) const {
     const float r = 0.5f * std::sqrt(q.w * q.w + q.h * q.h) + 2.0f;
@@ -95,12 +101,22 @@ void SdlRenderer::drawFrame(const Quad& q, Color color) {
 
 void SdlRenderer::drawText(const DrawRequest& req, const Quad& quad, float fontScale) {
     if (req.text.empty()) return;
-    const int size = std::clamp(int(std::lround(float(req.fontSize) * fontScale)), FontSet::kMinSize,
-                                FontSet::kMaxSize);
+    int size = std::clamp(int(std::lround(float(req.fontSize) * fontScale)), FontSet::kMinSize,
+                          FontSet::kMaxSize);
     const TextureCache::TextImage* img = cache_.text(req.text, size, 0, req.align);
     // Too wide for its box: wrap at the box width.
-    if (img && float(img->width) > quad.w + 1 && quad.w >= float(size))
-        img = cache_.text(req.text, size, int(quad.w), req.align);
+    const bool wrap = img && float(img->width) > quad.w + 1 && quad.w >= float(size);
+    if (wrap) img = cache_.text(req.text, size, int(quad.w), req.align);
+    // Lines that run past the bottom of their box: smaller type until they fit.
+    if (img && (wrap || req.text.find('\n') != std::string::npos)) {
+        while (float(img->height) > quad.h + 1 && size > kMinFitSize) {
+            const float shrink = std::sqrt(quad.h / float(img->height));
+            size = std::max(kMinFitSize, std::min(size - 1, int(float(size) * shrink)));
+            const TextureCache::TextImage* smaller = cache_.text(req.text, size, wrap ? int(quad.w) : 0, req.align);
+            if (!smaller) break;
+            img = smaller;
+        }
+    }
     if (!img) return;
     const float tw = float(img->width), th = float(img->height);
     float left = quad.cx - tw * 0.5f;

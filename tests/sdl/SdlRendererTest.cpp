@@ -229,6 +229,31 @@ TEST_F(RendererTest, LongTextWrapsInsideItsBox) {
     EXPECT_GT(shot.countDiffering(100, 80, 120, 40, kBlack), 40);   // more lines below it
 }
 
+// Lines that would run past their box (box y 90..150) are drawn in smaller type, inside it.
+class FitTest : public RendererTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FitTest, TooManyLinesShrinkIntoTheirBox) {
+    open();
+    DrawList list = frame();
+    list.interface.push_back(label(GetParam(), {160, 120}, {120, 60}, 20, TextAlign::Left));
+    const Shot shot = shoot(list);
+    EXPECT_EQ(shot.countDiffering(0, 0, 320, 88, kBlack), 0) << "nothing below the box";
+    EXPECT_EQ(shot.countDiffering(0, 152, 320, 88, kBlack), 0) << "nothing above the box";
+    EXPECT_GT(shot.countDiffering(100, 90, 120, 60, kBlack), 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FitTest,
+                         ::testing::Values("击杀敌人可以获取召唤币，使用召唤币可以升级水晶", "第一行\n第二行\n第三行\n第四行"));
+
+TEST_F(RendererTest, OneLineKeepsItsSizeInALowBox) {
+    open();
+    DrawList list = frame();
+    list.interface.push_back(label("开始游戏", {160, 120}, {200, 12}, 28));  // box y 114..126
+    const Shot shot = shoot(list);
+    EXPECT_GT(shot.countDiffering(60, 126, 200, 20, kBlack) + shot.countDiffering(60, 94, 200, 20, kBlack), 20)
+        << "the glyphs stand out of the low box at their own size";
+}
+
 TEST_F(RendererTest, InterfaceIsScaledFromItsLayoutSize) {
     open();
     DrawList list = frame();

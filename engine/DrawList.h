@@ -31,6 +31,9 @@ struct DrawRequest {
     int fontSize = 24;         // Text: pixel size on screen
     TextAlign align = TextAlign::Center;
     bool flipX = false;
+    // Interface: drawn only inside `mask` (screen pixels) when `masked`.
+    bool masked = false;
+    Rect mask;
 };
 
 struct CameraView {

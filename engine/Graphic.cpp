@@ -1,9 +1,12 @@
 #include "engine/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -32,12 +35,36 @@ bool Graphic::buildDrawRequest(DrawRequest& out) const {
     out.rotation = t->rotationZ();
     out.flipX = s.x < 0;
     out.color = {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    out.masked = maskRect(out.mask);
+    if (out.masked && (out.mask.width <= 0 || out.mask.height <= 0)) return false;
     return fillKind(out);
 }
 
 bool Graphic::hitTest(Vec2 screen) const {
     const RectTransform* rt = rectTransform();
-    return rt && rt->containsScreenPoint(screen);
+    if (!rt || !rt->containsScreenPoint(screen)) return false;
+    Rect visible;
+    return !maskRect(visible) || visible.contains(screen);
+}
+
+bool Graphic::maskRect(Rect& out) const {
+    bool any = false;
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (!go->getComponent<RectMask>()) continue;
+        const RectTransform* rt = go->getComponent<RectTransform>();
+        if (!rt) continue;
+        const Rect r = rt->screenRect();
+        if (!any) {
+            out = r;
+            any = true;
+            continue;
+        }
+        const float x0 = std::max(out.x, r.x), y0 = std::max(out.y, r.y);
+        const float x1 = std::min(out.xMax(), r.xMax()), y1 = std::min(out.yMax(), r.yMax());
+        out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return any;
 }
 
 }  // namespace engine

@@ -28,8 +28,10 @@ public:
 
     // Fills a draw request in screen pixels; false when nothing is to be drawn.
     bool buildDrawRequest(DrawRequest& out) const;
-    // Whether the screen point falls on this graphic's rectangle.
+    // Whether the screen point falls on this graphic's rectangle (and inside its masks).
     bool hitTest(Vec2 screen) const;
+    // The screen rectangle its masks leave visible; false when no mask is above it.
+    bool maskRect(Rect& out) const;
 
 protected:
     explicit Graphic(Color c) : color_(c) {}

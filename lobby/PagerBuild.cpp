@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RectMask.h"
 #include "engine/ScrollRect.h"
 #include "engine/Transform.h"
 #include "lobby/DotUI.h"
@@ -47,6 +48,7 @@ Pager buildPager(Engine& e, GameObject* parent, const std::string& name, Vec2 po
     Pager out;
     // The view's origin is its left edge, so the row's local x is the scroll position.
     GameObject* view = node(e, parent, name, {pos.x - viewSize.x / 2, pos.y}, viewSize, {0.5f, 0.5f}, {0, 0.5f});
+    view->addComponent<engine::RectMask>();  // the cells outside the view are hidden
     auto* sr = view->addComponent<engine::ScrollRect>();
     sr->setVertical(false);
     sr->setInertia(false);

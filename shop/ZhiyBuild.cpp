@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RectMask.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -24,6 +25,7 @@ engine::GameObject* buildZhiyPanel(Engine& e, GameObject* canvas, UISetting* ui)
     // The strip: a horizontal view whose content's local x is the scroll position.
     const float viewW = 1200, viewH = 260;
     GameObject* view = node(e, p, "scrView", {-viewW / 2, 60}, {viewW, viewH}, {0.5f, 0.5f}, {0, 0.5f});
+    view->addComponent<engine::RectMask>();  // the cells outside the view are hidden
     auto* sr = view->addComponent<engine::ScrollRect>();
     sr->setVertical(false);
     const Vec2 left{0, 0.5f};

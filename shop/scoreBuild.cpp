@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RectMask.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -26,6 +27,7 @@ engine::GameObject* buildScorePanel(Engine& e, GameObject* canvas, UISetting* ui
     const float contH = 40 + mgr->delLong * static_cast<float>((rows + 1) / 2);
     const Vec2 top{0.5f, 1};
     GameObject* view = node(e, p, "scrView", {0, viewH / 2 - 20}, {viewW, viewH}, {0.5f, 0.5f}, top);
+    view->addComponent<engine::RectMask>();  // the cells outside the view are hidden
     auto* sr = view->addComponent<engine::ScrollRect>();
     sr->setHorizontal(false);
     GameObject* cont = node(e, view, "content", {0, 0}, {viewW, contH}, top, top);

@@ -50,9 +50,22 @@ void SdlRenderer::draw(const DrawList& frame) {
     // Interface: screen pixels of the size the frame was laid out for.
     const float sx = frame.screenWidth > 0 ? float(width_) / float(frame.screenWidth) : 1.0f;
     const float sy = frame.screenHeight > 0 ? float(height_) / float(frame.screenHeight) : 1.0f;
-    for (const DrawRequest& req : frame.interface)
+    bool clipping = false;
+    for (const DrawRequest& req : frame.interface) {
+        if (req.masked) {
+            const SDL_Rect clip{int(std::lround(req.mask.x * sx)), int(std::lround(float(height_) - req.mask.yMax() * sy)),
+                                int(std::lround(req.mask.width * sx)), int(std::lround(req.mask.height * sy))};
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_RenderSetClipRect(r, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(r, nullptr);
+            clipping = false;
+        }
         drawRequest(req, Quad{req.center.x * sx, float(height_) - req.center.y * sy, req.size.x * sx, req.size.y * sy},
                     sy);
+    }
+    if (clipping) SDL_RenderSetClipRect(r, nullptr);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& pngPath) {

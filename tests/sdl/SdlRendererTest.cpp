@@ -254,6 +254,25 @@ TEST_F(RendererTest, OneLineKeepsItsSizeInALowBox) {
         << "the glyphs stand out of the low box at their own size";
 }
 
+TEST_F(RendererTest, MaskedInterfaceIsDrawnOnlyInsideItsMask) {
+    open();
+    DrawList list = frame();
+    engine::DrawRequest r;
+    r.kind = engine::DrawKind::Image;
+    r.screenSpace = true;
+    r.center = {160, 120};
+    r.size = {100, 100};  // x 110..210, y 70..170
+    r.color = kRedC;
+    r.masked = true;
+    r.mask = {110, 70, 50, 100};  // the left half
+    list.interface.push_back(r);
+    list.interface.push_back(label("水晶", {160, 40}, {100, 30}, 20));  // after it, unmasked
+    const Shot shot = shoot(list);
+    EXPECT_GT(shot.countDiffering(112, 72, 46, 96, kBlack), 46 * 96 - 10);
+    EXPECT_EQ(shot.countDiffering(162, 72, 46, 96, kBlack), 0) << "the right half is cut away";
+    EXPECT_GT(shot.countDiffering(110, 25, 100, 30, kBlack), 20) << "later requests are not cut";
+}
+
 TEST_F(RendererTest, InterfaceIsScaledFromItsLayoutSize) {
     open();
     DrawList list = frame();

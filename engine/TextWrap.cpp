@@ -20,15 +20,15 @@ std::vector<Glyph> decode(std::string_view s) {
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
         if (i + len > s.size()) len = 1;
-        char32_t c = len == 1 ? b : b & (0x7F >> len);
+        char32_t c = len == 1 ? char32_t{b} : char32_t{b} & (0x7Fu >> len);
         for (std::size_t k = 1; k < len; ++k) {
             const auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) {
+            if ((cb & 0xC0u) != 0x80u) {
                 len = 1;
-                c = b;
+                c = char32_t{b};
                 break;
             }
-            c = (c << 6) | (cb & 0x3F);
+            c = (c << 6) | (char32_t{cb} & 0x3Fu);
         }
         out.push_back({c, i, i + len});
         i += len;

@@ -1,6 +1,5 @@
 #include "combat/HomingShot.h"
 
-#include "combat/ShotKit.h"
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 
@@ -31,8 +30,4 @@ engine::GameObject* HomingShot::chase(const Chase& c) {
     if (CommonSet::GetDistance(transform()->position(), destination) < c.reach) return t;
     if (c.endOffScene && !CommonSet::allInScene(destination)) engine().destroy(gameObject());
     return nullptr;
-}
-
-void HomingShot::steerStep(float dt) {
-    ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
 }

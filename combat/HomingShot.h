@@ -1,20 +1,14 @@
 #pragma once
 // Base of the curved homing shots: the steering state and the chase that each
 // kind runs with its own speed, turn and reach. The kind delivers the hit.
-#include "engine/Behaviour.h"
+#include "combat/SteeredShot.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
-class HomingShot : public engine::Behaviour {
+class HomingShot : public SteeredShot {
 public:
     engine::Ref<engine::GameObject> targetObj;
-    float moveSpeed = 0;
-    engine::Vec3 moveDir;
-    engine::Vec3 destination;
-    float targetAngle = 0;
-    float circleAngle = 0;
-    float startAngl = 0;
 
 protected:
     struct Chase {
@@ -31,6 +25,4 @@ protected:
     // and ends the shot), nullptr otherwise. Ends the shot when the target is
     // gone.
     engine::GameObject* chase(const Chase& c);
-    // Turns towards `destination` and moves on by the current speed.
-    void steerStep(float dt);
 };

@@ -17,7 +17,7 @@ void danShao::update() {
     const float dt = float(engine().time().deltaTime());
     moveSpeed += 10 * dt;
     circleAngle += 11 * dt;
-    ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
+    steerStep(dt);
     const engine::Vec3 p = transform()->position();
     if (CommonSet::GetDistance(p, destination) >= 0.5f) return;
     const engine::Vec3 at{p.x, p.y, p.z - 1};

@@ -16,7 +16,7 @@ void dan_fs_sk2::update() {
     destination = Endpos;
     if (CommonSet::getAngle(transform()->position(), destination) >= startAngl + 1.1f) moveSpeed += 1 * dt;
     circleAngle += 11 * dt;
-    ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
+    steerStep(dt);
     const engine::Vec3 p = transform()->position();
     if (CommonSet::GetDistance(p, destination) >= 1.0f) return;
     if (EffectManager* em = ShotKit::effects(engine()))

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/ShotKit.h"
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -21,6 +20,6 @@ void zd_zhui::update() {
     const float dt = float(engine().time().deltaTime());
     moveSpeed += 10 * dt;
     circleAngle += 11 * dt;
-    ShotKit::steer(transform(), destination, circleAngle, moveSpeed, dt, moveDir, targetAngle);
+    steerStep(dt);
     if (CommonSet::GetDistance(transform()->position(), destination) < 0.5f) engine().destroy(gameObject());
 }

@@ -1,18 +1,13 @@
 #pragma once
 // Test-scene shot: steered to a fixed point, hits nothing.
-#include "engine/Behaviour.h"
+#include "combat/SteeredShot.h"
 #include "engine/Math.h"
 
-class zd_zhui : public engine::Behaviour {
+class zd_zhui : public SteeredShot {
 public:
+    zd_zhui() { destination = {4.9f, 0, 0}; }
     // Where the shooter stands; a shot starting below it turns the other way.
     engine::Vec3 playPos;
-    float moveSpeed = 0;
-    engine::Vec3 moveDir;
-    engine::Vec3 destination{4.9f, 0, 0};
-    float targetAngle = 0;
-    float circleAngle = 0;
-    float startAngl = 0;
 
 protected:
     void start() override;

@@ -1,22 +1,17 @@
 #pragma once
 // The flight of a kill coin to the summon-coin counter, where it pays its
 // value into the summon coins.
-#include "engine/Behaviour.h"
+#include "combat/SteeredShot.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
 class UIManager;
 
-class GoldFly : public engine::Behaviour {
+// Its flight keeps its own steering step (the coin's timing depends on its rounding).
+class GoldFly : public SteeredShot {
 public:
     int price = 0;
-    float moveSpeed = 0;
-    engine::Vec3 moveDir;
-    engine::Vec3 destination;
-    float targetAngle = 0;
-    float circleAngle = 0;
-    float startAngl = 0;
     engine::Vec3 playPos;
     engine::Ref<UIManager> ui_m;
     engine::Ref<engine::GameObject> targetObj;

@@ -2,6 +2,7 @@
 // Draws a frame's requests: the world through the camera, then the interface on top.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Backend.h"
 #include "engine/sdl/TextureCache.h"
@@ -48,6 +49,8 @@ private:
     TextureCache cache_;
     DrawList last_;
     bool presented_ = false;
+    // Type sizes found for texts shrunk into their box, so later frames skip the search.
+    std::unordered_map<std::string, int> fitSizes_;
     int width_ = 0, height_ = 0;  // output size of the frame being drawn
 };
 

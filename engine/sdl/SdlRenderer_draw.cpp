@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/sdl/DrawColor.h"
 #include "engine/sdl/PlaceholderArt.h"
@@ -108,13 +109,24 @@ void SdlRenderer::drawText(const DrawRequest& req, const Quad& quad, float fontS
     const bool wrap = img && float(img->width) > quad.w + 1 && quad.w >= float(size);
     if (wrap) img = cache_.text(req.text, size, int(quad.w), req.align);
     // Lines that run past the bottom of their box: smaller type until they fit.
-    if (img && (wrap || req.text.find('\n') != std::string::npos)) {
-        while (float(img->height) > quad.h + 1 && size > kMinFitSize) {
-            const float shrink = std::sqrt(quad.h / float(img->height));
-            size = std::max(kMinFitSize, std::min(size - 1, int(float(size) * shrink)));
-            const TextureCache::TextImage* smaller = cache_.text(req.text, size, wrap ? int(quad.w) : 0, req.align);
-            if (!smaller) break;
-            img = smaller;
+    if (img && float(img->height) > quad.h + 1 && size > kMinFitSize &&
+        (wrap || req.text.find('\n') != std::string::npos)) {
+        const int wrapAt = wrap ? int(quad.w) : 0;
+        std::string key = std::to_string(size) + '/' + std::to_string(wrapAt) + '/' + std::to_string(int(quad.h)) +
+                          '/' + char('0' + int(req.align)) + req.text;
+        if (auto known = fitSizes_.find(key); known != fitSizes_.end()) {
+            if (const TextureCache::TextImage* fitted = cache_.text(req.text, known->second, wrapAt, req.align))
+                img = fitted;
+        } else {
+            while (float(img->height) > quad.h + 1 && size > kMinFitSize) {
+                const float shrink = std::sqrt(quad.h / float(img->height));
+                size = std::max(kMinFitSize, std::min(size - 1, int(float(size) * shrink)));
+                const TextureCache::TextImage* smaller = cache_.text(req.text, size, wrapAt, req.align);
+                if (!smaller) break;
+                img = smaller;
+            }
+            if (fitSizes_.size() >= 256) fitSizes_.clear();  // texts change; keep the memory small
+            fitSizes_.emplace(std::move(key), size);
         }
     }
     if (!img) return;

@@ -52,8 +52,7 @@ LookTable LookTable::parse(std::string_view text, const std::string& tableName) 
     csv::forEachLine(text, [&](int lineNo, std::string_view line) {
         const auto cells = csv::splitCommas(line);
         auto fail = [&](const std::string& why) {
-            throw ResourceError(tableName + ".csv", "look table line " + std::to_string(lineNo) + " \"" +
-                                                        std::string(line) + "\" (" + why + ")");
+            throw ResourceError(tableName + ".csv", "", csv::lineForError(lineNo, line) + " (" + why + ")");
         };
         if (header) {  // the first line names the columns
             header = false;

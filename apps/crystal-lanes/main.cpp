@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "apps/GameScenes.h"
+#include "apps/crystal-lanes/BuiltInContent.h"
 #include "core/SingtonData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
@@ -32,7 +33,7 @@ constexpr double kMaxFrame = 1.0 / 3.0;  // a longer stall counts as this much
 engine::EngineConfig configFrom(const engine::AppOptions& o) {
     engine::EngineConfig cfg;
     cfg.dataDir = o.dataDir;
-    cfg.contentDir = o.contentDir;
+    cfg.contentDir = engine::Resources::locateContentDir(o.contentDir, builtInContentDir());
     if (o.seed) {
         cfg.seed = *o.seed;
     } else {
@@ -79,7 +80,7 @@ int runWindowed(const engine::AppOptions& o) {
     so.height = kHeight;
     so.fontPath = o.font;
     const engine::EngineConfig cfg = configFrom(o);
-    so.contentDir = engine::Resources::locateContentDir(o.contentDir);
+    so.contentDir = cfg.contentDir;
     engine::Engine e(cfg, engine::sdl::createBackend(so));
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);

@@ -99,6 +99,10 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
         {"truncated", good.substr(0, good.size() / 3)},
         {"wrong type", R"({"crystlNum":"many"})"},
         {"number past the float range", R"({"xingNum":2,"paoPer":1e39})"},
+        {"number beyond the double range", R"({"xingNum":2,"hiedGold":1e400})"},
+        {"very deep nesting", "{\"zz\":" + std::string(100000, '[') + std::string(100000, ']') + "," + good.substr(1)},
+        {"empty record", "{}"},
+        {"none of the record's fields", R"({"zz":[1,2]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,13 @@ namespace {
 
 using H = GameData::HeroType;
 
+// The text of the save notice over the scenes, empty when none was shown.
+std::string noticeText() {
+    engine::GameObject* go = engine::Engine::current().find(SaveNotice::kObjectName);
+    const SaveNotice* n = go ? go->getComponent<SaveNotice>() : nullptr;
+    return n && n->shown() ? n->text() : std::string();
+}
+
 TEST_F(SaveTest, FirstStartWritesACompleteNewPlayerFile) {
     ASSERT_FALSE(storage().exists(SingtonData::kSaveName));
     SingtonData* s = sington();
@@ -117,6 +124,7 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
         EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), c.text);
         EXPECT_TRUE(logged("damaged"));
         EXPECT_TRUE(logged("backup"));
+        EXPECT_EQ(noticeText(), SingtonData::kSaveRestoredNotice);
         // The game goes on writing a good file.
         EXPECT_EQ(SaveData::fromJson(*saveText()), s->mysaveData);
     }
@@ -129,6 +137,9 @@ TEST_F(SaveTest, DamagedFileWithoutBackupStartsANewPlayer) {
     EXPECT_TRUE(s->mysaveData.ifTchNe1);
     EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "{\"xingNum\":");
     EXPECT_TRUE(SaveData::fromJson(*saveText()).ifTchNe1);
+    // The player is told, and where the damaged file is.
+    EXPECT_EQ(noticeText(), std::string(SingtonData::kSaveDamagedNotice) +
+                                (storage().dir() / "saveDat1020.json.bad1").string());
 }
 
 TEST_F(SaveTest, DamagedFileAndDamagedBackupAreBothKept) {
@@ -138,6 +149,8 @@ TEST_F(SaveTest, DamagedFileAndDamagedBackupAreBothKept) {
     EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "bad main");
     EXPECT_EQ(*storage().readText("saveDat1020.json.bak.bad1"), "bad backup");
     EXPECT_TRUE(logged("new player"));
+    EXPECT_EQ(noticeText(), std::string(SingtonData::kSaveDamagedNotice) +
+                                (storage().dir() / "saveDat1020.json.bad1").string());
     // Two more starts write over neither.
     restart();
     restart();
@@ -161,6 +174,14 @@ TEST_F(SaveTest, MissingFileWithBackupUsesTheBackup) {
     d.xingNum = 5;
     writeBackup(d.toJson());
     EXPECT_EQ(sington()->mysaveData.xingNum, 5);
+    EXPECT_EQ(noticeText(), SingtonData::kSaveRestoredNotice);
+}
+
+TEST_F(SaveTest, AGoodFileOrAFirstStartShowsNoNotice) {
+    sington();
+    EXPECT_EQ(eng().find(SaveNotice::kObjectName), nullptr);
+    restart();
+    EXPECT_EQ(eng().find(SaveNotice::kObjectName), nullptr);
 }
 
 TEST_F(SaveTest, OlderFileIsBroughtUpToDate) {

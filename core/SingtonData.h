@@ -171,6 +171,9 @@ public:
     // The record changed and is not handed to the writer yet.
     bool savePending() const { return saveDirty_; }
     void LoadMyData();
+    // Brings the values of the loaded record that index the tables (levels,
+    // equipped pieces, card and hero ids) into their ranges (SingtonData_ranges.cpp).
+    void keepSavedValuesInRange();
     void InitMyData();
     void upAddData();
     // Back to the start of the game; the daily reset inside uses `netTime`.

@@ -9,7 +9,6 @@
 
 #include "apps/GameScenes.h"
 #include "apps/crystal-lanes/BuiltInContent.h"
-#include "core/SingtonData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -54,9 +53,10 @@ void startGame(engine::Engine& e) {
     e.scenes().loadScene(first);
 }
 
-// The last save at exit; a write that fails leaves progress unsaved, which the exit code tells.
-int finalSave() {
-    if (SingtonData::flushPending()) return 0;
+// The end of the run and the last save; a write that fails leaves progress unsaved,
+// which the exit code tells.
+int finalSave(engine::Engine& e) {
+    if (endGame(e)) return 0;
     std::cerr << "crystal-lanes: the last save could not be written\n";
     return 3;
 }
@@ -70,7 +70,7 @@ int runHeadless(const engine::AppOptions& o) {
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);
     for (long long n = 0; framesLeft(o, n) && !e.quitRequested(); ++n) e.step(kFrame);
-    return finalSave();
+    return finalSave(e);
 }
 
 int runWindowed(const engine::AppOptions& o) {
@@ -98,15 +98,15 @@ int runWindowed(const engine::AppOptions& o) {
         const auto next = now + pace;
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
-    const int saved = finalSave();
+    // The picture of the last frame before the objects go.
+    bool shot = true;
     if (!o.screenshot.empty()) {
-        if (!e.backend().renderer || !e.backend().renderer->saveScreenshot(o.screenshot)) {
-            std::cerr << "crystal-lanes: could not write the screenshot " << o.screenshot << "\n";
-            return 1;
-        }
-        engine::log::info("screenshot written to " + o.screenshot);
+        shot = e.backend().renderer && e.backend().renderer->saveScreenshot(o.screenshot);
+        if (shot) engine::log::info("screenshot written to " + o.screenshot);
+        else std::cerr << "crystal-lanes: could not write the screenshot " << o.screenshot << "\n";
     }
-    return saved;
+    const int saved = finalSave(e);
+    return shot ? saved : 1;
 #else
     (void)o;
     std::cerr << "crystal-lanes: this build has no window (built without SDL); run with --headless\n";

@@ -201,6 +201,11 @@ TEST(SaveDataJson, DamagedTextsAreRefused) {
         {"object where a list belongs", R"({"lsJobs":{}})"},
         {"number where a flag belongs", R"({"agreeRulse":1})"},
         {"bad nested record", R"({"qishiMsg":{"hero_lv":"high"}})"},
+        {"number beyond the double range", R"({"xingNum":3,"hiedGold":1e400})"},
+        {"very deep nesting", "{\"zz\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"xingNum\":3}"},
+        {"nesting deeper than a record", "{\"xingNum\":3,\"lsGoods\":" + std::string(40, '[') + std::string(40, ']') + "}"},
+        {"empty record", "{}"},
+        {"none of the record's fields", R"({"zz":1,"qishi":{"hero_lv":3}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

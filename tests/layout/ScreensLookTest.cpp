@@ -213,6 +213,10 @@ TEST_P(ScreenLooks, BattleFieldPicturesAndBars) {
     BattleDriver driver(engine(), [this] { stepFrames(1); });
     stepFrames(300);
     expectScreen("Canvas/PanelTop");
+    ShuijingManager* crystalMgr = tagged<ShuijingManager>(GameData::tagShuij);
+    ASSERT_TRUE(crystalMgr);
+    engine::setShown(crystalMgr->cry_quan, true);  // the upgrade ring with its soldier places
+    stepFrames(1);
     std::string bare;
     for (const std::string& s : bareSprites()) bare += "  " + s + "\n";
     EXPECT_TRUE(bare.empty()) << "field pictures drawn as bare boxes:\n" << bare;
@@ -234,8 +238,6 @@ TEST_P(ScreenLooks, BattleFieldPicturesAndBars) {
     EXPECT_GT(bars, 0);
 
     // The shield goes over the crystal, which stays drawn and is not covered by a glyph.
-    ShuijingManager* crystalMgr = tagged<ShuijingManager>(GameData::tagShuij);
-    ASSERT_TRUE(crystalMgr);
     engine::GameObject* shield = crystalMgr->dunShuj.get();
     ASSERT_TRUE(shield);
     shield->setActive(true);

@@ -101,9 +101,11 @@ void buildShells(Engine& e, GameObject* shop, ShopMgr* mgr) {
                    call(mgr, s.chance), 18);
         if (i == 2) {
             mgr->btnBox1 = b;
-            mgr->txtBox1 = label(e, b, "txtBox1", "", 16, {0, -20}, {146, 26})->gameObject();
-            mgr->txtOpen1 = label(e, b, "txtOpen1", "免费开启", 16, {0, -48}, {146, 26})->gameObject();
-            mgr->shenAdlogo = label(e, b, "shenAdlogo", "视频", 14, {-50, -48}, {40, 20})->gameObject();
+            // The day's count over the way to open it: the video mark at the left, the words
+            // beside it with room for two lines (the no-network message).
+            mgr->txtBox1 = label(e, b, "txtBox1", "", 16, {0, -14}, {146, 24})->gameObject();
+            mgr->txtOpen1 = label(e, b, "txtOpen1", "免费开启", 13, {18, -48}, {104, 44})->gameObject();
+            mgr->shenAdlogo = label(e, b, "shenAdlogo", "视频", 14, {-52, -48}, {36, 20})->gameObject();
             GameObject* lock = node(e, b, "shenLock", {0, -40}, {140, 40});
             label(e, lock, "txt", "钥匙", 18, {-30, 0}, {60, 30});
             mgr->textShenlk = label(e, lock, "textShenlk", "0", 18, {30, 0}, {50, 30})->gameObject();

@@ -163,6 +163,16 @@ TEST_P(ScreenLooks, ShopShowsGoldAndDiamonds) {
     EXPECT_NE(texts.find("567"), std::string::npos) << texts;
 }
 
+// Before the first network time the shop says so on its pages without running past a box.
+TEST_P(ScreenLooks, ShopWithoutNetworkTime) {
+    loadScene(kLobbySceneName);
+    stepFrames(10);
+    lobby()->mainShopClick();
+    stepFrames(30);
+    expectScreen("Canvas/shop");
+    expectNoClippedText();
+}
+
 // Pop-ups of the lobby's pages dim what is behind them and are opaque.
 TEST_P(ScreenLooks, PopupsDimTheScreenAndAreOpaque) {
     openLobby();

@@ -128,6 +128,30 @@ TEST_P(ScreenLooks, LockedRelicClaimsNoTier) {
     EXPECT_EQ(show.find("达到"), std::string::npos) << show;
 }
 
+// The speed tip's words lie clear of the "点这里" under its hand.
+TEST_P(ScreenLooks, SpeedTipClearOfItsHand) {
+    openBattle();
+    stepFrames(5);
+    BattleDriver driver(engine(), [this] { stepFrames(1); });
+    UIManager* ui = driver.battleScreen();
+    ASSERT_TRUE(ui && ui->tchSpeed.get());
+    engine::GameObject* tip = ui->tchSpeed.get();
+    tip->setActive(true);
+    stepFrames(1);
+    const engine::Text* words = tip->transform()->find("Text")->gameObject()->getComponent<engine::Text>();
+    const engine::Rect wr = words->gameObject()->getComponent<engine::RectTransform>()->screenRect();
+    int hands = 0;
+    for (const engine::Text* t : tip->getComponentsInChildren<engine::Text>()) {
+        if (t->text() != "点这里") continue;
+        ++hands;
+        const engine::Rect hr = t->gameObject()->getComponent<engine::RectTransform>()->screenRect();
+        const float w = std::min(wr.xMax(), hr.xMax()) - std::max(wr.x, hr.x);
+        const float h = std::min(wr.yMax(), hr.yMax()) - std::max(wr.y, hr.y);
+        EXPECT_FALSE(w > 2 && h > 2) << "\"点这里\" over \"" << words->text() << "\"";
+    }
+    EXPECT_EQ(hands, 1);
+}
+
 // The adventure entry says what each of its numbers counts: a name in words right
 // above or beside it.
 TEST_P(ScreenLooks, AdventureNumbersCarryTheirNames) {

@@ -214,8 +214,12 @@ void dressPerkCard(Engine& e, GameObject* card) {
     else if (engine::Transform* h = t->find("herShow")) show = h->gameObject();
     else show = uiText(e, card, "herShow", "", 16, {0, -70}, {190, 110})->gameObject();
     if (engine::Transform* n = t->find("name")) n->gameObject()->setActive(false);  // the title shows the name
+    GameObject* mark = logo->transform()->find("mark")
+                           ? logo->transform()->find("mark")->gameObject()
+                           : uiImage(e, logo, "mark", {0, 0}, {60, 60}, engine::Color::white(), false);
     bean->titil = title;
     bean->logo = logo;
+    bean->mark = mark;
     bean->herShow = show;
 }
 

@@ -163,7 +163,7 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
     engine::Ref<GameObject>* logos[3] = {&sj->bingLogo1, &sj->bingLogo2, &sj->bingLogo3};
     for (int i = 0; i < 3; ++i)
         *logos[i] = button(e, "cry_bing_" + std::to_string(i + 1), ring->transform(),
-                           {-0.7f + 0.7f * static_cast<float>(i), -0.5f, -0.1f}, "", {0.6f, 0.6f}, false);
+                           {-0.7f + 0.7f * static_cast<float>(i), -0.5f, -0.1f}, "战斗/水晶/兵位", {0.6f, 0.6f}, false);
 
     // Hero circles beside the crystal; tower circles at the ends of the outer lanes.
     circle(e, 1, ct, {3.0f, 2.3f, 0}, *sj);

@@ -13,6 +13,8 @@ constexpr std::pair<LookTable::Shape, const char*> kShapes[] = {
     {LookTable::Shape::None, "none"},     {LookTable::Shape::Round, "round"}, {LookTable::Shape::Panel, "panel"},
     {LookTable::Shape::Button, "button"}, {LookTable::Shape::Bar, "bar"},     {LookTable::Shape::Ring, "ring"},
     {LookTable::Shape::Glow, "glow"},     {LookTable::Shape::Ground, "ground"}, {LookTable::Shape::Tile, "tile"},
+    {LookTable::Shape::Water, "water"},   {LookTable::Shape::Bubble, "bubble"},
+    {LookTable::Shape::Frame, "frame"},
 };
 
 int hexDigit(char c) {

@@ -203,7 +203,8 @@ void hints(Kit& k, UIManager* ui) {
     rt->setAnchoredPosition({420, -40});
     GameObject* r = k.pointer(speed, "quan", {0, 0}, {120, 66}, nullptr);
     comp<HerBaseNoSee>(r)->pam = 2;
-    k.text(speed, "Text", {0, -70}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
+    // Under the hand's "点这里", not beside it.
+    k.text(speed, "Text", {0, -130}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
 }
 
 // The outro: its confirm control returns to the lobby.

@@ -292,7 +292,7 @@ protected:
                     huntCaster(1, build);
                     nextHunt = t + 4;
                 }
-                placeSoldier();
+                if (hand3) placeSoldier();
                 maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
                 // The hero with fewer casts goes first, so both get the energy
                 // (the first slot's hero counts as the knight's).
@@ -339,6 +339,7 @@ protected:
     bool bothOnline = false;
     bool leadAndMage = false;
     bool build = false;  // the crystal's upgrades, second hero and towers
+    bool hand3 = true;   // the three-card hand is played
     int upgrades = 0;
     int towers = 0;
     bool secondTapped = false;

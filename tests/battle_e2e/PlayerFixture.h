@@ -310,7 +310,7 @@ protected:
             }
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f) {
                 stepFrames(1);
-                if (scripted && guard) dodgeReaper();
+                if (scripted && (guard || dodge)) dodgeReaper();
             }
             maxWave = std::max(maxWave, sd->nowWave);
             t += 0.5;
@@ -340,6 +340,7 @@ protected:
     bool leadAndMage = false;
     bool build = false;  // the crystal's upgrades, second hero and towers
     bool hand3 = true;   // the three-card hand is played
+    bool dodge = false;  // heroes step back from the reapers' blows
     int upgrades = 0;
     int towers = 0;
     bool secondTapped = false;

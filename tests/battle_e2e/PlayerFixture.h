@@ -292,7 +292,7 @@ protected:
                     huntCaster(1, build);
                     nextHunt = t + 4;
                 }
-                placeSoldier();
+                if (hand3) placeSoldier();
                 maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
                 // The hero with fewer casts goes first, so both get the energy
                 // (the first slot's hero counts as the knight's).
@@ -310,7 +310,7 @@ protected:
             }
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f) {
                 stepFrames(1);
-                if (scripted && guard) dodgeReaper();
+                if (scripted && (guard || dodge)) dodgeReaper();
             }
             maxWave = std::max(maxWave, sd->nowWave);
             t += 0.5;
@@ -339,6 +339,8 @@ protected:
     bool bothOnline = false;
     bool leadAndMage = false;
     bool build = false;  // the crystal's upgrades, second hero and towers
+    bool hand3 = true;   // the three-card hand is played
+    bool dodge = false;  // heroes step back from the reapers' blows
     int upgrades = 0;
     int towers = 0;
     bool secondTapped = false;

@@ -143,7 +143,7 @@ TEST_F(BattleTest, LastKillLeadsToVictoryAfterAShakeAndThreeSeconds) {
     engine::log::setSink([this, &timed](engine::log::Level, std::string_view m) {
         timed.emplace_back(std::string(m), engine().time().timeExact());
     });
-    enter(Mod::kapai, 1, 3);
+    enter(Mod::kapai, 1, 2);
     ASSERT_EQ(play(true, 900), Result::victory);
     double shake = -1, shown = -1;
     for (const auto& [line, at] : timed) {

@@ -112,8 +112,9 @@ void UIManager::openCircleTwo() {
     engine::setShown(teach4, true);
     sington->lockZhen2 = false;
     const auto sniper = GameData::HeroType::Jujishou;
-    if (sington->ls_hero_WtOn.size() < 2) sington->ls_hero_WtOn.resize(2, GameData::HeroType::Nobody);
-    sington->ls_hero_WtOn[1] = sniper;
+    // The sniper takes entry 2, the one the crystal's second circle summons.
+    if (sington->ls_hero_WtOn.size() < 3) sington->ls_hero_WtOn.resize(3, GameData::HeroType::Nobody);
+    sington->ls_hero_WtOn[2] = sniper;
     if (ShuijingManager* c = shuij.get()) {
         engine::setShown(c->lockzhen2, false);
         if (engine::GameObject* logo = c->herologo2.get()) {

@@ -10,6 +10,7 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/UiTools.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
@@ -19,6 +20,7 @@
 #include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
 #include "lobby/UseOnceUi.h"
+#include "lobby/heroLogo.h"
 
 namespace {
 
@@ -73,6 +75,10 @@ void buildList(Engine& e, GameObject* hero, UISetting* ui, HondMgr* hd) {
                                    if (UISetting* u = ref.get()) u->heroBtnClick(ht);
                                });
         dress(b, CommonSet::getHeroLogo(ht, ht == HT::Qishi));
+        auto* look = b->addComponent<heroLogo>();
+        look->normalSprite = look->highlightedSprite = look->pressedSprite = CommonSet::getHeroLogo(ht);
+        look->disabledSprite = CommonSet::getHeroLogo(ht, false);
+        b->getComponent<engine::Button>()->onClick.addListener(call(look, &heroLogo::OnClickButton));
         ui->lsHeroBtn.emplace_back(b);
         ui->lslogoNorm.emplace_back(b->getComponent<engine::Image>());
         hd->lsHeroHd.emplace_back(dot(e, b, "hd", {75, 14}));

@@ -52,6 +52,25 @@ TEST_F(CardMode, SixCardsStartSlidingInAtOneFiveNineThirteenSeventeenTwentyOne) 
     }
 }
 
+TEST_F(CardMode, AFlyingCardEasesIntoItsSlotAndIsReadyAfterThreeSeconds) {
+    enterCards(9);
+    stepFrames(2);
+    Card_Drag2* c = card(6);  // waits off screen for 21 s
+    ASSERT_EQ(c->step, 0);
+    const float from = c->transform()->position().x;
+    const engine::Vec3 to = c->posEnd;
+    ASSERT_GT(from, to.x);
+    c->cardFly();
+    stepSeconds(0.75);
+    // Out-quartic: a quarter of the time covers 1 - 0.75^4 of the way.
+    EXPECT_NEAR(c->transform()->position().x, from + (to.x - from) * (1 - 0.75f * 0.75f * 0.75f * 0.75f), 8);
+    EXPECT_EQ(c->step, 0);
+    stepSeconds(2.3);
+    EXPECT_NEAR(c->transform()->position().x, to.x, 0.01);
+    EXPECT_NEAR(c->transform()->position().y, to.y, 0.01);
+    EXPECT_EQ(c->step, 2);
+}
+
 TEST_F(CardMode, APlayedCardComesBackAtTheRightFourSecondsAfterTheCardBeforeIt) {
     enterCards(9);
     stepSeconds(6);  // card 1 in its slot, card 2 sliding in, the others waiting

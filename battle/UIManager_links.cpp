@@ -71,6 +71,12 @@ void UIManager::piaoziShow(bool red, const std::string& text, float px, float py
         if (auto* p = go->getComponent<::piaozi>()) p->showzi(red ? 1 : 0, text, px, py, pz);
 }
 
+bool UIManager::pickerShown() {
+    engine::GameObject* go = sanOneUI.get();
+    const sanOneMgr* m = go ? go->getComponent<sanOneMgr>() : nullptr;
+    return m && m->dealShown();
+}
+
 void UIManager::sanOneDeal() {
     if (engine::GameObject* go = sanOneUI.get())
         if (auto* m = go->getComponent<sanOneMgr>()) m->beanShowById();
@@ -116,6 +122,7 @@ void UIManager::openCircleTwo() {
     sington->ls_hero_WtOn[1] = sniper;
     if (ShuijingManager* c = shuij.get()) {
         engine::setShown(c->lockzhen2, false);
+        c->upCirclePrices();
         if (engine::GameObject* logo = c->herologo2.get()) {
             if (auto* img = logo->getComponent<engine::Image>()) img->setSprite(CommonSet::getHeroLogo(sniper));
             if (auto* sr = logo->getComponent<engine::SpriteRenderer>()) sr->setSprite(CommonSet::getHeroLogo(sniper));

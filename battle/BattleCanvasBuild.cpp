@@ -176,6 +176,15 @@ void buildHands(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui
 
 // Floating texts, popup, perk picker.
 void buildPopups(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
+    // The summon circles' prices, kept over the circles by the battle screen.
+    GameObject* prices = b.node(canvasObj, "CirclePrices", {0, 0}, {10, 10});
+    for (int k = 1; k <= 4; ++k) {
+        GameObject* tag = b.panel(prices, "price" + std::to_string(k), {0, 0}, {64, 28}, panelBg);
+        tag->getComponent<engine::Image>()->setRaycastTarget(false);
+        b.label(tag, "", 20, {1, 0.85f, 0.2f, 1});
+        tag->setActive(false);
+        ui->circlePrices.emplace_back(tag);
+    }
     ui->piaozi = b.node(canvasObj, "piaozi", {0, 0}, {10, 10});
     ui->piaozi->addComponent<piaozi>();
     // The pop-up rises from 312 to 424 above its root: the root stands low

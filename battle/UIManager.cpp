@@ -171,6 +171,7 @@ void UIManager::update() {
 void UIManager::lateUpdate() {
     holdLessons();
     showSpeed();
+    showCirclePrices();
 }
 
 void UIManager::holdLessons() {

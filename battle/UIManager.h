@@ -73,6 +73,8 @@ public:
     ObjRef teachLei_1, teachLei_2, teachLei_3, teachBatl, teachSk;
     // The layer the battle lessons stand on: held hidden while a panel covers the field.
     ObjRef teachLayer;
+    // One price tag per summon circle, shown over the circle while it has a price.
+    std::vector<ObjRef> circlePrices;
     // Not used by the battle (heroObj is only written).
     ObjRef heroObj, spawn, kulou1, kulou2, kulou3, panal1, panal2, gotoBtn, logoBig, color_name, lb_name, lb_show;
 
@@ -364,6 +366,7 @@ private:
     void holdLessons();
     // The speed button's label follows the speed the battle runs at.
     void showSpeed();
+    void showCirclePrices();
 
     bool resultShown_ = false;   // a victory or defeat is on screen
     bool lessonsHeld_ = false;   // holdLessons hid the lesson layer

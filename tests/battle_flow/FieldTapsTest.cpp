@@ -54,6 +54,18 @@ TEST_F(FieldTapsTest, CirclesShowTheirPricesAndRefusalsSayWhy) {
     EXPECT_EQ(priceOf(c->fazhen2), "");  // no hero waits in its slot
     EXPECT_EQ(priceOf(c->fazhen3), "");  // locked
     EXPECT_EQ(priceOf(c->fazhen4), "60");
+    // The player reads them on tags over the circles.
+    stepFrames(1);
+    ASSERT_EQ(ui()->circlePrices.size(), 4u);
+    engine::GameObject* tag1 = ui()->circlePrices[0].get();
+    ASSERT_TRUE(tag1->activeInHierarchy());
+    EXPECT_EQ(textOf(tag1), "40");
+    EXPECT_FALSE(ui()->circlePrices[1]->activeSelf());
+    EXPECT_FALSE(ui()->circlePrices[2]->activeSelf());
+    EXPECT_EQ(textOf(ui()->circlePrices[3].get()), "60");
+    const engine::Rect tagRect = engine::RectTransform::of(tag1)->screenRect();
+    const engine::Vec2 below = screenOf(c->fazhen1->transform()->position() + engine::Vec3{0, -0.5f, 0});
+    EXPECT_TRUE(tagRect.contains(below));
 
     // Too few coins: the summon is refused and the pop-up says so, on screen.
     sd->zhaoGold = 10;

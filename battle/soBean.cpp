@@ -67,5 +67,5 @@ void soBean::initById(int id) {
 }
 
 void soBean::clThis() {
-    if (sanOneMgr* m = smr.get()) m->handClick(soID);
+    if (sanOneMgr* m = smr.get()) m->tapCard(soID);
 }

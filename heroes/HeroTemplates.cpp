@@ -5,8 +5,10 @@
 #include <string>
 
 #include "combat/EffectTemplates.h"
+#include "core/FieldControl.h"
 #include "core/GameData.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
@@ -311,7 +313,12 @@ void registerHeroTemplates(engine::Engine& e) {
             return buildBlade(en, parent, n);
         });
     }
-    dressEffectTemplate(e, "eff_zhaohuan", [](engine::GameObject* go) { go->addComponent<zhaohuan>(); });
+    // A portal takes the taps on it: the knight is not sent into it.
+    dressEffectTemplate(e, "eff_zhaohuan", [](engine::GameObject* go) {
+        go->addComponent<zhaohuan>();
+        go->addComponent<engine::CircleCollider2D>()->setRadius(0.6f);
+        go->addComponent<FieldControl>();
+    });
     dressEffectTemplate(e, "xuanwo_fang", [](engine::GameObject* go) { go->addComponent<xuanwo_fang>(); });
     dressEffectTemplate(e, "xuanwo_shou", [](engine::GameObject* go) { go->addComponent<xuanwo_shou>(); });
     dressEffectTemplate(e, "xuanwo_bao", [](engine::GameObject* go) { go->addComponent<xuanwo_bao>(); });

@@ -9,9 +9,11 @@
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RefUi.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
@@ -257,6 +259,15 @@ void buildBuildingList(const PanelBuild& c, SelBuidMgr* sbm) {
     c.wc->showBuid = showBuid;
     sbm->showBuid = showBuid;
     auto* sbList = showBuid->addComponent<ShowBdMgr>();
+    // A tap outside the list closes it: a clear catcher over the screen, under the entries.
+    const engine::Ref<GameObject> list(showBuid);
+    GameObject* outside = b.box(showBuid, "outside", {0, 0}, {4000, 2000}, {0, 0, 0, 0}, true);
+    outside->addComponent<engine::Button>()->onClick.addListener([list] {
+        GameObject* go = list.get();
+        const engine::Vec2 at = engine::EventSystem::current().pointerData().position;
+        if (go && !engine::RectTransform::of(go)->containsScreenPoint(at)) go->setActive(false);
+    });
+    b.button(showBuid, "btnClose", {450, 160}, {60, 60}, "X", [list] { engine::setShown(list, false); });
     for (int i = 1; i <= 19; ++i) {
         const int row = (i - 1) / 10, col = (i - 1) % 10;
         GameObject* entry =
@@ -430,6 +441,8 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     buildTutorialPointers(c, canvas);
     buildStart(c);
     buildSweepPopup(c);
+    // The building list opens over the panel's own buttons.
+    if (GameObject* list = wc->showBuid.get()) list->transform()->setAsLastSibling();
     hookUp(e, panel);
     return panel;
 }

@@ -224,8 +224,14 @@ void failTip(Kit& k, UIManager* ui) {
     GameObject* panel = ui->showTchFail.get();
     if (!panel) return;
     auto* p = comp<PanalFail>(panel);
-    k.surface(panel, [p] { p->clCha(); }, true);
-    p->texShow = k.speech(panel, "box", {0, -200}, "法师", kMage);
+    // Below the result panel's buttons, and only the box takes a tap: the
+    // buttons stay in sight and in reach while the tip is up.
+    GameObject* box = nullptr;
+    p->texShow = k.speech(panel, "box", {0, -295}, "法师", kMage, &box);
+    engine::RectTransform::of(box)->setSizeDelta({620, 120});
+    engine::RectTransform::of(p->texShow.get())->setSizeDelta({460, 110});
+    box->getComponent<engine::Image>()->setRaycastTarget(true);
+    k.onTap(box, [p] { p->clCha(); });
 }
 
 // The hero-selection hint; nothing in the battle opens it.

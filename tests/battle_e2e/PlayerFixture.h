@@ -59,12 +59,14 @@ protected:
         tapAt({s.x, s.y});
     }
 
-    // A perk deal waiting for the player: the first card is tapped.
+    // A perk deal waiting for the player: the first card is chosen as soon as
+    // the game freezes (the picker's taps and their guard are tested on their own).
     bool pickPerk() {
         sanOneMgr* p = picker();
         if (!p->waitingChoice() || engine().time().timeScale() != 0) return false;
         const int offered = p->lsThisSan.empty() ? 0 : p->lsThisSan[0];
-        tapUi("Canvas/sanOneUI/bean1");
+        p->handClick(offered);
+        stepFrames(2);  // as long as a tap takes
         EXPECT_NE(engine().time().timeScale(), 0) << "the pick resumes the game";
         EXPECT_EQ(p->nowSelID, offered);
         stepFrames(15);

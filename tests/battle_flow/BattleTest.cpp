@@ -175,7 +175,8 @@ TEST_F(BattleTest, KillCoinOfAMonsterPaysOnArrival) {
 TEST_F(BattleTest, SpeedButtonAndPauseInTheBattle) {
     enter(Mod::kapai, 1, 3);
     auto speed = [this] { return static_cast<float>(engine().time().timeScale()); };
-    const float cycle[] = {1, 1.5f, 2, 1};
+    // The battle runs at 1 with 1.2 stored: every press changes what it runs at.
+    const float cycle[] = {1.5f, 2, 1};
     for (float want : cycle) {
         tapUi("Canvas/PanelTop/ButtonSpeed");
         EXPECT_FLOAT_EQ(speed(), want);

@@ -47,12 +47,12 @@ TEST_F(Tips, TheFirstDefeatShowsItsTipOnceAndATapDuringTheRevealDoesNothing) {
     ASSERT_TRUE(ui()->showTchFail->activeSelf());
     auto* tip = ui()->showTchFail->getComponent<PanalFail>();
     ASSERT_NE(tip, nullptr);
-    tapUi("Canvas/showTchFail/surface");
+    tapUi("Canvas/showTchFail/box");
     EXPECT_TRUE(ui()->showTchFail->activeSelf()) << "still revealing";
     framesUntil([&] { return tip->canClickNext; });
     EXPECT_TRUE(tip->canClickNext);
     EXPECT_NE(tip->texShow->getComponent<engine::Text>()->text().find("再接再厉吧！"), std::string::npos);
-    tapUi("Canvas/showTchFail/surface");
+    tapUi("Canvas/showTchFail/box");
     EXPECT_FALSE(ui()->showTchFail->activeSelf());
     stepFrames(1);
     EXPECT_NE(dataFile(SingtonData::kSaveName)->find("\"ifHaveFail\":true"), std::string::npos);

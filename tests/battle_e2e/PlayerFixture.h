@@ -237,7 +237,9 @@ protected:
     // reaper's reach before the blow lands (it only hits what stands in front).
     void dodgeReaper() {
         using S = GameData::GuaiState;
-        for (const auto& g : spm()->guaiStructList) {
+        // A copy: the taps below step frames, and the live list changes under them.
+        const auto monsters = spm()->guaiStructList;
+        for (const auto& g : monsters) {
             auto* gb = g.obj.get() ? g.obj.get()->getComponent<GuaiBase>() : nullptr;
             if (!gb || gb->dead || g.guiaType != static_cast<int>(GameData::GuaiType::Sishen)) continue;
             if (gb->_state != S::sishenOn && gb->_state != S::WT_shOn && gb->_state != S::sishenAtk &&

@@ -176,7 +176,7 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
         ring->setSprite("选关界面/当前关卡环");
         ring->gameObject()->setActive(false);
         label(e, n, "num", std::to_string(rd), 24, {0, 0}, {60, 40});
-        image(e, n, "lock", {30, 30}, {40, 40})->setSprite("选关界面/锁");
+        image(e, n, "lock", {40, 40}, {30, 30})->setSprite("选关界面/锁");  // the top right corner
         nodes.emplace_back(img);
         rings.emplace_back(ring->gameObject());
     }

@@ -76,6 +76,11 @@ void TeachAim::onDisable() {
 
 void TeachAim::place() {
     Rect r;
+    if (!target) {
+        // A ring that is its step's own control: only its hand is kept in place.
+        if (screenRectOf(gameObject(), r)) placeHand(r);
+        return;
+    }
     if (!screenRectOf(current(), r)) return;
     r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
     engine::Transform* t = transform();

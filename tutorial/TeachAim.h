@@ -16,7 +16,8 @@ class GameObject;
 
 class TeachAim : public engine::Behaviour {
 public:
-    // The control of the moment; nullptr leaves the ring where it is.
+    // The control of the moment; nullptr leaves the ring where it is. Without
+    // it the ring is its step's own control and only its hand is placed.
     std::function<engine::GameObject*()> target;
     // Screen pixels the ring reaches beyond the control on each side.
     float pad = 10;

@@ -81,6 +81,7 @@ GameObject* TeachKit::pointer(GameObject* parent, const std::string& name, Vec2 
     GameObject* r = ring(parent, name, pos, size, std::move(tap));
     GameObject* h = hand(r, "shou", {size.x / 2 + 30, -size.y / 2 - 10});
     if (handOut) *handOut = h;
+    comp<TeachAim>(r)->hand = h;  // the hand stays on screen; aim() gives the ring its control
     return r;
 }
 

@@ -67,6 +67,9 @@ std::string str(const Rect& r) {
 // Each lesson ring and the controls it stands on, in the order of its step.
 const std::map<std::string, std::vector<std::string>> kTargets = {
     // The first battle.
+    {"teach2/quan", {"itself"}},
+    {"teach5/btnOk", {"itself"}},
+    {"showTchNe2/btnSure", {"itself"}},
     {"teach1/quan", {"shuijing/fazhen1", "youquan1/hero_1"}},
     {"teach8/quan", {"PanelCard3/card1"}},
     {"teach4/quan", {"shuijing/fazhen2", "youquan2/hero_2"}},
@@ -99,6 +102,7 @@ const std::map<std::string, std::vector<std::string>> kTargets = {
     {"tchNe53/quan", {"selBuid/buid2"}},
     {"tchNe54/quan", {"showBuid/entry2"}},
     {"tchNe55/quan", {"warCfg/btnStart"}},
+    {"tchQy/quan", {"qiyuan/btnMsg"}},
     // The placement lesson of the first defence battle.
     {"showTchNe61/quan", {"PanelCard5/buidBtn1"}},
     {"PanelNe63/quan", {"PanelCard5/buidBtn1"}},
@@ -122,6 +126,10 @@ protected:
         return out;
     }
 
+    static std::string keyOf(TeachAim* aim) {
+        return label(aim->gameObject()) + " on " + (aim->target ? label(aim->current()) : std::string("itself"));
+    }
+
     // The perk picker waiting for a choice.
     sanOneMgr* pickerUp() {
         UIManager* bui = UIManager::GetInstance();
@@ -139,8 +147,9 @@ protected:
         for (TeachAim* aim : engine().findObjectsOfType<TeachAim>()) {
             GameObject* ring = aim->gameObject();
             if (!ring->activeInHierarchy()) continue;
-            GameObject* target = aim->current();
-            const std::string key = label(ring) + " on " + label(target);
+            // A ring without a control of its own is its step's control.
+            GameObject* target = aim->target ? aim->current() : ring;
+            const std::string key = label(ring) + " on " + (target == ring ? "itself" : label(target));
             if (!target) {
                 fail(key, "no control");
                 continue;
@@ -149,7 +158,8 @@ protected:
             const auto expected = kTargets.find(label(ring));
             if (expected == kTargets.end()) {
                 fail(key, "a ring missing from the table");
-            } else if (std::find(expected->second.begin(), expected->second.end(), label(target)) ==
+            } else if (std::find(expected->second.begin(), expected->second.end(),
+                                 target == ring ? "itself" : label(target)) ==
                        expected->second.end()) {
                 fail(key, "not the control of its step");
             }
@@ -183,7 +193,9 @@ protected:
                     first = hit;
                     break;
                 }
-            if (target->getComponent<engine::RectTransform>()) {
+            if (target == ring) {
+                // its own control: the step's objects are all there is under it
+            } else if (target->getComponent<engine::RectTransform>()) {
                 if (!under(first, target) && !pickerCovers(first)) fail(key, "covered by " + label(first));
             } else {
                 if (first && !pickerCovers(first)) fail(key, "covered by " + label(first));
@@ -205,7 +217,7 @@ protected:
             bool still = false;
             for (TeachAim* aim : engine().findObjectsOfType<TeachAim>())
                 if (aim->gameObject()->activeInHierarchy() &&
-                    label(aim->gameObject()) + " on " + label(aim->current()) == tapped_)
+                    keyOf(aim) == tapped_)
                     still = true;
             if (!still) advanced_.insert(tapped_);
             tapped_.clear();
@@ -217,7 +229,7 @@ protected:
         for (TeachAim* aim : engine().findObjectsOfType<TeachAim>()) {
             GameObject* ring = aim->gameObject();
             if (ring->activeInHierarchy() && engine::RectTransform::of(ring)->screenRect().contains(at))
-                tapped_ = label(ring) + " on " + label(aim->current());
+                tapped_ = keyOf(aim);
         }
         tappedFrame_ = engine().time().frameCount();
         tapAt(at);
@@ -287,6 +299,15 @@ TEST_F(RingsOnTargets, EveryLessonRingStandsOnItsControlAndItsControlTakesTheTap
     ASSERT_TRUE(play(driver, [&] { return !sv.ifTchNe3 && ui->qiandao->transform()->position() == ui->onlinePos_hero; },
                      30));
     tapUi("Canvas/qiandao/btnClose");
+    stepFrames(2);
+    // The wishing screen's tip, the first time it opens.
+    ui->mainQiyuanClick();
+    stepFrames(2);
+    GameObject* help = ui->qiyuan->transform()->find("msgShow")->gameObject();
+    ASSERT_TRUE(play(driver, [&] { return help->activeSelf(); }, 20)) << "the tip's ring opens the rules";
+    tapAt(engine::RectTransform::of(help)->screenCenter());
+    stepFrames(2);
+    tapAt(engine::RectTransform::of(ui->qiyuan->transform()->find("btnClose")->gameObject())->screenCenter());
     stepFrames(2);
     // Level 1-2's slots.
     tapUi("Canvas/btnRound");

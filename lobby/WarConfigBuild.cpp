@@ -336,14 +336,14 @@ void buildTips(const PanelBuild& c) {
 // Tutorial pointers and overlays, and the card button of the recruit lesson.
 void buildTutorialPointers(const PanelBuild& c, engine::Transform* canvas) {
     WarConfig* wc = c.wc;
+    // The card button of the recruit lesson (its step performs the tap), under the lesson's ring.
+    GameObject* kp = c.b.button(c.panel, "btnKp", {40, -280}, {200, 80}, "卡牌", [] {});
+    kp->setActive(false);
+    wc->btnKp = kp;
     wc->tchNe41 = hidden(c.b, c.panel, "tchNe41", {0, 0}, {80, 80});
     wc->tchNe51 = hidden(c.b, c.panel, "tchNe51", {0, 0}, {80, 80});
     wc->teachCfgHero = hidden(c.b, c.panel, "teachCfgHero");
     wc->teachCfgCard = hidden(c.b, c.panel, "teachCfgCard");
-    // The card button of the recruit lesson: the lesson's step performs its tap.
-    GameObject* kp = c.b.button(c.panel, "btnKp", {40, -280}, {200, 80}, "卡牌", [] {});
-    kp->setActive(false);
-    wc->btnKp = kp;
     if (GameObject* tz = findByName(canvas, "tiaozhan")) wc->uiTiaozh = tz;
 }
 

@@ -101,18 +101,18 @@ void TeachAim::placeHand(const Rect& ring) {
     engine::Engine& e = engine();
     const float w = static_cast<float>(e.screenWidth());
     // The hand (64 units, its words under it) sits below and right of the ring;
-    // above it near the bottom edge, left of it near the right edge.
+    // near the bottom edge beside it with its words at its side (so they cover
+    // neither the screen's edge nor a dialog above), left of it near the right edge.
     const float s = std::max(std::fabs(h->transform()->lossyScale().y), 0.1f);
-    const bool above = ring.y - 110 * s < 0;
-    const bool left = ring.xMax() + 80 * s > w;
-    const float x = left ? ring.x - 24 * s : ring.xMax() + 24 * s;
-    const float y = above ? ring.yMax() + 50 * s : ring.y - 20 * s;
+    const bool beside = ring.y - 110 * s < 0;
+    const float reach = beside ? 150 * s : 80 * s;
+    const bool left = ring.xMax() + reach > w;
+    const float side = left ? -1.0f : 1.0f;
+    const float x = left ? ring.x - (beside ? 40 : 24) * s : ring.xMax() + (beside ? 40 : 24) * s;
+    const float y = beside ? ring.y + ring.height / 2 : ring.y - 20 * s;
+    if (engine::Transform* words = h->transform()->find("Text"))
+        words->setLocalPosition(beside ? Vec3{side * 76, 0, 0} : Vec3{0, -46, 0});
     const Vec3 local = h->transform()->parent()->inverseTransformPoint({x, y, 0});
-    if (engine::Transform* words = h->transform()->find("Text")) {
-        Vec3 p = words->localPosition();
-        p.y = above ? 46.0f : -46.0f;
-        words->setLocalPosition(p);
-    }
     if (auto* m = h->getComponent<shoumove>()) {
         m->settle({local.x, local.y, 0});
     } else {

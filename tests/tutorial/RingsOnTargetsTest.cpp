@@ -188,11 +188,13 @@ protected:
             GameObject* step = ring->transform()->parent()->gameObject();
             if (step->getComponent<engine::Canvas>()) step = ring;
             GameObject* first = nullptr;
-            for (GameObject* hit : hitsAt(centre(got)))
-                if (!under(hit, step) && !under(hit, ring)) {
-                    first = hit;
-                    break;
-                }
+            bool ringSeen = false, ringUnder = false;
+            for (GameObject* hit : hitsAt(centre(got))) {
+                ringSeen = ringSeen || hit == ring;
+                if (target != ring && under(hit, target) && !ringSeen) ringUnder = true;
+                if (!first && !under(hit, step) && !under(hit, ring)) first = hit;
+            }
+            if (ringUnder) fail(key, "drawn under its control");
             if (target == ring) {
                 // its own control: the step's objects are all there is under it
             } else if (target->getComponent<engine::RectTransform>()) {

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/Graphic.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -95,24 +98,62 @@ void TeachAim::place() {
     placeHand(r);
 }
 
+bool TeachAim::overOther(Vec2 p) const {
+    engine::Transform* step = transform()->parent();
+    std::vector<engine::Graphic*> graphics;
+    for (engine::Canvas* c : engine::Canvas::activeCanvases(gameObject()->engine())) c->collectGraphics(graphics);
+    for (engine::Graphic* g : graphics) {
+        if (!g->raycastTarget() || !g->hitTest(p)) continue;
+        bool own = false;
+        for (engine::Transform* t = g->transform(); t && !own; t = t->parent()) own = t == step;
+        if (!own) return true;
+    }
+    return false;
+}
+
 void TeachAim::placeHand(const Rect& ring) {
     engine::GameObject* h = hand.get();
     if (!h || !h->transform()->parent()) return;
     engine::Engine& e = engine();
     const float w = static_cast<float>(e.screenWidth());
-    // The hand (64 units, its words under it) sits below and right of the ring;
-    // near the bottom edge beside it with its words at its side (so they cover
-    // neither the screen's edge nor a dialog above), left of it near the right edge.
+    const float sh = static_cast<float>(e.screenHeight());
+    // Where the hand (64 units) and its words may go, in order: below and right of
+    // the ring with the words under it; beside it, right or left, with the words
+    // at its outer side. The first inside the screen and clear of other controls
+    // wins, else the first inside the screen.
     const float s = std::max(std::fabs(h->transform()->lossyScale().y), 0.1f);
-    const bool beside = ring.y - 110 * s < 0;
-    const float reach = beside ? 150 * s : 80 * s;
-    const bool left = ring.xMax() + reach > w;
-    const float side = left ? -1.0f : 1.0f;
-    const float x = left ? ring.x - (beside ? 40 : 24) * s : ring.xMax() + (beside ? 40 : 24) * s;
-    const float y = beside ? ring.y + ring.height / 2 : ring.y - 20 * s;
+    struct Spot {
+        Vec2 hand, words;
+    };
+    const float mid = ring.y + ring.height / 2;
+    const Spot spots[3] = {
+        {{ring.xMax() + 24 * s, ring.y - 20 * s}, {0, -46}},
+        {{ring.xMax() + 40 * s, mid}, {76, 0}},
+        {{ring.x - 40 * s, mid}, {-76, 0}},
+    };
+    auto onScreen = [&](const Spot& sp) {
+        const Vec2 wc = sp.hand + sp.words * s;
+        return sp.hand.x - 34 * s >= 0 && sp.hand.x + 34 * s <= w && sp.hand.y - 34 * s >= 0 &&
+               sp.hand.y + 34 * s <= sh && wc.x - 50 * s >= 0 && wc.x + 50 * s <= w && wc.y - 16 * s >= 0 &&
+               wc.y + 16 * s <= sh;
+    };
+    // The choice is made again only when the ring moved or grew.
+    const bool moved = std::fabs(ring.x - lastRing_.x) > 1 || std::fabs(ring.y - lastRing_.y) > 1 ||
+                       std::fabs(ring.width - lastRing_.width) > 1 || std::fabs(ring.height - lastRing_.height) > 1;
+    if (moved || spot_ < 0) {
+        lastRing_ = ring;
+        spot_ = -1;
+        for (int i = 0; i < 3 && spot_ < 0; ++i)
+            if (onScreen(spots[i]) && !overOther(spots[i].hand) && !overOther(spots[i].hand + spots[i].words * s))
+                spot_ = i;
+        for (int i = 0; i < 3 && spot_ < 0; ++i)
+            if (onScreen(spots[i])) spot_ = i;
+        if (spot_ < 0) spot_ = 0;
+    }
+    const Spot* pick = &spots[spot_];
     if (engine::Transform* words = h->transform()->find("Text"))
-        words->setLocalPosition(beside ? Vec3{side * 76, 0, 0} : Vec3{0, -46, 0});
-    const Vec3 local = h->transform()->parent()->inverseTransformPoint({x, y, 0});
+        words->setLocalPosition({pick->words.x, pick->words.y, 0});
+    const Vec3 local = h->transform()->parent()->inverseTransformPoint({pick->hand.x, pick->hand.y, 0});
     if (auto* m = h->getComponent<shoumove>()) {
         m->settle({local.x, local.y, 0});
     } else {

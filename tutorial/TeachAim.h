@@ -40,5 +40,9 @@ protected:
 
 private:
     void placeHand(const engine::Rect& ring);
+    // An interface element that is not part of this step lies at the screen point.
+    bool overOther(engine::Vec2 p) const;
     int hook_ = 0;
+    engine::Rect lastRing_;
+    int spot_ = -1;  // where the hand stands, chosen for lastRing_
 };

@@ -5,9 +5,11 @@
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/GameSettings.h"
 #include "core/SingtonData.h"
 #include "core/gomore.h"
 #include "engine/Engine.h"
+#include "engine/Storage.h"
 #include "engine/Log.h"
 #include "engine/RefUi.h"
 #include "engine/SceneManager.h"
@@ -171,10 +173,19 @@ void LoadingS::clStar() {
         return;
     }
     if (engine::GameObject* n = nonet.get()) {
+        if (engine::Transform* m = n->transform()->find("msg")) engine::setLabel(m->gameObject(), noNetText());
         n->setActive(true);
         n->transform()->setLocalScale({2.3f, 2.3f, 2.3f});
         engine::tween::punchScale(n->transform(), {0.05f, 0.05f, 0.05f}, 0.3f, 10, 1);
     }
+}
+
+std::string LoadingS::noNetText() {
+    engine::Engine& e = engine();
+    const std::string url = e.service<GameSettings>().timeServerUrl;
+    return "网络连接失败，未取得网络时间\n请检查网络后重试\n时间服务器：" + url +
+           "\n在数据文件夹的 settings.json 中用 timeServerUrl 设置（默认 " + GameSettings().timeServerUrl +
+           "）\n数据文件夹：" + e.storage().dir().string();
 }
 
 void LoadingS::clAgree() {

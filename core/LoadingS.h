@@ -52,6 +52,8 @@ public:
     void openTxtYinsi();
     void chaTxtYinsi();
     void chaNonet();
+    // The no-network message: where the time server is set and its default.
+    std::string noNetText();
     void tst();
     void atst() {}
 

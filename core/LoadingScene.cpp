@@ -186,10 +186,10 @@ void buildLoadingScene(engine::Engine& e) {
     ls->yinsiTxt = textPanel(b, canvasObj, "yinsiTxt", kPrivacyText, [ls] { ls->chaTxtYinsi(); });
 
     // No network: shown at 2.3 times its size with a punch.
-    GameObject* nonet = b.image(canvasObj, "nonet", {0, 0}, {260, 130}, {0.1f, 0.12f, 0.2f, 0.97f});
-    GameObject* msg = b.node(nonet, "msg", {0, 22}, {240, 60});
-    b.label(msg, "网络连接失败\n请检查网络后重试", 12);
-    b.button(nonet, "btnOk", {0, -38}, {90, 30}, "确定", [ls] { ls->chaNonet(); });
+    GameObject* nonet = b.image(canvasObj, "nonet", {0, 0}, {300, 150}, {0.1f, 0.12f, 0.2f, 0.97f});
+    GameObject* msg = b.node(nonet, "msg", {0, 18}, {284, 100});
+    b.label(msg, "网络连接失败\n请检查网络后重试", 9);
+    b.button(nonet, "btnOk", {0, -53}, {80, 26}, "确定", [ls] { ls->chaNonet(); });
     nonet->setActive(false);
     ls->nonet = nonet;
 }

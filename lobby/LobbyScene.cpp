@@ -181,6 +181,7 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
         // The level's number on a dark plate at the foot of its picture, readable on any colour.
         GameObject* plate = dress(image(e, n, "numPlate", {0, -30}, {44, 30})->gameObject(), "选关界面/关卡号底");
         label(e, plate, "num", std::to_string(rd), 22, {0, 0}, {44, 30});
+        image(e, n, "lock", {40, 40}, {30, 30})->setSprite("选关界面/锁");  // the top right corner
         nodes.emplace_back(img);
         rings.emplace_back(ring->gameObject());
     }
@@ -200,10 +201,21 @@ void buildMap(Engine& e, GameObject* canvas, UISetting* ui) {
     GameObject* map = node(e, canvas, "jiemian", {0, 0}, {kWideWidth, 720});
     buildChapter(e, map, ui, 1);
     buildChapter(e, map, ui, 2);
-    dress(button(e, map, "btnSc1", {-200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_1)), "选关界面/第一章");
-    dress(button(e, map, "btnSc2", {0, 300}, {160, 60}, call(ui, &UISetting::scene_btn_2)), "选关界面/第二章");
+    ui->btnSc1 = dress(button(e, map, "btnSc1", {-200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_1)),
+                       "选关界面/第一章");
+    ui->btnSc2 = dress(button(e, map, "btnSc2", {0, 300}, {160, 60}, call(ui, &UISetting::scene_btn_2)),
+                       "选关界面/第二章");
+    for (GameObject* b : {ui->btnSc1.get(), ui->btnSc2.get()}) {
+        GameObject* sel = image(e, b, "sel", {0, -38}, {150, 8})->gameObject();
+        dress(sel, "选关界面/章节选中");
+        sel->setActive(false);
+    }
     dress(button(e, map, "btnSc3", {200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_3)), "选关界面/第三章");
     dress(button(e, map, "btnBack", {-560, 300}, {130, 60}, call(ui, &UISetting::chaJiemian)), "选关界面/返回");
+    engine::Image* lock = image(e, map, "mapLock", {0, 0}, {560, 64}, {0.06f, 0.08f, 0.14f, 0.92f});
+    label(e, lock->gameObject(), "txt", "", 26);
+    lock->gameObject()->setActive(false);
+    ui->mapLock = lock->gameObject();
     ui->jiemBack = back->gameObject();
     ui->jiemian = map;
     back->gameObject()->setActive(false);

@@ -105,6 +105,8 @@ public:
     std::vector<engine::Ref<engine::Image>> lsCry_sc1, lsCry_sc2;
     std::vector<engine::Ref<engine::Image>> lsXian_sc1, lsXian_sc2;
     std::vector<ObjRef> lsQuan_sc1, lsQuan_sc2;
+    // The chapter buttons (child "sel" marks the chapter on show) and the notice of a locked round.
+    ObjRef btnSc1, btnSc2, mapLock;
     // The pre-battle panel.
     ObjRef warCfg;
 
@@ -296,4 +298,8 @@ private:
     EquipHuan* comparePopup() const;
     void openWarConfig();
     void drawChapter(int chapter);
+    // Shows the map on a chapter and draws it.
+    void openChapter(int chapter);
+    // The notice for a round that is not open yet.
+    void lockedRound(int chapter, int rd);
 };

@@ -2,10 +2,13 @@
 // nodes, lines, rings and stars, and scrolling to the last round started.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
+#include "engine/RefUi.h"
 #include "engine/Transform.h"
 #include "lobby/UISetting.h"
 #include "lobby/xianEff.h"
@@ -61,29 +64,26 @@ float UISetting::scrollOffset(int chapter, int lastRound) {
     return static_cast<float>(l - 3) * (chapter == 1 ? kStep1 : kStep2);
 }
 
-void UISetting::scene_btn_1() {
+void UISetting::openChapter(int chapter) {
     sington = SingtonData::getInstance();
-    sington->sceneNum = 1;
-    if (scrol_sc1) scrol_sc1->setActive(true);
-    if (scrol_sc2) scrol_sc2->setActive(false);
+    sington->sceneNum = chapter;
+    const bool one = chapter == 1;
+    if (scrol_sc1) scrol_sc1->setActive(one);
+    if (scrol_sc2) scrol_sc2->setActive(!one);
     if (jiemian) jiemian->setActive(true);
     if (jiemBack) jiemBack->setActive(true);
-    if (jiembg1) jiembg1->setActive(true);
-    if (jiembg2) jiembg2->setActive(false);
+    if (jiembg1) jiembg1->setActive(one);
+    if (jiembg2) jiembg2->setActive(!one);
     showUI_rd();
+}
+
+void UISetting::scene_btn_1() {
+    openChapter(1);
     playSound(25);
 }
 
 void UISetting::scene_btn_2() {
-    sington = SingtonData::getInstance();
-    sington->sceneNum = 2;
-    if (scrol_sc2) scrol_sc2->setActive(true);
-    if (scrol_sc1) scrol_sc1->setActive(false);
-    if (jiemian) jiemian->setActive(true);
-    if (jiemBack) jiemBack->setActive(true);
-    if (jiembg2) jiembg2->setActive(true);
-    if (jiembg1) jiembg1->setActive(false);
-    showUI_rd();
+    openChapter(2);
     playSound(25);
 }
 
@@ -96,7 +96,10 @@ void UISetting::ACl_Sc1_Rd(int rd) {
     if (rd < 1 || rd > kRounds1) return;
     sington->roundNum = rd;
     const SaveData& sv = sington->mysaveData;
-    if (rd != 1 && !sv.ifPassCom_1 && sv.unlock_sc1_lv1 < rd - 1) return;
+    if (rd != 1 && !sv.ifPassCom_1 && sv.unlock_sc1_lv1 < rd - 1) {
+        lockedRound(1, rd);
+        return;
+    }
     sington->roundMod = roundModOf(1, rd);
     sington->ifGameNew = sv.unlock_sc1_lv1 == rd - 1;
     openWarConfig();
@@ -113,15 +116,33 @@ void UISetting::ACl_Sc2_Rd(int rd) {
     sington->roundNum = rd;
     sington->roundMod = roundModOf(2, rd);
     const SaveData& sv = sington->mysaveData;
-    if (!sv.ifPassCom_2 && sv.unlock_sc2_lv1 < rd - 1) return;
+    if (!sv.ifPassCom_2 && sv.unlock_sc2_lv1 < rd - 1) {
+        lockedRound(2, rd);
+        return;
+    }
     sington->ifGameNew = rd == sv.unlock_sc2_lv1 + 1;
     openWarConfig();
     sington->ifBackRd = true;
 }
 
+void UISetting::lockedRound(int chapter, int rd) {
+    const SaveData& sv = sington->mysaveData;
+    const int cleared = chapter == 1 ? sv.unlock_sc1_lv1 : sv.unlock_sc2_lv1;
+    const std::string c = std::to_string(chapter);
+    const std::string words = cleared < 0 ? "通关第一章后开放第二章"
+                                          : "第" + c + "-" + std::to_string(rd) + "关未解锁，请先通关第" + c + "-" +
+                                                std::to_string(cleared + 1) + "关";
+    engine::setLabel(mapLock, words);
+    showNotice(mapLock);
+}
+
 void UISetting::showUI_rd() {
     sington = SingtonData::getInstance();
-    if (sington->sceneNum == 1 || sington->sceneNum == 2) drawChapter(sington->sceneNum);
+    const int chapter = sington->sceneNum;
+    for (auto [button, c] : {std::pair{&btnSc1, 1}, std::pair{&btnSc2, 2}})
+        if (engine::GameObject* b = button->get())
+            if (engine::Transform* sel = b->transform()->find("sel")) sel->gameObject()->setActive(chapter == c);
+    if (chapter == 1 || chapter == 2) drawChapter(chapter);
 }
 
 void UISetting::drawChapter(int chapter) {
@@ -186,6 +207,13 @@ void UISetting::drawChapter(int chapter) {
                 showRing(n);
             }
         }
+    }
+    // Rounds not open yet carry a lock.
+    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+        engine::Image* node = at(nodes, i);
+        engine::Transform* lock = node ? node->transform()->find("lock") : nullptr;
+        const bool open = passed || (one && i == 0) || (n >= 0 && n >= i);
+        if (lock) lock->gameObject()->setActive(!open);
     }
     // 5. Hard and hell stars of the rounds cleared on them.
     if (stars) {

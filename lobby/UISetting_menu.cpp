@@ -213,8 +213,9 @@ void UISetting::chaGongao() {
 }
 
 void UISetting::roundBtn1() {
-    if (jiemian) jiemian->setActive(true);
-    if (jiemBack) jiemBack->setActive(true);
+    // The map opens on the chapter of the furthest round, drawn.
+    const SaveData& sv = SingtonData::getInstance()->mysaveData;
+    openChapter(sv.ifPassCom_1 || sv.unlock_sc2_lv1 >= 0 ? 2 : 1);
     playSound(25);
 }
 

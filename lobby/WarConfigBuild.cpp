@@ -349,17 +349,17 @@ void buildTips(const PanelBuild& c) {
     c.wc->tipCfgCard = tip("tipCfgCard", "请先配置出战卡牌", &WarConfig::chaTipsCfgCard);
 }
 
-// Tutorial pointers and overlays; the lobby menu's card button when it exists.
+// Tutorial pointers and overlays, and the card button of the recruit lesson.
 void buildTutorialPointers(const PanelBuild& c, engine::Transform* canvas) {
     WarConfig* wc = c.wc;
+    // The card button of the recruit lesson (its step performs the tap), under the lesson's ring.
+    GameObject* kp = c.b.button(c.panel, "btnKp", {40, -280}, {200, 80}, "卡牌", [] {});
+    kp->setActive(false);
+    wc->btnKp = kp;
     wc->tchNe41 = hidden(c.b, c.panel, "tchNe41", {0, 0}, {80, 80});
     wc->tchNe51 = hidden(c.b, c.panel, "tchNe51", {0, 0}, {80, 80});
     wc->teachCfgHero = hidden(c.b, c.panel, "teachCfgHero");
     wc->teachCfgCard = hidden(c.b, c.panel, "teachCfgCard");
-    if (auto* ui = canvas->gameObject()->getComponent<UISetting>(); ui && ui->btnKp.get())
-        wc->btnKp = ui->btnKp;
-    else if (GameObject* kp = findByName(canvas, "btnKp"))
-        wc->btnKp = kp;
     if (GameObject* tz = findByName(canvas, "tiaozhan")) wc->uiTiaozh = tz;
 }
 

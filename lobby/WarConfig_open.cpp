@@ -70,6 +70,7 @@ void WarConfig::comBtnRd() {
     if (sington == nullptr) sington = SingtonData::getInstance();
     SingtonData& s = *sington;
     transform()->setLocalPosition({0, 0, 0});
+    engine::setShown(btnKp, false);  // only with the recruit lesson
     s.reInitGameData(s.sceneNum, s.roundNum, s.roundMod);
     engine::setLabel(guoguanText, CommonSet::getTxtMod(s.roundMod));
     engine::setLabel(guoguanTitle, CommonSet::getTitleMod(s.roundMod));
@@ -99,6 +100,7 @@ void WarConfig::comBtnRd() {
                     if (auto* mgr = go->getComponent<SelBuidMgr>()) mgr->doInit();
                 const bool ne4 = s.mysaveData.ifTchNe4 && r == 4;
                 engine::setShown(tchNe41, ne4);
+                engine::setShown(btnKp, ne4);
                 if (ne4)
                     if (tchNe41.get() && btnKp.get())
                         tchNe41->transform()->setPosition(btnKp->transform()->position());

@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
+#include "heroes/HeroBase.h"
 #include "tutorial/HerBaseNoSee.h"
 #include "tutorial/NoSeeTch62.h"
 #include "tutorial/OutAddTch.h"
@@ -48,6 +49,18 @@ const engine::Color kMage = TeachKit::kMage;
 const engine::Color kKnight = TeachKit::kKnight;
 
 template <class T> T* comp(GameObject* go) { return TeachKit::comp<T>(go); }
+
+ShuijingManager* crystalOf(UIManager* ui) {
+    GameObject* c = ui->shuijing.get();
+    return c ? c->getComponent<ShuijingManager>() : nullptr;
+}
+
+// The summon button on hero circle k's ring.
+GameObject* summonButton(UIManager* ui, int k) {
+    ShuijingManager* sj = crystalOf(ui);
+    if (!sj) return nullptr;
+    return Kit::childAt((k == 1 ? sj->youquan1 : sj->youquan2).get(), "hero_" + std::to_string(k));
+}
 
 // The intro: the mage and the knight speak in turn; a tap skips ahead.
 void intro(Kit& k, UIManager* ui) {
@@ -89,6 +102,14 @@ void mageStep(Kit& k, UIManager* ui) {
     p->quan = k.pointer(panel, "quan", {40, 40}, {120, 120}, [p] { p->clQuan(); }, &h);
     p->shou = h;
     p->quan->setActive(false);
+    // The circle first, then the summon button on its ring.
+    Kit::aim(p->quan.get(), [p, ui]() -> GameObject* {
+        if (p->cl_step == 0) {
+            ShuijingManager* sj = crystalOf(ui);
+            return sj ? sj->fazhen1.get() : nullptr;
+        }
+        return summonButton(ui, 1);
+    });
 }
 
 // The main-skill hint after the mage's summon.
@@ -120,6 +141,7 @@ void cardStep(Kit& k, UIManager* ui) {
     GameObject* h = nullptr;
     p->quan = k.pointer(panel, "quan", {0, 0}, {140, 180}, [p] { p->clQuan2(); }, &h);
     p->shou = h;
+    Kit::aim(p->quan.get(), [ui] { return ui->bingCard_1.get(); });
 }
 
 // The sniper summon beside seat 2.
@@ -130,6 +152,13 @@ void sniperStep(Kit& k, UIManager* ui) {
     k.speech(panel, "box", {420, 170}, "骑士", kKnight)->getComponent<engine::Text>()->setText(
         "召唤法阵二已解锁！点击光圈打开法阵，再点击一次召唤狙击手。");
     p->quan = k.pointer(panel, "quan", {40, 40}, {120, 120}, [p] { p->dobyStep(); });
+    Kit::aim(p->quan.get(), [p, ui]() -> GameObject* {
+        if (p->step <= 1) {  // (0 until the step has started)
+            ShuijingManager* sj = crystalOf(ui);
+            return sj ? sj->fazhen2.get() : nullptr;
+        }
+        return summonButton(ui, 2);
+    });
 }
 
 // The crystal upgrade above the crystal.
@@ -145,8 +174,15 @@ void crystalStep(Kit& k, UIManager* ui) {
     p->bg = box;
     p->hero = logo;
     p->Txt = label;
-    p->quan = k.ring(panel, "quan", {0, -40}, {140, 140}, [p] { p->dobyStep(); });
-    p->shou = k.hand(panel, "shou", {100, -120});
+    GameObject* h = nullptr;
+    p->quan = k.pointer(panel, "quan", {0, -40}, {140, 140}, [p] { p->dobyStep(); }, &h);
+    p->shou = h;
+    // The crystal, then the upgrade button on its ring.
+    Kit::aim(p->quan.get(), [p, ui]() -> GameObject* {
+        ShuijingManager* sj = crystalOf(ui);
+        if (!sj) return nullptr;
+        return p->step <= 1 ? ui->shuijing.get() : sj->cry_up.get();
+    });
 }
 
 // The knight's change into the sky dragon and its follow-up tip.
@@ -176,6 +212,14 @@ void dragonStep(Kit& k, UIManager* ui, GameObject* teachRoot) {
     p->quan2 = k.pointer(panel, "quan2", {0, 0}, {90, 90}, [p] { p->clQuan2(); }, &h);
     p->shou2 = h;
     p->quan2->setActive(false);
+    // The knight, then its switch button.
+    engine::Engine* e = &k.e;
+    Kit::aim(p->quan.get(), [e] { return e->findWithTag(GameData::heroTagQishi); });
+    Kit::aim(p->quan2.get(), [e]() -> GameObject* {
+        GameObject* knight = e->findWithTag(GameData::heroTagQishi);
+        auto* hb = knight ? knight->getComponent<HeroBase>() : nullptr;
+        return hb ? hb->rightHero.get() : nullptr;
+    });
 }
 
 // The main-skill step over hero slot 1's skill button.
@@ -189,6 +233,7 @@ void skillStep(Kit& k, UIManager* ui) {
     k.surface(panel, nullptr, true);
     s->texShow = k.speech(panel, "box", {420, 0}, "法师", kMage);
     s->quan = k.pointer(panel, "quan", {0, 0}, {120, 50}, [s] { s->cl_TMSK(); });
+    Kit::aim(s->quan.get(), [ui] { return Kit::childAt(ui->leftBtn_1.get(), "skill"); });
 }
 
 // Timed hints: the battle controls and the speed button.
@@ -201,8 +246,19 @@ void hints(Kit& k, UIManager* ui) {
     rt->setAnchors({0.5f, 1}, {0.5f, 1});
     rt->setSizeDelta({110, 56});
     rt->setAnchoredPosition({420, -40});
+    // A tap on the ring is a tap on the speed button; then the hint is marked seen.
     GameObject* r = k.pointer(speed, "quan", {0, 0}, {120, 66}, nullptr);
-    comp<HerBaseNoSee>(r)->pam = 2;
+    HerBaseNoSee* seen = comp<HerBaseNoSee>(r);
+    seen->pam = -1;  // not on the press: on the click below
+    k.onTap(r, [ui, ref = engine::Ref<HerBaseNoSee>(seen)] {
+        ui->clSpeed();
+        if (HerBaseNoSee* h = ref.get()) {
+            h->pam = 2;
+            h->doByPam();
+            h->pam = -1;
+        }
+    });
+    Kit::aim(r, [ui] { return ui->btnSpeed.get(); });
     // Under the hand's "点这里", not beside it.
     k.text(speed, "Text", {0, -130}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
 }
@@ -256,7 +312,9 @@ void placementSteps(Kit& k, UIManager* ui, GameObject* teachRoot) {
     p3->cavas = first;
     k.surface(step3, nullptr, true);
     p3->texShowFs = k.speech(step3, "box", {0, 40}, "骑士", kKnight);
-    k.pointer(step3, "quan", button, {150, 190}, [p3] { p3->clQuan2(); });
+    const engine::Ref<GameObject> firstRef(first);
+    auto onFirst = [firstRef] { return firstRef.get(); };
+    Kit::aim(k.pointer(step3, "quan", button, {150, 190}, [p3] { p3->clQuan2(); }), onFirst);
 
     GameObject* step2 = ui->showTchNe62.get();
     auto* p2 = comp<PanelNe62>(step2);
@@ -274,7 +332,7 @@ void placementSteps(Kit& k, UIManager* ui, GameObject* teachRoot) {
     p1->cavas = first;
     k.surface(step1, nullptr, true);
     p1->texShowFs = k.speech(step1, "box", {0, 40}, "骑士", kKnight);
-    k.pointer(step1, "quan", button, {150, 190}, [p1] { p1->clQuan2(); });
+    Kit::aim(k.pointer(step1, "quan", button, {150, 190}, [p1] { p1->clQuan2(); }), onFirst);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Transform.h"
 #include "tutorial/QuanScale.h"
+#include "tutorial/TeachAim.h"
 #include "tutorial/shoumove.h"
 
 using engine::GameObject;
@@ -85,5 +87,32 @@ GameObject* TeachKit::pointer(GameObject* parent, const std::string& name, Vec2 
     GameObject* r = ring(parent, name, pos, size, std::move(tap));
     GameObject* h = hand(r, "shou", {size.x / 2 + 30, -size.y / 2 - 10});
     if (handOut) *handOut = h;
+    comp<TeachAim>(r)->hand = h;  // the hand stays on screen; aim() gives the ring its control
     return r;
+}
+
+void TeachKit::aim(GameObject* ring, std::function<GameObject*()> target, GameObject* hand) {
+    if (!ring) return;
+    auto* a = comp<TeachAim>(ring);
+    a->target = std::move(target);
+    if (!hand)
+        if (engine::Transform* h = ring->transform()->find("shou")) hand = h->gameObject();
+    a->hand = hand;
+}
+
+GameObject* TeachKit::childAt(GameObject* parent, const std::string& path) {
+    if (!parent) return nullptr;
+    engine::Transform* t = parent->transform()->find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+GameObject* TeachKit::named(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    engine::Transform* t = root->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        GameObject* c = t->getChild(i)->gameObject();
+        if (c->name() == name) return c;
+        if (GameObject* found = named(c, name)) return found;
+    }
+    return nullptr;
 }

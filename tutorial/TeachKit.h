@@ -49,6 +49,14 @@ struct TeachKit {
     GameObject* pointer(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Tap tap,
                         GameObject** handOut = nullptr);
 
+    // Keeps `ring` (and its hand, the child "shou" when none is given) on the control
+    // `target` names at each moment.
+    static void aim(GameObject* ring, std::function<GameObject*()> target, GameObject* hand = nullptr);
+    // A child found by path, or nullptr.
+    static GameObject* childAt(GameObject* parent, const std::string& path);
+    // The first object named `name` under `root` (depth first), or nullptr.
+    static GameObject* named(GameObject* root, const std::string& name);
+
     // The component T of `go`, added when missing.
     template <class T>
     static T* comp(GameObject* go);

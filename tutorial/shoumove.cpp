@@ -27,3 +27,15 @@ void shoumove::resetPos() {
     pos.x += 150;
     stpos = pos;
 }
+
+void shoumove::settle(engine::Vec3 base) {
+    // Small shifts (the ring's pulse) keep the glide going.
+    const engine::Vec2 b{base.x, base.y};
+    const engine::Vec2 was{base_.x, base_.y};
+    if (placed_ && (b - was).length() < 8 && (engine::Vec2{pos.x, pos.y} - was).length() <= dis + 2) return;
+    placed_ = true;
+    base_ = base;
+    pos = base;
+    stpos = base;
+    transform()->setLocalPosition(base);
+}

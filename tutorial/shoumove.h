@@ -23,8 +23,15 @@ public:
 
     // Moves the hand 150 units right; its legs start from there.
     void resetPos();
+    // The place the glide swings from: the hand starts again there unless it
+    // is already gliding from it.
+    void settle(engine::Vec3 base);
 
 protected:
     void start() override;
     void update() override;
+
+private:
+    engine::Vec3 base_;
+    bool placed_ = false;
 };

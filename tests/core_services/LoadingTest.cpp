@@ -14,6 +14,9 @@
 #include "engine/SkeletonAnimation.h"
 #include "core/SingtonData.h"
 #include "core/gomore.h"
+#include "core/GameSettings.h"
+#include "engine/RectTransform.h"
+#include "engine/RefUi.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Slider.h"
@@ -173,6 +176,30 @@ TEST_F(LoadingTest, WithoutNetworkTheStartButtonShowsTheNoNetworkPanel) {
     EXPECT_EQ(engine().scenes().activeSceneName(), kLoadingSceneName);
     tapUi("Canvas/nonet/btnOk");
     EXPECT_FALSE(shown(ls->nonet));
+}
+
+// The no-network message names where the time server is set and the default.
+TEST_F(LoadingTest, TheNoNetworkMessageSaysWhereTheTimeServerIsSet) {
+    save().agreeRulse = true;
+    open(true);
+    untilReady();
+    stepSeconds(1.1);
+    tapUi("Canvas/btnStart");
+    ASSERT_TRUE(shown(ls->nonet));
+    const std::string msg = engine::labelText(engine::Ref<engine::GameObject>(object("Canvas/nonet/msg")));
+    EXPECT_NE(msg.find("网络"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("settings.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("timeServerUrl"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(GameSettings().timeServerUrl), std::string::npos) << "the default: " << msg;
+    EXPECT_NE(msg.find(dataDir().string()), std::string::npos) << "the data folder: " << msg;
+    // The panel fits on the screen once grown.
+    stepSeconds(0.5);
+    auto* rt = engine::RectTransform::of(object("Canvas/nonet"));
+    const engine::Rect r = rt->screenRect();
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.xMax(), float(kScreenWidth));
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.yMax(), float(kScreenHeight));
 }
 
 TEST_F(LoadingTest, WithoutNetworkTimeTheStartButtonWaits) {

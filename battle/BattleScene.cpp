@@ -22,6 +22,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/MonsterTemplates.h"
 #include "combat/ziOut.h"
+#include "core/BattleRewardHook.h"
 #include "core/CamManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
@@ -344,7 +345,18 @@ engine::Templates::Builder standIn(std::string tag) {
 
 }  // namespace
 
-void registerBattleScene(Engine& engine) { engine.scenes().registerScene(kSceneName, buildBattle); }
+void registerBattleScene(Engine& engine) {
+    engine.scenes().registerScene(kSceneName, buildBattle);
+    // The video rewards of the result screen: doubled victory, defeat reward, revive.
+    engine.service<BattleRewardHook>().give = [&engine](int type) {
+        GameObject* go = engine.findWithTag(GameData::tagUi);
+        UIManager* ui = go ? go->getComponent<UIManager>() : nullptr;
+        if (!ui) return;
+        if (type == 31) ui->rewardTiao();
+        else if (type == 32) ui->rewardFail();
+        else ui->RewardFuhuo();
+    };
+}
 
 void registerBattleTemplates(Engine& engine) {
     engine::Templates& t = engine.templates();

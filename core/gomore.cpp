@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/UIManager.h"
+#include "core/BattleRewardHook.h"
 #include "core/GameData.h"
 #include "core/GameSettings.h"
 #include "core/RewardVideoSdk.h"
@@ -236,10 +236,5 @@ void gomore::dispatchReward(int type) {
         return;
     }
     if (type < 31 || type > 33) return;
-    engine::GameObject* go = engine().findWithTag(GameData::tagUi);
-    UIManager* ui = go ? go->getComponent<UIManager>() : nullptr;
-    if (!ui) return;
-    if (type == 31) ui->rewardTiao();
-    else if (type == 32) ui->rewardFail();
-    else ui->RewardFuhuo();
+    if (const auto& give = engine().service<BattleRewardHook>().give) give(type);
 }

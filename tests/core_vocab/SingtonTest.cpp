@@ -11,6 +11,7 @@
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -22,7 +23,8 @@ protected:
         dir_ = TempDir::make("cl-vocab-sd");
         engine::EngineConfig cfg;
         cfg.dataDir = dir_;
-        cfg.contentDir = CL_CONTENT_DIR;
+        const char* content = std::getenv("CL_CONTENT_DIR");
+        cfg.contentDir = engine::Resources::locateContentDir(content ? content : "");
         cfg.seed = 4242;
         eng_ = std::make_unique<engine::Engine>(cfg);
         sd_ = SingtonData::getInstance();

@@ -38,6 +38,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tagged.h"
 #include "engine/Templates.h"
 #include "tutorial/TeachBuild.h"
 #include "tutorial/devtools/DebugPanelBuild.h"
@@ -349,12 +350,14 @@ void registerBattleScene(Engine& engine) {
     engine.scenes().registerScene(kSceneName, buildBattle);
     // The video rewards of the result screen: doubled victory, defeat reward, revive.
     engine.service<BattleRewardHook>().give = [&engine](int type) {
-        GameObject* go = engine.findWithTag(GameData::tagUi);
-        UIManager* ui = go ? go->getComponent<UIManager>() : nullptr;
+        UIManager* ui = engine::tagged<UIManager>(engine, GameData::tagUi);
         if (!ui) return;
-        if (type == 31) ui->rewardTiao();
-        else if (type == 32) ui->rewardFail();
-        else ui->RewardFuhuo();
+        switch (type) {
+            case videoReward::kDoubleVictory: ui->rewardTiao(); break;
+            case videoReward::kDefeatReward: ui->rewardFail(); break;
+            case videoReward::kRevive: ui->RewardFuhuo(); break;
+            default: break;
+        }
     };
 }
 

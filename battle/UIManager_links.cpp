@@ -19,6 +19,7 @@
 #include "engine/Image.h"
 #include "engine/RefUi.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/zhaohuan.h"
@@ -30,8 +31,7 @@ SuccedMgr* succed(const engine::Ref<engine::GameObject>& panel) {
 }
 
 gomore* videoService(engine::Engine& e) {
-    engine::GameObject* go = e.findWithTag(GameData::tagGromo);
-    return go ? go->getComponent<gomore>() : nullptr;
+    return engine::tagged<gomore>(e, GameData::tagGromo);
 }
 
 HeroBase* controllerOf(GameData::HeroType ht) { return CommonSet::getHero(ht, CommonSet::GetHeroTag(ht)); }
@@ -39,7 +39,7 @@ HeroBase* controllerOf(GameData::HeroType ht) { return CommonSet::getHero(ht, Co
 }  // namespace
 
 void UIManager::findAudio() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void UIManager::findCrystal() {
@@ -98,13 +98,11 @@ void UIManager::showVideo(int videoType) {
 }
 
 void UIManager::crystalReborn() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij))
-        if (auto* c = go->getComponent<ShuijingManager>()) c->ReBorn();
+    if (auto* c = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij)) c->ReBorn();
 }
 
 bool UIManager::crystalFallen() const {
-    engine::GameObject* go = engine().findWithTag(GameData::tagShuij);
-    const ShuijingManager* c = go ? go->getComponent<ShuijingManager>() : nullptr;
+    const ShuijingManager* c = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij);
     return c && c->sj_life_now <= 0;
 }
 
@@ -178,6 +176,5 @@ void UIManager::lightningInit(engine::GameObject* eff, engine::Vec3 at) {
 }
 
 void UIManager::shakeCamera() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* s = go->getComponent<cam_shake>()) s->shake();
+    if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake();
 }

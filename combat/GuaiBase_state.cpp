@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/SpawnManager.h"
+#include "combat/AttackFamily.h"
 #include "combat/GuaiBase.h"
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
@@ -41,16 +42,16 @@ void GuaiBase::frameStep() {
     if (dead || flightStep(dt)) return;
     if (isbeCtrl || isbeFei) return;
     switch (_gongType) {
-        case 1:
+        case attackFamily::kWalker:
             if (_gt == G::BossFenmo)
                 bossFenmoWalker(dt);
             else
                 laneWalker(dt);
             break;
-        case 2: casterLogic(dt); break;
-        case 3: fireballLogic(dt); break;
-        case 4: bombLogic(dt); break;
-        case 5: nestLogic(dt); break;
+        case attackFamily::kCaster: casterLogic(dt); break;
+        case attackFamily::kFireball: fireballLogic(dt); break;
+        case attackFamily::kBomber: bombLogic(dt); break;
+        case attackFamily::kNest: nestLogic(dt); break;
         default: scriptStep(dt); break;
     }
 }
@@ -250,7 +251,9 @@ std::shared_ptr<EnemyAttackEventArgs> GuaiBase::getNowArgs(int skillId) {
 }
 
 void GuaiBase::castAttack(engine::GameObject* /*sender*/, const std::shared_ptr<EnemyAttackEventArgs>& record) {
-    if (_gongType != 1 && _gongType != 3 && _gongType != 4) return;
+    if (_gongType != attackFamily::kWalker && _gongType != attackFamily::kFireball &&
+        _gongType != attackFamily::kBomber)
+        return;
     if (engine::GameObject* t = lockHero.get()) routeHit(t, record);
 }
 

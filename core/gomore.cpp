@@ -230,11 +230,11 @@ engine::Routine gomore::delayedReward(int type) {
 }
 
 void gomore::dispatchReward(int type) {
-    if (type < 30) {
+    if (type < videoReward::kLobbyEnd) {
         if (engine::GameObject* go = engine().find("uiTools"))
             if (UiTools* u = go->getComponent<UiTools>()) u->dobyReward(type);
         return;
     }
-    if (type < 31 || type > 33) return;
+    if (type < videoReward::kDoubleVictory || type > videoReward::kRevive) return;
     if (const auto& give = engine().service<BattleRewardHook>().give) give(type);
 }

@@ -7,14 +7,12 @@
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 
 namespace {
 
-template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
-    engine::GameObject* go = e.findWithTag(tag);
-    return go ? go->getComponent<T>() : nullptr;
-}
+using engine::tagged;
 
 // Length and share of the low-life heal by passive-2 level; id 0 for none.
 BuffBean lowLifeHeal(int lv) {

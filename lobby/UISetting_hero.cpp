@@ -70,9 +70,6 @@ const Relic& relicOf(HT ht) {
     return relics[0];
 }
 
-void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (engine::Text* x = t.get()) x->setText(s);
-}
 
 void setPic(const engine::Ref<engine::Image>& i, const std::string& s) {
     if (engine::Image* x = i.get()) x->setSprite(s);
@@ -189,8 +186,8 @@ void UISetting::doByHero_mid(GameData::HeroType ht) {
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
     const HeroData::HeroMsg& d = sington->dataObj(ht)->heroMsg;
     const int lv = m.hero_lv;
-    setText(mid_level, std::to_string(lv));
-    setText(mid_name, sington->getData(lv, ht, GameData::zd_name));
+    engine::setLabel(mid_level, std::to_string(lv));
+    engine::setLabel(mid_name, sington->getData(lv, ht, GameData::zd_name));
     setPic(mid_card_logo, medalPicture(ht));
 
     std::string action = "升    级";
@@ -213,14 +210,14 @@ void UISetting::doByHero_mid(GameData::HeroType ht) {
         priceIcon = medalPicture(ht);
         price = std::to_string(d.getCard);
     }
-    setText(mid_card_t1, std::to_string(have) + " /");
-    setText(mid_card_t2, std::to_string(need));
+    engine::setLabel(mid_card_t1, std::to_string(have) + " /");
+    engine::setLabel(mid_card_t2, std::to_string(need));
     if (engine::Image* fill = mid_card_per.get())
         fill->setFillAmount(need > 0 ? std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f);
 
     const bool full = lv >= 200;
     if (full) action = "满 级";
-    setText(mid_btn_text, action);
+    engine::setLabel(mid_btn_text, action);
     if (engine::Text* t = mid_btn_text.get()) {
         engine::Vec3 p = t->transform()->localPosition();
         p.y = full ? 0.0f : -12.0f;
@@ -380,11 +377,11 @@ void UISetting::showUpJie() {
     p->setActive(true);
     p->transform()->setLocalScale({1, 1, 1});
     engine::tween::punchScale(p->transform(), {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
-    setText(gongTxt, magicHero(selheroType) ? "魔法攻击：" : "物理攻击：");
+    engine::setLabel(gongTxt, magicHero(selheroType) ? "魔法攻击：" : "物理攻击：");
     for (std::size_t i = 0; i < lsInsObef.size() && i < lsInsBef.size(); ++i)
-        setText(lsInsObef[i], std::to_string(lsInsBef[i]));
+        engine::setLabel(lsInsObef[i], std::to_string(lsInsBef[i]));
     for (std::size_t i = 0; i < lsInsOAft.size() && i < lsInsAfter.size(); ++i)
-        setText(lsInsOAft[i], std::to_string(lsInsAfter[i]));
+        engine::setLabel(lsInsOAft[i], std::to_string(lsInsAfter[i]));
 }
 
 void UISetting::resetIns(GameData::HeroType ht) {
@@ -402,18 +399,18 @@ void UISetting::resetIns(GameData::HeroType ht) {
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
     const HeroData::HeroMsg& d = sington->dataObj(ht)->heroMsg;
     const bool two = ht == HT::Dilong || ht == HT::Tianlong || ht == HT::Zhongjian;
-    setText(baoji_Tx, two ? "2个" : ht == HT::Tiejuren ? "3个" : "1个");
-    setText(life_Tx, std::to_string(d.hp));
-    setText(wufang_Tx, std::to_string(d.wuFang));
-    setText(mofang_Tx, std::to_string(d.moFang));
-    setText(gong_Tx, std::to_string(d.gong));
-    setText(shanbi_Tx, d.atkspeed + "秒");
+    engine::setLabel(baoji_Tx, two ? "2个" : ht == HT::Tiejuren ? "3个" : "1个");
+    engine::setLabel(life_Tx, std::to_string(d.hp));
+    engine::setLabel(wufang_Tx, std::to_string(d.wuFang));
+    engine::setLabel(mofang_Tx, std::to_string(d.moFang));
+    engine::setLabel(gong_Tx, std::to_string(d.gong));
+    engine::setLabel(shanbi_Tx, d.atkspeed + "秒");
     const bool star = starLevel(m.hero_lv);
-    setText(hpAdd_Tx, "+" + std::to_string(star ? d.stUp_hp : d.hp_add));
-    setText(gongAdd_Tx, "+" + std::to_string(star ? d.stUp_gong : d.gong_add));
-    setText(wfAdd_Tx, "+" + std::to_string(star ? d.stUp_wf : d.wf_add));
-    setText(mfAdd_Tx, "+" + std::to_string(star ? d.stUp_mf : d.mf_add));
-    setText(gong_type, d.ifWugong ? "物理攻击" : "魔法攻击");
+    engine::setLabel(hpAdd_Tx, "+" + std::to_string(star ? d.stUp_hp : d.hp_add));
+    engine::setLabel(gongAdd_Tx, "+" + std::to_string(star ? d.stUp_gong : d.gong_add));
+    engine::setLabel(wfAdd_Tx, "+" + std::to_string(star ? d.stUp_wf : d.wf_add));
+    engine::setLabel(mfAdd_Tx, "+" + std::to_string(star ? d.stUp_mf : d.mf_add));
+    engine::setLabel(gong_type, d.ifWugong ? "物理攻击" : "魔法攻击");
     if (engine::GameObject* icon = engine().find(GameData::uiPo_hero_ins_gLogo))
         if (auto* img = icon->getComponent<engine::Image>())
             img->setSprite(d.ifWugong ? GameData::uiPos_ins_IMG_wg : GameData::uiPos_ins_IMG_mg);
@@ -425,24 +422,24 @@ void UISetting::resetSts(GameData::HeroType ht) {
     setPic(sts_logo, *r.picture);
     const int row = m.sts_lv + r.offset;
     upPriceSts = CommonSet::strToInt(sington->getStsData(row, GameData::sts_zd_pric));
-    setText(sts_show, sington->getStsData(row, GameData::sts_zd_show));
+    engine::setLabel(sts_show, sington->getStsData(row, GameData::sts_zd_show));
     for (std::size_t i = 0; i < lsStsQuan.size(); ++i)
         setPic(lsStsQuan[i], static_cast<int>(i) < m.sts_lv ? GameData::skQlv1 : GameData::skQhui);
     if (m.hero_lv < 30) {
         engine::setPicture(sts_BtnUp, GameData::btnPos_hui);
         engine::setShown(stsCom, false);
         showLabel(stsLock, true);
-        setText(stsLock, "30级解锁");
+        engine::setLabel(stsLock, "30级解锁");
     } else if (m.sts_lv < 6) {
         engine::setPicture(sts_BtnUp, GameData::btnPos_lan);
         engine::setShown(stsCom, true);
-        setText(sts_price, std::to_string(upPriceSts));
+        engine::setLabel(sts_price, std::to_string(upPriceSts));
         showLabel(stsLock, false);
     } else {
         engine::setPicture(sts_BtnUp, GameData::btnPos_hui);
         engine::setShown(stsCom, false);
         showLabel(stsLock, true);
-        setText(stsLock, "满级");
+        engine::setLabel(stsLock, "满级");
     }
 }
 
@@ -453,9 +450,9 @@ void UISetting::clUpSts() {
     engine::setShown(stsSure, true);
     const int have = sington->mysaveData.crystlNum;
     const bool enough = have >= upPriceSts;
-    setText(stsAll, std::to_string(have));
+    engine::setLabel(stsAll, std::to_string(have));
     if (engine::Text* t = stsAll.get()) t->setColor(enough ? engine::Color::white() : engine::Color{1, 0, 0, 1});
-    setText(stsNeed, std::to_string(upPriceSts));
+    engine::setLabel(stsNeed, std::to_string(upPriceSts));
     engine::setPicture(btnSure, enough ? GameData::btnPos_lan : GameData::btnPos_hui);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "lobby/EquipBean.h"
 #include "lobby/HondMgr.h"
@@ -26,9 +27,7 @@ void setInk(const ZhuzaoMgr::TextRef& t, bool ok) {
     if (engine::Text* x = t.get()) x->setColor(ok ? kWhite : kRed);
 }
 
-void setText(const ZhuzaoMgr::TextRef& t, int value) {
-    if (engine::Text* x = t.get()) x->setText(std::to_string(value));
-}
+void setNumber(const ZhuzaoMgr::TextRef& t, int value) { engine::setLabel(t, std::to_string(value)); }
 
 void setIcon(const ZhuzaoMgr::ImageRef& i, int equipId) {
     if (engine::Image* x = i.get()) x->setSprite(CommonSet::getEquipLogo(equipId));
@@ -63,7 +62,7 @@ bool ZhuzaoMgr::canForgeOnce(int id) {
 int ZhuzaoMgr::getCailID(int eqID) { return recipeOf(eqID).material1; }
 
 void ZhuzaoMgr::awake() {
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio = a->getComponent<AudioManager>();
+    audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     sington = SingtonData::getInstance();
     for (const ObjRef* p : {&equipShow, &equipShowSuit, &equipShowCai, &equipShowJin}) engine::setShown(*p, false);
     lsEqHdStat.assign(kPieces + 1, false);
@@ -71,7 +70,7 @@ void ZhuzaoMgr::awake() {
 
 void ZhuzaoMgr::playSound(int number) {
     if (!audio)
-        if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio = a->getComponent<AudioManager>();
+        audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (audio) audio->playEffct(number);
 }
 
@@ -99,7 +98,7 @@ void ZhuzaoMgr::clEquip(int id) {
     cailID = isBase(id) ? 0 : r.material1;
     ncaiID = r.material2;
     numGold = r.coinCost;
-    setText(txtGold, numGold);
+    setNumber(txtGold, numGold);
 
     // 2. Gold.
     const int gold = s->mysaveData.getGold();
@@ -116,8 +115,8 @@ void ZhuzaoMgr::clEquip(int id) {
         neeNcai = r.material2Amount;
         allNcai = CommonSet::getCaidSata(ncaiID);
         if (engine::Image* m = midlogo.get()) m->setSprite(CommonSet::getCaiLogo(ncaiID));
-        setText(nCaiAll, allNcai);
-        setText(nCaiNeed, neeNcai);
+        setNumber(nCaiAll, allNcai);
+        setNumber(nCaiNeed, neeNcai);
         caiRatio = ratio(allNcai, neeNcai);
         caiOk = caiRatio > 0;
         setInk(nCaiAll, caiOk);
@@ -130,8 +129,8 @@ void ZhuzaoMgr::clEquip(int id) {
         numHeAll = CommonSet::getEquipSata(cailID);
         numHeNeed = r.materialAmount;
         setIcon(heLeft, cailID);
-        setText(txtNeed, numHeNeed);
-        setText(txtAll, numHeAll);
+        setNumber(txtNeed, numHeNeed);
+        setNumber(txtAll, numHeAll);
         pieceRatio = ratio(numHeAll, numHeNeed);
         pieceOk = pieceRatio > 0;
         setInk(txtAll, pieceOk);
@@ -140,9 +139,9 @@ void ZhuzaoMgr::clEquip(int id) {
         setIcon(logoZao, id);
         setIcon(heLeft, 0);
         setIcon(heRight, 0);
-        setText(txtGold, 0);
-        setText(txtNeed, 0);
-        setText(txtAll, 0);
+        setNumber(txtGold, 0);
+        setNumber(txtNeed, 0);
+        setNumber(txtAll, 0);
     }
 
     // 5 to 8.
@@ -155,21 +154,21 @@ void ZhuzaoMgr::clEquip(int id) {
     engine::setPicture(btnHech, canHech ? GameData::btnPos_lan : GameData::btnPos_hui);
     engine::setShown(txtGold.get() ? ObjRef(txtGold->gameObject()) : ObjRef(), caiOk && pieceOk);
     numAddAft = numHeMax;
-    setText(txtUp, numAddAft);
+    setNumber(txtUp, numAddAft);
 }
 
 void ZhuzaoMgr::clAdd() {
     playSound(25);
     if (!canHech) return;
     numAddAft = std::min(numAddAft + 1, numHeMax);
-    setText(txtUp, numAddAft);
+    setNumber(txtUp, numAddAft);
 }
 
 void ZhuzaoMgr::clJian() {
     playSound(25);
     if (!canHech) return;
     numAddAft = std::max(numAddAft - 1, 0);
-    setText(txtUp, numAddAft);
+    setNumber(txtUp, numAddAft);
 }
 
 void ZhuzaoMgr::clZhuzao() {
@@ -180,7 +179,7 @@ void ZhuzaoMgr::clZhuzao() {
     clEquip(showID);
     const int n = std::min(chosen, numHeMax);
     numAddAft = n;
-    setText(txtUp, n);
+    setNumber(txtUp, n);
     if (n > 0) {
         SingtonData* s = SingtonData::getInstance();
         if (showID == 25 || showID == 26 || showID == 47 || showID == 64) s->upScoreDt(9);

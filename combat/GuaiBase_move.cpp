@@ -5,6 +5,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/AttackFamily.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -135,7 +136,7 @@ void GuaiBase::upDir() {
 }
 
 engine::GameObject* GuaiBase::getTarget() {
-    if (_gt == G::Bianfu || _gt == G::BianfuTou || _gt == G::HuoqiuJu || _gt == G::RedChao) return nullptr;
+    if (guaiTraits(_gt).seeksNoTarget) return nullptr;
     const engine::Vec3 p = pos();
     if (_gongType == attackFamily::kWalker || _gongType == attackFamily::kFireball ||
         _gongType == attackFamily::kDriller) {
@@ -156,7 +157,7 @@ engine::GameObject* GuaiBase::getTarget() {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
             int limit = 1;
-            if (_gt == G::FengJuRen_dun) {
+            if (guaiTraits(_gt).frontShield) {
                 origin = p;
             } else if (_gt == G::BossFenmo) {
                 origin = p + engine::Vec3{searchRange, 0, 0};
@@ -310,10 +311,10 @@ void GuaiBase::laneWalker(float dt) {
         } else {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
-            if (_gt == G::FengJuRen_dun) origin = p;
+            if (guaiTraits(_gt).frontShield) origin = p;
             // Kind 31 keeps the box it picked with: the kind form of the test moves the
             // box back by half its length, beyond the giant's reach.
-            const bool inside = _gt == G::FengJuRen_dun
+            const bool inside = guaiTraits(_gt).frontShield
                                     ? inBox(tp, origin, len, searchGao)
                                     : CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len,
                                                            searchGao);
@@ -364,7 +365,7 @@ void GuaiBase::laneWalker(float dt) {
         }
     }
     // Big slimes split on entering the field and at half life.
-    if (_gt == G::SlameHg_sup || _gt == G::SlameRed_sup) {
+    if (guaiTraits(_gt).splits) {
         if (rengCont == 2 && pos().x < sington->bornRect.x1 - 2) {
             _state = S::Skill_1;
             rengCont = 1;

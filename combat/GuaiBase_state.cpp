@@ -4,6 +4,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/AttackFamily.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -33,7 +34,7 @@ void GuaiBase::frameStep() {
     if (_gt == G::BossFenmo) {
         skillTimer -= dt;
         skillTimer2 -= dt;
-    } else if (_gt == G::RedChao || (_gt >= G::Sishen && _gt <= G::HuomoXue)) {
+    } else if (guaiTraits(_gt).skillClock) {
         skillTimer -= dt;
     }
     updateState();
@@ -201,7 +202,7 @@ void GuaiBase::windUpStep(float dt) {
             shakeCam(false);
         }
     }
-    if (clipEnded()) _state = (_gt == G::RedChao || _gt == G::Sishen || _gt == G::SishenGu) ? S::Idle : S::Before2;
+    if (clipEnded()) _state = guaiTraits(_gt).idlesAfterWindUp ? S::Idle : S::Before2;
 }
 
 void GuaiBase::attackStep(float dt) {

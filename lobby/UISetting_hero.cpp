@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "engine/Engine.h"
@@ -33,43 +34,16 @@ bool starLevel(int lv) {
 int nextThreshold(int lv) { return std::min(180, (lv / 30 + 1) * 30); }
 
 const std::string& medalPicture(HT ht) {
-    switch (ht) {
-        case HT::Dilong: return GameData::uiPos_card_dl;
-        case HT::Tianlong: return GameData::uiPos_card_tl;
-        case HT::Tiejuren: return GameData::uiPos_card_tj;
-        case HT::Guiwu: return GameData::uiPos_card_gw;
-        case HT::Yuangu: return GameData::uiPos_card_yg;
-        case HT::Cike: return GameData::uiPos_card_ck;
-        case HT::Jujishou: return GameData::uiPos_card_jj;
-        case HT::Fashi: return GameData::uiPos_card_fs;
-        case HT::Zhongjian: return GameData::uiPos_card_zj;
-        case HT::Molong: return GameData::uiPos_card_ml;
-        default: return GameData::uiPos_card_qs;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k && k->medal ? *k->medal : GameData::uiPos_card_qs;
 }
 
-struct Relic {
-    HT ht;
-    int offset;
-    const std::string* picture;
-};
-
-const Relic& relicOf(HT ht) {
-    static const std::array<Relic, 10> relics{{{HT::Qishi, 0, &GameData::uiPos_sts_qs},
-                                               {HT::Dilong, 10, &GameData::uiPos_sts_dl},
-                                               {HT::Tianlong, 20, &GameData::uiPos_sts_tl},
-                                               {HT::Zhongjian, 30, &GameData::uiPos_sts_zj},
-                                               {HT::Jujishou, 40, &GameData::uiPos_sts_jj},
-                                               {HT::Fashi, 60, &GameData::uiPos_sts_fs},
-                                               {HT::Cike, 70, &GameData::uiPos_sts_ck},
-                                               {HT::Yuangu, 80, &GameData::uiPos_sts_yg},
-                                               {HT::Guiwu, 90, &GameData::uiPos_sts_gw},
-                                               {HT::Tiejuren, 100, &GameData::uiPos_sts_tj}}};
-    for (const Relic& r : relics)
-        if (r.ht == ht) return r;
-    return relics[0];
+// The row that gives the kind's relic picture and first relic row; a kind
+// without relics of its own reads the knight's.
+const HeroKind& relicKind(HT ht) {
+    const HeroKind* k = heroKind(ht);
+    return k && k->relic ? *k : *heroKind(HT::Qishi);
 }
-
 
 void setPic(const engine::Ref<engine::Image>& i, const std::string& s) {
     if (engine::Image* x = i.get()) x->setSprite(s);
@@ -417,10 +391,10 @@ void UISetting::resetIns(GameData::HeroType ht) {
 }
 
 void UISetting::resetSts(GameData::HeroType ht) {
-    const Relic& r = relicOf(ht);
+    const HeroKind& r = relicKind(ht);
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
-    setPic(sts_logo, *r.picture);
-    const int row = m.sts_lv + r.offset;
+    setPic(sts_logo, *r.relic);
+    const int row = m.sts_lv + r.relicOffset;
     upPriceSts = CommonSet::strToInt(sington->getStsData(row, GameData::sts_zd_pric));
     engine::setLabel(sts_show, sington->getStsData(row, GameData::sts_zd_show));
     for (std::size_t i = 0; i < lsStsQuan.size(); ++i)

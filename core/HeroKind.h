@@ -5,6 +5,8 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/GameData.h"
 
@@ -47,6 +49,13 @@ struct HeroKind {
     bool startsBonded = false;
     // Gold to call it from the knight's switch buttons (0: not called there).
     int switchPrice = 0;
+    // Whether shards unlock it (the lobby's badge), whether the hero page's button unlocks it,
+    // whether the page says it is still to come, how many its attack hits, its death sound (0: none).
+    bool shardUnlock = true;
+    bool pageUnlock = true;
+    bool comingSoon = false;
+    int targets = 1;
+    int deathSound = 0;
 
     // Save record and statistics.
     const char* saveKey = nullptr;
@@ -66,5 +75,7 @@ std::span<const HeroKind> heroKinds();
 const HeroKind* heroKind(GameData::HeroType ht);
 // The row of a tag; nullptr when no kind has it.
 const HeroKind* heroKindOfTag(std::string_view tag);
+// The kinds with a card number, in its order: the order of the lobby's hero lists.
+const std::vector<GameData::HeroType>& heroesInCardOrder();
 // The soldier controller on an object: what any other lookup finds.
 HeroBase* soldierOn(engine::GameObject* go);

@@ -4,6 +4,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -157,17 +158,8 @@ void HeroBase::handle_dead() {
 }
 
 void HeroBase::playDeadEff(GameData::HeroType type) {
-    using HT = GameData::HeroType;
-    switch (type) {
-        case HT::Qishi:
-        case HT::Dilong:
-        case HT::Tianlong: sound(4); break;
-        case HT::Tiejuren: sound(23); break;
-        case HT::Yuangu: sound(65); break;
-        case HT::Fashi: sound(33); break;
-        case HT::Zhongjian: sound(64); break;
-        default: break;
-    }
+    const HeroKind* k = heroKind(type);
+    if (k && k->deathSound) sound(k->deathSound);
 }
 
 void HeroBase::addHpDL() {

@@ -66,7 +66,8 @@ int listIndex(HT ht) {
 }  // namespace
 
 bool UISetting::magicHero(GameData::HeroType ht) {
-    return ht == HT::Tianlong || ht == HT::Cike || ht == HT::Fashi;
+    const HeroKind* k = heroKind(ht);
+    return k && k->magic;
 }
 
 void UISetting::recordHeroPlaces() {
@@ -180,7 +181,8 @@ void UISetting::doByHero_mid(GameData::HeroType ht) {
         }
     } else {
         need = d.getCard;
-        action = (ht == HT::Cike || ht == HT::Guiwu) ? "敬请期待" : "获得英雄";
+        const HeroKind* row = heroKind(ht);
+        action = row && row->comingSoon ? "敬请期待" : "获得英雄";
         priceIcon = medalPicture(ht);
         price = std::to_string(d.getCard);
     }
@@ -257,7 +259,7 @@ void UISetting::up_btn_hero() {
     SaveData& sv = sington->mysaveData;
     if (m.hero_lv >= 200) return;
     if (!m.unLock) {
-        if (ht == HT::Guiwu || ht == HT::Cike || ht == HT::Jujishou) {
+        if (const HeroKind* row = heroKind(ht); row && !row->pageUnlock) {
             playSound(26);
             return;
         }
@@ -372,8 +374,8 @@ void UISetting::resetIns(GameData::HeroType ht) {
 
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
     const HeroData::HeroMsg& d = sington->dataObj(ht)->heroMsg;
-    const bool two = ht == HT::Dilong || ht == HT::Tianlong || ht == HT::Zhongjian;
-    engine::setLabel(baoji_Tx, two ? "2个" : ht == HT::Tiejuren ? "3个" : "1个");
+    const HeroKind* row = heroKind(ht);
+    engine::setLabel(baoji_Tx, std::to_string(row ? row->targets : 1) + "个");
     engine::setLabel(life_Tx, std::to_string(d.hp));
     engine::setLabel(wufang_Tx, std::to_string(d.wuFang));
     engine::setLabel(mofang_Tx, std::to_string(d.moFang));

@@ -5,6 +5,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/MonsterTemplates.h"
 #include "core/LoadingScene.h"
+#include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "heroes/HeroTemplates.h"
@@ -22,4 +23,9 @@ std::string registerGameScenes(engine::Engine& engine) {
     registerBattleScene(engine);
     registerLobbyScene(engine);
     return std::string(kLoadingSceneName);
+}
+
+bool endGame(engine::Engine& engine) {
+    engine.destroyAll();
+    return SingtonData::flushPending();
 }

@@ -9,3 +9,8 @@ class Engine;
 }
 
 std::string registerGameScenes(engine::Engine& engine);
+
+// The end of a run, after its last frame: every object is destroyed while the
+// engine still runs (what their destroy hooks grant reaches the record), then the
+// save record is written. False when that last write failed.
+bool endGame(engine::Engine& engine);

@@ -56,9 +56,10 @@ GameObject* buildBuiltPanel(const engine::UiBuilder& b, GameObject* canvasObj, U
         *btns[k - 1] = btn;
         mgr->lsBdBtns.emplace_back(btn);
     }
-    GameObject* note = b.image(panel, "noStock", {0, 0}, {640, 60}, panelBg);
+    // Above the buttons, never over them.
+    GameObject* note = b.image(panel, "noStock", {0, 130}, {640, 60}, panelBg);
     note->getComponent<engine::Image>()->setRaycastTarget(false);
-    b.label(note, "没有已建造的单位，请先在卡牌中建造", 22);
+    b.label(note, BuidUIMgr::kNothingBuilt, 22);
     note->setActive(false);
     mgr->noStock = note;
     panel->setActive(false);
@@ -175,9 +176,21 @@ void buildHands(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui
 
 // Floating texts, popup, perk picker.
 void buildPopups(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui, engine::Color panelBg) {
+    // The summon circles' prices, kept over the circles by the battle screen.
+    GameObject* prices = b.node(canvasObj, "CirclePrices", {0, 0}, {10, 10});
+    for (int k = 1; k <= 4; ++k) {
+        GameObject* tag = b.panel(prices, "price" + std::to_string(k), {0, 0}, {64, 28}, panelBg);
+        tag->getComponent<engine::Image>()->setRaycastTarget(false);
+        b.label(tag, "", 20, {1, 0.85f, 0.2f, 1});
+        tag->setActive(false);
+        ui->circlePrices.emplace_back(tag);
+    }
     ui->piaozi = b.node(canvasObj, "piaozi", {0, 0}, {10, 10});
     ui->piaozi->addComponent<piaozi>();
-    GameObject* buzu = b.panel(canvasObj, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
+    // The pop-up rises from 312 to 424 above its root: the root stands low
+    // enough for the whole rise to stay on screen, under the top bar.
+    GameObject* buzuRoot = b.node(canvasObj, "BuzuRoot", {0, -260}, {10, 10});
+    GameObject* buzu = b.panel(buzuRoot, "Buzu", {0, 2200}, {360, 70}, {0.5f, 0.1f, 0.1f, 0.9f});
     buzu->getComponent<engine::Image>()->setRaycastTarget(false);
     buzu->transform()->setLocalPosition({0, 2200, 2});
     b.label(buzu, "召唤币不足", 28);
@@ -186,15 +199,19 @@ void buildPopups(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* u
     sanOne->transform()->setLocalPosition({0, 3000, 0});
     ui->sanOneUI = sanOne;
     auto* san = sanOne->addComponent<sanOneMgr>();
-    b.label(b.node(sanOne, "Title", {0, 170}, {600, 50}), "三选一", 32);
+    // The panel opens at 1.6 times this size over the hand: the cards stand
+    // above the hand's cards and the take-all button beside them, so a tap
+    // meant for the hand never lands on a perk.
+    b.label(b.node(sanOne, "Title", {0, 178}, {600, 50}), "三选一", 32);
     for (int k = 1; k <= 3; ++k) {
-        GameObject* bean = b.panel(sanOne, "bean" + std::to_string(k), {-230.0f + 230.0f * static_cast<float>(k - 1), 0},
-                                   {200, 260}, {0.2f, 0.25f, 0.4f, 1});
+        GameObject* bean = b.panel(sanOne, "bean" + std::to_string(k),
+                                   {-230.0f + 230.0f * static_cast<float>(k - 1), 20}, {200, 260},
+                                   {0.2f, 0.25f, 0.4f, 1});
         b.label(b.node(bean, "name", {0, 90}, {190, 40}), "", 22);
         b.label(b.node(bean, "show", {0, -68}, {190, 110}), "", 18);  // under the logo
         san->lsBeans.emplace_back(bean);
     }
-    san->btnVedio = b.button(sanOne, "btnVedio", {0, -175}, {220, 56}, "全部获得", [san] { san->getAll(); });
+    san->btnVedio = b.button(sanOne, "btnVedio", {260, -165}, {200, 56}, "全部获得", [san] { san->tapTakeAll(); });
 }
 
 // Pause panel.
@@ -236,6 +253,8 @@ void buildResultPanel(const engine::UiBuilder& b, GameObject* canvasObj, UIManag
     GameObject* drops = b.node(result, "drops", {0, 20}, {700, 200});
     auto* succ = result->addComponent<SuccedMgr>();
     succ->dropNode = drops;
+    succ->noDrop = b.text(result, "noDrop", {0, 20}, {600, 60}, "本次战斗未获得奖励", 30, {0.85f, 0.88f, 0.95f, 1});
+    succ->noDrop->setActive(false);
     UIManager::ObjRef* slots[] = {&succ->drop1, &succ->drop2, &succ->drop3};
     for (int k = 1; k <= 3; ++k) {
         // Drawn at a third of their size once revealed: 140 px pictures over 22 px counts.
@@ -261,6 +280,7 @@ void buildResultPanel(const engine::UiBuilder& b, GameObject* canvasObj, UIManag
 // Tutorial panels and marks (filled in by the guided tutorial).
 void buildTeachMarks(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* ui) {
     GameObject* teach = b.node(canvasObj, "PanelTeach", {0, 0}, {1280, 720});
+    ui->teachLayer = teach;
     ui->showTchNe1 = hidden(b, teach, "showTchNe1");
     ui->showTchNe2 = hidden(b, teach, "showTchNe2");
     ui->showTchNe61 = hidden(b, teach, "showTchNe61");

@@ -216,8 +216,12 @@ void dressPerkCard(Engine& e, GameObject* card) {
     else if (engine::Transform* h = t->find("herShow")) show = h->gameObject();
     else show = uiText(e, card, "herShow", "", 16, {0, -70}, {190, 110})->gameObject();
     if (engine::Transform* n = t->find("name")) n->gameObject()->setActive(false);  // the title shows the name
+    GameObject* mark = logo->transform()->find("mark")
+                           ? logo->transform()->find("mark")->gameObject()
+                           : uiImage(e, logo, "mark", {0, 0}, {60, 60}, engine::Color::white(), false);
     bean->titil = title;
     bean->logo = logo;
+    bean->mark = mark;
     bean->herShow = show;
 }
 
@@ -230,12 +234,12 @@ void buildPerkPicker(Engine& e, UIManager* ui) {
     if (picker->lsBeans.empty())
         for (int k = 0; k < 3; ++k)
             picker->lsBeans.emplace_back(uiImage(e, panel, "bean" + std::to_string(k + 1),
-                                                 {-230.0f + 230.0f * static_cast<float>(k), 0}, {200, 260}, kPanel));
+                                                 {-230.0f + 230.0f * static_cast<float>(k), 20}, {200, 260}, kPanel));
     for (const auto& card : picker->lsBeans)
         if (GameObject* c = card.get(); c && !c->getComponent<soBean>()) dressPerkCard(e, c);
     if (!picker->btnVedio) {
-        GameObject* all = uiImage(e, panel, "btnVedio", {0, -175}, {220, 56}, {0.75f, 0.45f, 0.1f, 0.95f});
-        all->addComponent<engine::Button>()->onClick.addListener([picker] { picker->getAll(); });
+        GameObject* all = uiImage(e, panel, "btnVedio", {260, -165}, {200, 56}, {0.75f, 0.45f, 0.1f, 0.95f});
+        all->addComponent<engine::Button>()->onClick.addListener([picker] { picker->tapTakeAll(); });
         uiText(e, all, "Text", "全部获得", 22);
         picker->btnVedio = all;
     }

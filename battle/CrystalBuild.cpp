@@ -14,6 +14,7 @@
 #include "battle/soKillDan.h"
 #include "combat/EffectTemplates.h"
 #include "combat/UseOnceNew.h"
+#include "core/FieldControl.h"
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/BoxCollider2D.h"
@@ -60,6 +61,7 @@ GameObject* button(Engine& e, const std::string& name, Transform* parent, Vec3 l
                    Vec2 size, bool withLabel) {
     GameObject* go = sprite(e, name, parent, local, path, size);
     go->addComponent<engine::BoxCollider2D>()->setSize(size);
+    go->addComponent<FieldControl>();
     if (withLabel) label(e, go->transform(), {0, -size.y * 0.6f, 0}, "");
     return go;
 }
@@ -68,8 +70,15 @@ GameObject* button(Engine& e, const std::string& name, Transform* parent, Vec3 l
 GameObject* circle(Engine& e, int k, Transform* parent, Vec3 pos, ShuijingManager& sj) {
     const std::string n = std::to_string(k);
     GameObject* zhen = sprite(e, "fazhen" + n, parent, pos, "战斗/水晶/法阵", {1.4f, 0.8f});
-    zhen->addComponent<engine::CircleCollider2D>()->setRadius(0.7f);
+    // The whole picture with its portrait takes the tap, edges included.
+    zhen->addComponent<engine::BoxCollider2D>()->setSize({1.5f, 1.0f});
+    zhen->addComponent<FieldControl>();
+    // The price of what the circle summons, under it.
+    GameObject* price = child(e, "price", zhen->transform(), {0, -0.5f, -0.1f});
+    price->addComponent<engine::Text>()->setText("");
     GameObject* ring = sprite(e, "youquan" + n, zhen->transform(), {0, 0.9f, -0.2f}, "战斗/水晶/法阵环", {2.2f, 1.2f});
+    ring->addComponent<engine::BoxCollider2D>()->setSize({2.2f, 1.2f});  // beside its buttons nothing happens
+    ring->addComponent<FieldControl>();
     if (k <= 2) {
         button(e, "hero_" + n, ring->transform(), {0, 0, -0.1f}, "战斗/水晶/召唤英雄", {0.9f, 0.9f}, true);
     } else {
@@ -132,6 +141,7 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
     auto* box = cry->addComponent<engine::BoxCollider2D>();
     box->setSize({1.6f, 2.2f});
     box->setOffset({0, 0.6f});
+    cry->addComponent<FieldControl>();
     cry->addComponent<HeroHandlMSG>();
     auto* sj = cry->addComponent<ShuijingManager>();
     Transform* ct = cry->transform();
@@ -153,6 +163,8 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
     sj->cry_jian = sprite(e, "cry_jian", ct, {0, 2.3f, -0.5f}, "战斗/水晶/升级箭头", {0.4f, 0.5f});
 
     GameObject* ring = sprite(e, "cry_quan", ct, {1.6f, 1.2f, -1}, "战斗/水晶/升级环", {2.4f, 2.4f});
+    ring->addComponent<engine::BoxCollider2D>()->setSize({2.4f, 2.4f});
+    ring->addComponent<FieldControl>();
     sj->cry_quan = ring;
     GameObject* up = button(e, "cry_up", ring->transform(), {0, 0.6f, -0.1f}, "战斗/水晶/升级", {0.9f, 0.9f}, true);
     sj->cry_up = up;
@@ -163,7 +175,7 @@ GameObject* buildCrystal(Engine& e, const SingtonData& sd, Transform* parent) {
     engine::Ref<GameObject>* logos[3] = {&sj->bingLogo1, &sj->bingLogo2, &sj->bingLogo3};
     for (int i = 0; i < 3; ++i)
         *logos[i] = button(e, "cry_bing_" + std::to_string(i + 1), ring->transform(),
-                           {-0.7f + 0.7f * static_cast<float>(i), -0.5f, -0.1f}, "", {0.6f, 0.6f}, false);
+                           {-0.7f + 0.7f * static_cast<float>(i), -0.5f, -0.1f}, "战斗/水晶/兵位", {0.6f, 0.6f}, false);
 
     // Hero circles beside the crystal; tower circles at the ends of the outer lanes.
     circle(e, 1, ct, {3.0f, 2.3f, 0}, *sj);

@@ -91,6 +91,7 @@ void ShuijingManager::start() {
     setShown(lockzhen2, singlData->lockZhen2);
     setShown(lockzhen3, singlData->lockZhen3);
     setShown(lockzhen4, singlData->lockZhen4);
+    upCirclePrices();
 
     setShown(scenObj2, sc2);
     setShown(nodeCry2, sc2);

@@ -171,6 +171,8 @@ public:
     void teachFsZhao();
     void teachJjShow();
     void teachJjZhao();
+    // Writes on each open circle the price of its next summon.
+    void upCirclePrices();
     engine::Routine dlMainSk(int which);
 
 protected:
@@ -205,6 +207,8 @@ private:
     void sound(int n);
     void sound2(int n);
     void showBuzu();
+    // The battle screen's pop-up saying why a tap was refused.
+    void refuse(const std::string& why);
     void showDefeat();
     void shake();
     void heroesStand();

@@ -6,6 +6,7 @@
 #include "battle/ShuijingManager.h"
 #include "battle/fu_crystle.h"
 #include "core/CommonSet.h"
+#include "core/FieldControl.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -20,11 +21,30 @@ constexpr int kHeroFirst = 40, kHeroLater = 100;
 constexpr int kTaFirst = 60, kTaLater = 80;
 const engine::Vec3 kUp{0, 1, 0};
 const engine::Vec3 kLeft{-1, 0, 0};
+const std::string kCircleLocked = "该法阵尚未解锁";
+const std::string kNoHero = "该法阵没有可召唤的英雄";
+const std::string kCrystalTop = "水晶已是最高等级";
 }  // namespace
+
+void ShuijingManager::upCirclePrices() {
+    const bool locked[] = {singlData->lockZhen1, singlData->lockZhen2, singlData->lockZhen3, singlData->lockZhen4};
+    const engine::Ref<engine::GameObject>* circles[] = {&fazhen1, &fazhen2, &fazhen3, &fazhen4};
+    for (int k = 1; k <= 4; ++k) {
+        engine::GameObject* zhen = circles[k - 1]->get();
+        engine::Transform* label = zhen ? zhen->transform()->find("price") : nullptr;
+        if (!label) continue;
+        const bool hero = k <= 2;
+        const bool open = !locked[k - 1] && (!hero || teamSlot(k) != GameData::HeroType::Nobody);
+        label->gameObject()->setActive(open);
+        const int price = hero ? (ifZhaoOneHero ? kHeroLater : kHeroFirst) : (ifZhaoOneTa ? kTaLater : kTaFirst);
+        if (open) setLabel(label->gameObject(), std::to_string(price));
+    }
+}
 
 bool ShuijingManager::handleTap(engine::Vec2 screen) {
     const engine::Vec3 world = CommonSet::ScreenPointToWorldPoint(screen.x, screen.y, 0);
-    const engine::RaycastHit2D hit = engine().service<engine::Physics2D>().raycast(world.xy());
+    // A control under the tap takes it before a unit standing over it.
+    const engine::RaycastHit2D hit = FieldControl::pick(engine().service<engine::Physics2D>(), world.xy());
     if (!hit) return true;
     if (CommonSet::IsPointerOverInterface(screen.x, screen.y)) return false;
 
@@ -52,19 +72,29 @@ bool ShuijingManager::handleTap(engine::Vec2 screen) {
     const std::string& name = hit.name;
     if (name == "cry_up") {
         if (!singlData->lockUpCry) handlCryUp();
+        else refuse(kCrystalTop);
     } else if (name == "tstzhen") {
         engine::log::debug("tstzhen 1111111");
     } else if (name == "fazhen1" || name == "fazhen2") {
         const int k = name == "fazhen1" ? 1 : 2;
         engine::log::debug(name);
-        if (k == 1 ? singlData->lockZhen1 : singlData->lockZhen2) return false;
+        if (k == 1 ? singlData->lockZhen1 : singlData->lockZhen2) {
+            refuse(kCircleLocked);
+            return false;
+        }
         openHeroRing(k);
-        if (teamSlot(k) == GameData::HeroType::Nobody) return false;
+        if (teamSlot(k) == GameData::HeroType::Nobody) {
+            refuse(kNoHero);
+            return false;
+        }
         priceZh_hero = ifZhaoOneHero ? kHeroLater : kHeroFirst;
         setLabel((k == 1 ? youquan1 : youquan2).get(), std::to_string(priceZh_hero));
     } else if (name == "fazhen3" || name == "fazhen4") {
         const int k = name == "fazhen3" ? 3 : 4;
-        if (k == 3 ? singlData->lockZhen3 : singlData->lockZhen4) return false;
+        if (k == 3 ? singlData->lockZhen3 : singlData->lockZhen4) {
+            refuse(kCircleLocked);
+            return false;
+        }
         openTowerRing(k);
         priceZh_ta = ifZhaoOneTa ? kTaLater : kTaFirst;
         setLabels((k == 3 ? youquan3 : youquan4).get(), std::to_string(priceZh_ta));
@@ -178,6 +208,7 @@ bool ShuijingManager::heroSummonAt(int circle, GameData::HeroType kind) {
     zhaohuanHero(p.x, p.y, p.y * 0.125f, kind, circle == 1 ? 2 : 3);
     singlData->zhaoGold -= priceZh_hero;
     ifZhaoOneHero = true;
+    upCirclePrices();
     sound(17);
     startRoutine(delayHide(zhen, 0.01f));
     heroesStand();
@@ -191,6 +222,7 @@ void ShuijingManager::towerAt(int circle, bool magic) {
     }
     singlData->zhaoGold -= priceZh_ta;
     ifZhaoOneTa = true;
+    upCirclePrices();
     auto& zhen = circle == 3 ? fazhen3 : fazhen4;
     const engine::Vec3 base = zhen.get() ? zhen.get()->transform()->position() : transform()->position();
     engine::Vec3 at = circle == 3 ? base + kLeft * 0.2f : base + kUp * 0.1f + kLeft * 0.2f;

@@ -62,6 +62,10 @@ void ShuijingManager::shake() {
     if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake();
 }
 
+void ShuijingManager::refuse(const std::string& why) {
+    if (auto* ui = ui_game.get()) ui->showRefusal(why);
+}
+
 void ShuijingManager::showBuzu() {
     if (auto* ui = ui_game.get()) ui->showBuzu();
 }

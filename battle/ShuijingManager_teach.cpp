@@ -1,4 +1,5 @@
 // Hooks of the first battle's tutorial panels.
+#include <algorithm>
 #include <string>
 
 #include "battle/ShuijingManager.h"
@@ -17,7 +18,16 @@ void ShuijingManager::teachShowCry() {
 
 void ShuijingManager::teachUpCry() {
     setShown(cry_quan, false);
-    if (cry_lv <= 3) stepUpgrade(transform()->position() + engine::Vec3(0, -0.1f, 0), false);
+    if (cry_lv <= 3) {
+        // The lesson pays what the coins lack (they never drop below zero) and
+        // fills the lives no further than the new full count.
+        singlData->zhaoGold = std::max(singlData->zhaoGold, price_upCry);
+        stepUpgrade(transform()->position() + engine::Vec3(0, -0.1f, 0), false);
+        if (sj_life_now > sj_life_begin) {
+            sj_life_now = sj_life_begin;
+            upHpByLife(sj_life_now, sj_life_begin);
+        }
+    }
     setShown(cry_quan, false);
 }
 

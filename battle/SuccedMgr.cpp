@@ -99,6 +99,7 @@ void SuccedMgr::doShow(int sucess) {
     sington = SingtonData::getInstance();
     ifSucc = sucess == 1;
     const std::vector<goodData>& drops = sington->lsDrop;
+    if (engine::GameObject* n = noDrop.get()) n->setActive(false);
     if (ifSucc) {
         if (engine::GameObject* n = dropNode.get()) n->setActive(true);
         // A victory pays once per battle, however often it is shown.
@@ -136,6 +137,7 @@ void SuccedMgr::doShow(int sucess) {
     const int wave = sington->nowWave;
     if (sington->sceneNum == 9 || wave == 1) {
         if (engine::GameObject* n = dropNode.get()) n->setActive(false);
+        if (engine::GameObject* n = noDrop.get()) n->setActive(true);  // the middle says so
         defeatPaid_ = false;
         defeatItemPaid_ = false;
         return;
@@ -145,7 +147,10 @@ void SuccedMgr::doShow(int sucess) {
     rewardPer = sington->allWave > 0 ? static_cast<float>(wave - 1) / static_cast<float>(sington->allWave) : 0.0f;
     defeatPaid_ = false;
     defeatItemPaid_ = false;
-    if (drops.size() != 3) return;
+    if (drops.size() != 3) {
+        if (engine::GameObject* n = noDrop.get()) n->setActive(true);
+        return;
+    }
 
     engine::log::debug("ceshi:: " + std::to_string(wave));
     getGoodFail(drops[1]);
@@ -204,8 +209,14 @@ void SuccedMgr::rewardFail() {
     // Only the defeat on screen pays again, and only once.
     if (ifSucc || failPaid_) return;
     const std::vector<goodData>& drops = sington->lsDrop;
+    // What this pays is shown, also where the defeat itself paid nothing.
+    auto showArea = [this] {
+        if (engine::GameObject* n = dropNode.get()) n->setActive(true);
+        if (engine::GameObject* n = noDrop.get()) n->setActive(false);
+    };
     if (drops.size() == 3) {
         failPaid_ = true;
+        showArea();
         getGood(drops[1]);
         getGood(drops[2]);
         // The slots show what this defeat paid in all: the defeat screen's
@@ -225,6 +236,7 @@ void SuccedMgr::rewardFail() {
         }
     } else if (drops.size() == 1 && sington->sceneNum == 9) {
         failPaid_ = true;
+        showArea();
         singleAgain(drops[0]);
     }
 }

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::GameObject> drop1;  // special item: picture and "x" + count
     engine::Ref<engine::GameObject> drop2;  // gold amount
     engine::Ref<engine::GameObject> drop3;  // diamond amount, or the single good
+    // The line shown in the drop area when a defeat pays nothing.
+    engine::Ref<engine::GameObject> noDrop;
     bool ifGet = true;
     bool ifSucc = false;
     float rewardPer = 0;

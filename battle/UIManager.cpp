@@ -2,6 +2,7 @@
 // opening, popups and the cooldown overlays.
 #include "battle/UIManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/SpawnManager.h"
@@ -30,13 +31,17 @@ engine::GameObject* parentOf(engine::GameObject* go) {
     return p ? p->gameObject() : nullptr;
 }
 
+// "X1", "X1.5", "X2", and "X1.2" for the start speed.
 std::string speedText(float speed) {
-    if (speed == 1.5f) return "X1.5";
-    if (speed == 2.0f) return "X2";
-    return "X1";
+    const int tenths = static_cast<int>(std::lround(speed * 10));
+    std::string s = "X" + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) s += "." + std::to_string(tenths % 10);
+    return s;
 }
 
 }  // namespace
+
+const std::string UIManager::kTooFewCoins = "召唤币不足";
 
 UIManager::UIManager() : ni(std::make_unique<UniformRandom>()) {
     lev = 1;
@@ -158,6 +163,21 @@ void UIManager::update() {
     }
 }
 
+void UIManager::lateUpdate() {
+    holdLessons();
+    showSpeed();
+    showCirclePrices();
+}
+
+void UIManager::holdLessons() {
+    engine::GameObject* layer = teachLayer.get();
+    if (!layer) return;
+    const bool covered = pickerShown() || engine::isShown(puaseAll);
+    if (covered == lessonsHeld_) return;
+    lessonsHeld_ = covered;
+    layer->setActive(!covered);
+}
+
 void UIManager::initByScene() {
     using M = GameData::RoundMod;
     switch (sington->roundMod) {
@@ -205,9 +225,12 @@ void UIManager::showzi(bool red, const std::string& text, float px, float py, fl
     piaoziShow(red, text, px, py, pz);
 }
 
-void UIManager::showBuzu() {
+void UIManager::showBuzu() { showRefusal(kTooFewCoins); }
+
+void UIManager::showRefusal(const std::string& why) {
     engine::GameObject* go = buzu.get();
     if (!go) return;
+    engine::setLabel(buzu, why);
     engine::Transform* t = go->transform();
     engine::tween::killTweensOf(t);
     t->setLocalPosition({0, 312, 2});
@@ -285,12 +308,24 @@ void UIManager::runOverlays(float dt) {
 
 void UIManager::clSpeed() {
     playSound(25);
+    // The cycle goes on from the speed the battle runs at: steps that resume
+    // at 1, and the start, leave the stored speed apart from what is seen.
+    const float running = engine().time().timeScale();
     float& s = sington->timescal;
+    if (running > 0) s = running;
     if (s == 1.0f) s = 1.5f;
     else if (s == 1.5f) s = 2.0f;
     else s = 1.0f;
     engine::setLabel(btnSpeed, speedText(s));
     engine().time().setTimeScale(s);
+}
+
+void UIManager::showSpeed() {
+    // While paused the label keeps the speed the battle last ran at.
+    const float running = engine().time().timeScale();
+    if (running <= 0 || running == shownSpeed_) return;
+    shownSpeed_ = running;
+    engine::setLabel(btnSpeed, speedText(running));
 }
 
 void UIManager::cl_puase() {

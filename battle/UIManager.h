@@ -71,6 +71,10 @@ public:
     ObjRef tazuo1, tazuo2, tchSpeed, showTchNe1, showTchNe2, showTchFail, showTchNe61, showTchNe62;
     ObjRef teach1, teach2, teach3, teach4, teach5, teach6, teach7, teach8, teach9, teach10, teach11, teach12;
     ObjRef teachLei_1, teachLei_2, teachLei_3, teachBatl, teachSk;
+    // The layer the battle lessons stand on: held hidden while a panel covers the field.
+    ObjRef teachLayer;
+    // One price tag per summon circle, shown over the circle while it has a price.
+    std::vector<ObjRef> circlePrices;
     // Not used by the battle (heroObj is only written).
     ObjRef heroObj, spawn, kulou1, kulou2, kulou3, panal1, panal2, gotoBtn, logoBig, color_name, lb_name, lb_show;
 
@@ -132,6 +136,9 @@ public:
     void updateNum(int type);
     void showzi(bool red, const std::string& text, float x, float y, float z);
     void showBuzu();
+    // The same pop-up with the reason a tap was refused.
+    void showRefusal(const std::string& why);
+    static const std::string kTooFewCoins;
     void startTimer(int which, float seconds);
     void delaySHowSOne();
     void showSanOne();
@@ -268,6 +275,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
 private:
     // Cooldown overlays of the frame step.
@@ -352,8 +360,17 @@ private:
     void cardHit(engine::GameObject* eff, int cardLv, float x, float y);
     void shakeCamera();
     void openCircleTwo();
+    bool pickerShown();
+    // While the perk picker or the pause panel covers the field, the lessons
+    // wait hidden; they come back as they were when it goes.
+    void holdLessons();
+    // The speed button's label follows the speed the battle runs at.
+    void showSpeed();
+    void showCirclePrices();
 
     bool resultShown_ = false;   // a victory or defeat is on screen
+    bool lessonsHeld_ = false;   // holdLessons hid the lesson layer
+    float shownSpeed_ = 0;       // the speed on the speed button's label
     bool victoryPaid_ = false;   // the victory's progress has been written
     bool resultWin_ = false;     // the result on screen is a victory
     bool tiaoPaid_ = false;      // the doubled victory reward was paid

@@ -15,11 +15,13 @@
 #include "core/ZarvoScript.h"
 #include "core/cam_shake.h"
 #include "core/gomore.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tagged.h"
+#include "engine/Text.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/zhaohuan.h"
@@ -71,6 +73,31 @@ void UIManager::piaoziShow(bool red, const std::string& text, float px, float py
         if (auto* p = go->getComponent<::piaozi>()) p->showzi(red ? 1 : 0, text, px, py, pz);
 }
 
+void UIManager::showCirclePrices() {
+    ShuijingManager* c = shuij.get();
+    if (!c || !engine::Camera::main(engine())) return;  // no field to stand over
+    const engine::Ref<engine::GameObject>* circles[] = {&c->fazhen1, &c->fazhen2, &c->fazhen3, &c->fazhen4};
+    for (std::size_t k = 0; k < circlePrices.size() && k < 4; ++k) {
+        engine::GameObject* tag = circlePrices[k].get();
+        engine::GameObject* circle = circles[k]->get();
+        engine::Transform* price = circle ? circle->transform()->find("price") : nullptr;
+        const bool on = price && price->gameObject()->activeInHierarchy();
+        if (tag) tag->setActive(on);
+        if (!on || !tag) continue;
+        const auto* src = price->gameObject()->getComponent<engine::Text>();
+        if (auto* t = tag->getComponentInChildren<engine::Text>(true); t && src && t->text() != src->text())
+            t->setText(src->text());
+        const engine::Vec2 at = CommonSet::WorldPointToScreenPoint(price->position());
+        tag->transform()->setPosition({at.x, at.y, tag->transform()->position().z});
+    }
+}
+
+bool UIManager::pickerShown() {
+    engine::GameObject* go = sanOneUI.get();
+    const sanOneMgr* m = go ? go->getComponent<sanOneMgr>() : nullptr;
+    return m && m->dealShown();
+}
+
 void UIManager::sanOneDeal() {
     if (engine::GameObject* go = sanOneUI.get())
         if (auto* m = go->getComponent<sanOneMgr>()) m->beanShowById();
@@ -110,10 +137,12 @@ void UIManager::openCircleTwo() {
     engine::setShown(teach4, true);
     sington->lockZhen2 = false;
     const auto sniper = GameData::HeroType::Jujishou;
-    if (sington->ls_hero_WtOn.size() < 2) sington->ls_hero_WtOn.resize(2, GameData::HeroType::Nobody);
-    sington->ls_hero_WtOn[1] = sniper;
+    // The sniper takes entry 2, the one the crystal's second circle summons.
+    if (sington->ls_hero_WtOn.size() < 3) sington->ls_hero_WtOn.resize(3, GameData::HeroType::Nobody);
+    sington->ls_hero_WtOn[2] = sniper;
     if (ShuijingManager* c = shuij.get()) {
         engine::setShown(c->lockzhen2, false);
+        c->upCirclePrices();
         if (engine::GameObject* logo = c->herologo2.get()) {
             if (auto* img = logo->getComponent<engine::Image>()) img->setSprite(CommonSet::getHeroLogo(sniper));
             if (auto* sr = logo->getComponent<engine::SpriteRenderer>()) sr->setSprite(CommonSet::getHeroLogo(sniper));

@@ -13,6 +13,7 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/Tagged.h"
 #include "engine/Time.h"
@@ -74,6 +75,7 @@ void sanOneMgr::beanShowById() {
         return;
     }
     dealOpen_ = true;
+    openedAt_ = engine().time().realtimeSinceStartup();
     ++dealId_;
     startRoutine(freezeLater());
 }
@@ -167,6 +169,24 @@ void sanOneMgr::handClick(int id) {
     if (!dealOpen_) return;  // no deal on screen
     record(id);
     closeWith({id});
+}
+
+bool sanOneMgr::guardOver() const {
+    return dealOpen_ && engine().time().realtimeSinceStartup() - openedAt_ >= kTapGuard;
+}
+
+bool sanOneMgr::takesTap() const {
+    if (!guardOver()) return false;
+    // The press's real time: a press in the frame the deal opened came first.
+    return engine().service<engine::EventSystem>().pointerData().clickTime > openedAt_;
+}
+
+void sanOneMgr::tapCard(int id) {
+    if (takesTap()) handClick(id);
+}
+
+void sanOneMgr::tapTakeAll() {
+    if (takesTap()) getAll();
 }
 
 void sanOneMgr::getAll() {

@@ -56,6 +56,18 @@ public:
 
     // True while a deal is on screen and no perk has been chosen from it.
     bool waitingChoice() const { return dealOpen_ && nowSelID == 0; }
+    // True from a deal until its perks are applied and the panel has gone.
+    bool dealShown() const { return dealOpen_; }
+
+    // The taps of the cards and the take-all button. A deal opens under the
+    // player's finger: a press that began before it opened, or a tap in its
+    // first kTapGuard seconds of real time, was meant for the battle.
+    static constexpr float kTapGuard = 0.3f;
+    // The deal has been on screen for kTapGuard seconds.
+    bool guardOver() const;
+    bool takesTap() const;
+    void tapCard(int id);
+    void tapTakeAll();
 
 protected:
     void awake() override;
@@ -73,4 +85,5 @@ private:
 
     bool dealOpen_ = false;  // a deal is on screen and not yet applied
     int dealId_ = 0;         // counts deals, so a late freeze knows its own
+    float openedAt_ = 0;     // real time of the last deal
 };

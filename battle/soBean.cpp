@@ -24,8 +24,11 @@ void soBean::awake() {
     if (engine::Transform* p = transform()->parent()) smr = p->gameObject()->getComponent<sanOneMgr>();
 }
 
+std::string soBean::picture(int id) { return "三选一/图标/" + std::to_string(id); }
+
 void soBean::initById(int id) {
     soID = id;
+    setSprite(mark.get(), picture(id));
     if (id >= 100 && id <= 199) soType = GameData::SanOneType::gong;
     else if (id >= 200 && id <= 299) soType = GameData::SanOneType::fang;
     else if (id >= 300 && id <= 399) soType = GameData::SanOneType::fu;
@@ -59,5 +62,5 @@ void soBean::initById(int id) {
 }
 
 void soBean::clThis() {
-    if (sanOneMgr* m = smr.get()) m->handClick(soID);
+    if (sanOneMgr* m = smr.get()) m->tapCard(soID);
 }

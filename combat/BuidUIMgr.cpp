@@ -11,6 +11,7 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 
 void BuidUIMgr::awake() {
     sington = SingtonData::getInstance();
@@ -65,10 +66,28 @@ void BuidUIMgr::rebornBuid() {
 }
 
 void BuidUIMgr::upNoStock() {
+    engine::GameObject* note = noStock.get();
+    if (!note) return;
     bool any = false;
     for (std::size_t i = 0; i < sington->lsBdCfg.size() && i < lsBdBtns.size(); ++i)
         any = any || stockOf(sington->lsBdCfg[i]) > 0;
-    if (engine::GameObject* go = noStock.get()) go->setActive(!any);
+    if (any) {
+        stopRoutine("noStock");
+        note->setActive(false);
+        return;
+    }
+    // Units built for cards no slot holds are chosen in the pre-battle panel.
+    bool built = false;
+    for (int id = 1; id <= 19; ++id) built = built || stockOf(id) > 0;
+    if (auto* t = note->getComponentInChildren<engine::Text>(true)) t->setText(built ? kNotChosen : kNothingBuilt);
+    if (note->activeSelf()) return;
+    note->setActive(true);
+    startRoutine("noStock", hideNoStock());
+}
+
+engine::Routine BuidUIMgr::hideNoStock() {
+    co_await engine::wait::seconds(kNoteSeconds);
+    if (engine::GameObject* note = noStock.get()) note->setActive(false);
 }
 
 void BuidUIMgr::clickAfter(float x, float y, float z, int cardId, engine::GameObject* button) {

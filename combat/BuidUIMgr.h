@@ -22,8 +22,11 @@ public:
     std::vector<ObjRef> lsBdBtns;
     std::vector<ObjRef> lsBdBtnOn;
     ObjRef zhezhao1, zhezhao2;
-    // Shown while no chosen card has a built unit left.
+    // Shown for a while when no chosen card has a built unit left, saying why.
     ObjRef noStock;
+    static inline const char* const kNothingBuilt = "没有已建造的单位，请先在卡牌中建造";
+    static inline const char* const kNotChosen = "建筑位中没有已建造的单位，请在战前面板中选择";
+    static constexpr float kNoteSeconds = 5;
 
     void showWhat();
     void rebornBuid();
@@ -46,6 +49,7 @@ protected:
 private:
     SavedCardMsg* card(int id) const;
     engine::Routine soldierLater(int cardId, float x, float y, float z);
+    engine::Routine hideNoStock();
     void playSound(int n);
     bool shown_ = false;
 };

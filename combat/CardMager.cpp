@@ -16,6 +16,8 @@
 namespace {
 
 const std::vector<int> kDefaultDeck{1, 2, 4, 11, 12, 14};
+// Said where a soldier card is refused on the field.
+constexpr const char* kSoldierLeftOnly = "士兵只能放在场地左半边";
 
 }  // namespace
 
@@ -135,6 +137,8 @@ void CardMager::clickAfter(float x, float y, float z, int cardId) {
             maskX = CommonSet::ScreenPointToWorldPoint(s.x, s.y, 0).x;
         }
         if (!CommonSet::inScene({x, y, z}) || x >= maskX) {
+            if (CommonSet::inScene({x, y, z}))
+                if (UIManager* ui = uim.get()) ui->showzi(true, kSoldierLeftOnly, x, y, 0);
             backPosCard();
             return;
         }

@@ -68,6 +68,16 @@ void Card_Drag2::sendOff(float y, float z, float wait) {
     waitTime = wait;
 }
 
+void Card_Drag2::cardFly() {
+    engine::tween::move(transform(), posEnd, 3)->setEase(engine::Ease::OutQuart);
+    startRoutine(readyLater());
+}
+
+engine::Routine Card_Drag2::readyLater() {
+    co_await engine::wait::seconds(3);
+    step = 2;
+}
+
 engine::Vec3 Card_Drag2::getEndpos(int r) const {
     CardMager* m = card_m.get();
     if (!m) return posEnd;

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 class CardMager;
 class EffectManager;
@@ -39,6 +40,8 @@ public:
     // Puts the card off screen on the right at `y` and `z`, waiting `wait` s.
     void sendOff(float y, float z, float wait);
     void setUp();
+    // Flies the card to `posEnd` in 3 s (ease out-quartic); ready 3 s later.
+    void cardFly();
 
     void onPointerDown(engine::PointerEventData& e) override;
     void onBeginDrag(engine::PointerEventData& e) override;
@@ -50,5 +53,6 @@ protected:
     void update() override;
 
 private:
+    engine::Routine readyLater();
     bool ready_ = false;
 };

@@ -1,6 +1,8 @@
 // The teleporting attackers: the laser driller appears beside its target and
 // fires a beam to its left; the reaper dooms its target, appears beside it two
 // seconds later and strikes. Both wait off the field between their attacks.
+#include <algorithm>
+
 #include "combat/GuaiBase.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -56,7 +58,12 @@ bool GuaiBase::teleportState(float dt) {
         case S::sishenOn: {
             engine::GameObject* t = lockHero.get();
             const engine::Vec3 off{_gt == G::Sishen ? 1.0f : 1.5f, 0, 0};
-            if (t) transform()->setPosition(t->transform()->position() + off);
+            if (t) {
+                engine::Vec3 at = t->transform()->position() + off;
+                // Beside a target near the right edge the driller still comes up on the field.
+                if (_gt != G::Sishen) at.x = std::min(at.x, SingtonData::getInstance()->warRect.x2 - 0.1f);
+                transform()->setPosition(at);
+            }
             guaiDir = {1, 0, 0};
             playClip(aniType_yes, false, time_idle);
             _state = S::WT_shOn;

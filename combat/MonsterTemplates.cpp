@@ -66,7 +66,8 @@ engine::GameObject* buildMonster(engine::Engine& e, engine::Transform* parent, G
     g->guadian = child(e, "guadian", go->transform(), {0, 0.5f, 0});
     g->gd_xia = child(e, "gd_xia", go->transform(), {0, 0, 0});
     g->gd_up = child(e, "gd_up", go->transform(), {0, 1.2f, 0});
-    engine::GameObject* bar = child(e, "xuetiao", go->transform(), {0, 1.35f, 0});
+    // The bar sits just over the picture's top edge.
+    engine::GameObject* bar = child(e, "xuetiao", go->transform(), {0, anim->size().y * 0.5f + 0.12f, 0});
     auto* back = bar->addComponent<engine::SpriteRenderer>();
     back->setSprite("guai/xuetiao");
     back->setColor({0.15f, 0.15f, 0.15f, 1});

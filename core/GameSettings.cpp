@@ -4,12 +4,16 @@
 
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The file is one flat object; anything nested deeper is not a settings file.
+constexpr int kMaxDepth = 8;
 
 template <class T>
 void take(const Json& j, const char* key, T& out) {
@@ -61,8 +65,13 @@ bool GameSettings::load(engine::Storage& storage) {
         save(storage);
         return false;
     }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    Json j;
+    try {
+        j = engine::json::parseBounded(*text, kMaxDepth);
+    } catch (const Json::exception&) {
+        j = Json();
+    }
+    if (!j.is_object()) {
         engine::log::warning("settings file is not a JSON object; defaults used, file left as it is");
         return true;
     }

@@ -38,7 +38,8 @@ public:
     explicit GameSettings(engine::Engine& e);
 
     // Reads the file; writes it with the current values when it is missing.
-    // A file that is not valid JSON is left as it is and the defaults stay;
+    // A file that is not valid JSON (or nests deeper than a flat object could)
+    // is left as it is and the defaults stay;
     // a value of the wrong type keeps its default. False when the file was
     // missing or unreadable.
     bool load(engine::Storage& storage);

@@ -184,6 +184,8 @@ public:
     // Card slots opened on the pre-battle panel (bought), filled or not; the
     // hand's own count opens as many.
     int numCardSlot = 0;
+    // Equipment pieces forged at least once, by id, in the order first forged.
+    std::vector<int> lsZhuzao;
 
     // Balances.
     int getGold() const { return hiedGold ^ caoGold; }
@@ -387,6 +389,7 @@ public:
         f("scardMsg18", s.scardMsg18);
         f("scardMsg19", s.scardMsg19);
         f("numCardSlot", s.numCardSlot);
+        f("lsZhuzao", s.lsZhuzao);
     }
 
     bool operator==(const SaveData&) const = default;

@@ -11,6 +11,7 @@
 
 #include "core/HeroKind.h"
 #include "core/SaveData.h"
+#include "engine/Json.h"
 
 namespace {
 
@@ -153,6 +154,17 @@ void fillMissing(const Json& j, SaveData& d) {
         if (!j.contains("scardMsg" + std::to_string(id))) *d.cardMsg(id) = SaveData::newCardMsg(id);
 }
 
+// A record nests three levels (record, list, record in the list); this leaves room.
+constexpr int kMaxDepth = 16;
+
+// An object with none of the record's fields is no save (an empty or foreign file).
+bool holdsAField(const Json& j) {
+    bool found = false;
+    SaveData probe;
+    SaveData::fields(probe, [&](const char* key, auto&) { found = found || j.contains(key); });
+    return found;
+}
+
 }  // namespace
 
 std::string SaveData::toJson() const { return toJsonValue(*this).dump(); }
@@ -162,11 +174,12 @@ SaveData SaveData::fromJson(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Json j;
     try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        j = engine::json::parseBounded(text, kMaxDepth);
+    } catch (const Json::exception& e) {
         throw SaveFormatError(std::string("not JSON: ") + e.what());
     }
     if (!j.is_object()) throw SaveFormatError("not a JSON object");
+    if (!holdsAField(j)) throw SaveFormatError("none of the record's fields");
     SaveData d;
     try {
         fromJsonValue(j, d, "");

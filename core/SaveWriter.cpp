@@ -106,13 +106,10 @@ std::optional<std::string> SaveWriter::write(engine::Storage& st, const SaveData
         std::lock_guard<std::mutex> lock(m_);
         good = mainFileGood_;
     }
-    // The last good file becomes the backup; it comes back if the write fails.
-    bool rotated = false;
-    if (good && st.exists(saveName_)) rotated = st.rename(saveName_, backupName_);
-    if (!st.writeTextAtomic(saveName_, text)) {
-        if (rotated && !st.exists(saveName_)) st.rename(backupName_, saveName_);
-        return "could not write " + inQuotes(saveName_);
-    }
+    // The last good file becomes the backup; the save file stays in place until the new one replaces it.
+    const bool written = good && st.exists(saveName_) ? st.writeTextKeepingBackup(saveName_, backupName_, text)
+                                                      : st.writeTextAtomic(saveName_, text);
+    if (!written) return "could not write " + inQuotes(saveName_);
     std::lock_guard<std::mutex> lock(m_);
     mainFileGood_ = true;
     return std::nullopt;

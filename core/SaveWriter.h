@@ -1,8 +1,9 @@
 #pragma once
 // Writes save records on a thread of its own: the frame only hands over a copy
-// of the record, the thread serialises it. Each write checks that the text reads back, moves the last good file to the
-// backup, writes a temporary file, flushes it to disk and renames it over the
-// save; a failed write brings the backup back. While a write is in flight only
+// of the record, the thread serialises it. Each write checks that the text reads back,
+// writes a temporary file and flushes it to disk, keeps the last good file as the
+// backup (a hard link renamed over it) and renames the new file over the save: the
+// save file is there at every instant. While a write is in flight only
 // the newest record waits: older waiting ones are dropped, never written late.
 #include <chrono>
 #include <condition_variable>

@@ -1,6 +1,7 @@
 #pragma once
 // The saved progress of one card.
 #include <string>
+#include <vector>
 
 struct SavedCardMsg {
     int lv = 0;  // 0: not unlocked
@@ -11,6 +12,8 @@ struct SavedCardMsg {
     int gotm = 0;     // build time counter of the card collection
     bool ifBuiding = false;
     std::string timeStr;  // start of the running build
+    // Gold paid for each queued unit, first queued first (older saves have none).
+    std::vector<int> lsPaid;
 
     void setLvAdd(int add) { lv += add; }
     void setSpAdd(int add) { sp += add; }
@@ -39,6 +42,7 @@ struct SavedCardMsg {
         f("gotm", s.gotm);
         f("ifBuiding", s.ifBuiding);
         f("timeStr", s.timeStr);
+        f("lsPaid", s.lsPaid);
     }
 
     bool operator==(const SavedCardMsg&) const = default;

@@ -53,6 +53,7 @@ void SingtonData::setUp() {
     LoadMyData();
     SaveMyData();
     LoadConfiguration();
+    keepSavedValuesInRange();
     upAddData();
 
     resetBattleStart();

@@ -46,6 +46,9 @@ public:
     // Notices shown to the player when the save file fails.
     static constexpr const char* kSaveFailedNotice = "存档写入失败，进度暂未保存，请检查存储空间";
     static constexpr const char* kSaveUnreadableNotice = "存档无法读取，已保留原文件；本次进度不会保存，请检查存储权限后重启游戏";
+    // Followed by the full path of the damaged file kept aside.
+    static constexpr const char* kSaveDamagedNotice = "存档已损坏，无法读取，游戏从头开始；损坏的存档保留在：";
+    static constexpr const char* kSaveRestoredNotice = "存档已损坏，已从备份恢复进度";
 
     static inline SingtonData* singtonData = nullptr;
     // Full path of the save file, formed on first use.
@@ -168,6 +171,9 @@ public:
     // The record changed and is not handed to the writer yet.
     bool savePending() const { return saveDirty_; }
     void LoadMyData();
+    // Brings the values of the loaded record that index the tables (levels,
+    // equipped pieces, card and hero ids) into their ranges (SingtonData_ranges.cpp).
+    void keepSavedValuesInRange();
     void InitMyData();
     void upAddData();
     // Back to the start of the game; the daily reset inside uses `netTime`.
@@ -268,13 +274,14 @@ private:
     // Outcomes of background writes: a failed one leaves the record pending.
     void collectWrites();
     bool writeFailed(const std::string& why);
-    void showSaveNotice(const char* text);
+    void showSaveNotice(const std::string& text);
     // Damaged: the file reads but holds no record. Failed: it cannot be read at all.
     enum class ReadResult { Ok, Damaged, Failed };
     ReadResult readRecord(std::string_view name, SaveData& out);
     // A file that could not be read stays untouched: no write for the rest of the run.
     void keepUnreadable(std::string_view name);
-    void setAside(std::string_view name);
+    // Renames a damaged file to the first free NAME.badN and returns that name.
+    std::string setAside(std::string_view name);
     int tableInt(const ExcelTable& table, int row, std::string_view key) const;
     // Key of CardData column number 1 to 24; nullptr otherwise.
     static const char* cardColumn(int which);

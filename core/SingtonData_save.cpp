@@ -93,7 +93,7 @@ bool SingtonData::writeFailed(const std::string& why) {
     return false;
 }
 
-void SingtonData::showSaveNotice(const char* text) {
+void SingtonData::showSaveNotice(const std::string& text) {
     if (engine::Engine* e = engine::Engine::currentOrNull()) SaveNotice::show(*e, text);
 }
 
@@ -119,14 +119,14 @@ void SingtonData::keepUnreadable(std::string_view name) {
     showSaveNotice(kSaveUnreadableNotice);
 }
 
-void SingtonData::setAside(std::string_view name) {
+std::string SingtonData::setAside(std::string_view name) {
     engine::Storage& st = storage();
     for (int i = 1; i < 1000; ++i) {
         std::string aside = std::string(name) + ".bad" + std::to_string(i);
         if (st.exists(aside)) continue;
         if (!st.rename(name, aside)) break;
         engine::log::error("save: the damaged file is kept as " + inQuotes(aside));
-        return;
+        return aside;
     }
     // Never write over a file that could not be read.
     throw std::runtime_error("save: cannot move the damaged file " + inQuotes(name) + " aside");
@@ -135,6 +135,7 @@ void SingtonData::setAside(std::string_view name) {
 void SingtonData::LoadMyData() {
     engine::Storage& st = storage();
     SaveData rec;
+    std::string kept;  // where a damaged file was put
     if (st.exists(kSaveName)) {
         switch (readRecord(kSaveName, rec)) {
             case ReadResult::Ok:
@@ -145,7 +146,7 @@ void SingtonData::LoadMyData() {
                 keepUnreadable(kSaveName);
                 InitMyData();
                 return;
-            case ReadResult::Damaged: setAside(kSaveName); break;
+            case ReadResult::Damaged: kept = setAside(kSaveName); break;
         }
     }
     writer().setMainFileGood(false);
@@ -154,6 +155,7 @@ void SingtonData::LoadMyData() {
             case ReadResult::Ok:
                 engine::log::warning("save: continuing from the backup " + inQuotes(kBackupName));
                 mysaveData = std::move(rec);
+                showSaveNotice(kSaveRestoredNotice);
                 return;
             case ReadResult::Failed:
                 keepUnreadable(kBackupName);
@@ -161,9 +163,11 @@ void SingtonData::LoadMyData() {
                 return;
             case ReadResult::Damaged: break;
         }
-        setAside(kBackupName);
+        const std::string backupKept = setAside(kBackupName);
+        if (kept.empty()) kept = backupKept;
         engine::log::warning("save: no readable save or backup; starting a new player");
     }
+    if (!kept.empty()) showSaveNotice(kSaveDamagedNotice + (st.dir() / kept).string());
     InitMyData();
 }
 

@@ -87,22 +87,66 @@ void gomore::getServerTime() {
 
 namespace {
 
-// The address without its query or fragment (they may carry keys).
-std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+constexpr std::size_t kLoggedUrlMax = 120;
+constexpr std::size_t kLoggedDetailMax = 200;
+
+// The parts of an address that may carry secrets: the user and password
+// ("user:pw" of "http://user:pw@host/") and the query with the fragment.
+struct UrlSecrets {
+    std::string userInfo;
+    std::string query;
+};
+
+UrlSecrets secretsOf(std::string_view url) {
+    UrlSecrets s;
+    const std::size_t q = url.find_first_of("?#");
+    if (q != std::string_view::npos) s.query = std::string(url.substr(q));
+    const std::string_view head = url.substr(0, q);
+    const std::size_t scheme = head.find("://");
+    const std::size_t hostAt = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::string_view authority = head.substr(hostAt, head.find('/', hostAt) - hostAt);
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) s.userInfo = std::string(authority.substr(0, at + 1));
+    return s;
+}
+
+void erase(std::string& text, const std::string& part) {
+    if (part.empty()) return;
+    for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
+}
+
+// At most `max` bytes, cut on a character boundary, "..." marking the cut.
+std::string cut(std::string text, std::size_t max) {
+    if (text.size() <= max) return text;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text + "...";
+}
+
+}  // namespace
+
+std::string gomore::loggedUrl(std::string_view url) {
+    const UrlSecrets secrets = secretsOf(url);
+    std::string shown(url.substr(0, url.find_first_of("?#")));
+    erase(shown, secrets.userInfo);
+    return cut(std::move(shown), kLoggedUrlMax);
+}
+
+namespace {
 
 // Why a request failed: a short kind (logged once) and curl's words, without
-// any part of the query.
+// the user, password or query of the address.
 std::pair<std::string, std::string> failureReason(const engine::WebRequest& r) {
     if (r.status() >= 400) return {"bad answer (HTTP " + std::to_string(r.status()) + ")", ""};
     std::string detail = r.error();
-    const std::size_t q = r.url().find_first_of("?#");
-    if (q != std::string::npos)
-        for (std::size_t at; (at = detail.find(r.url().substr(q))) != std::string::npos;)
-            detail.erase(at, r.url().size() - q);
+    const UrlSecrets secrets = secretsOf(r.url());
+    erase(detail, secrets.query);
+    erase(detail, secrets.userInfo);
     std::string lower = detail;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool timeout = lower.find("timed out") != std::string::npos || lower.find("timeout") != std::string::npos;
-    return {timeout ? "timeout" : "no route", detail};
+    return {timeout ? "timeout" : "no route", cut(std::move(detail), kLoggedDetailMax)};
 }
 
 }  // namespace
@@ -110,7 +154,7 @@ std::pair<std::string, std::string> failureReason(const engine::WebRequest& r) {
 void gomore::timeFailed(const std::string& kind, const std::string& detail) {
     if (kind == lastTimeFailure_) return;
     lastTimeFailure_ = kind;
-    engine::log::warning("network time: request to " + withoutQuery(timeUL) + " failed: " + kind +
+    engine::log::warning("network time: request to " + loggedUrl(timeUL) + " failed: " + kind +
                          (detail.empty() ? "" : " (" + detail + ")"));
 }
 

@@ -49,6 +49,9 @@ public:
     // "y-m-d h:m:s" from the numbers 0, 1, 2, 4, 5 and 6 of a time page (each a
     // run of digits closed by ';'); nullopt when the page has fewer than seven.
     static std::optional<std::string> pageTime(std::string_view body);
+    // `url` as the log shows it: no user, password, query or fragment, and cut
+    // to a readable length.
+    static std::string loggedUrl(std::string_view url);
     void tstMsg(int which, const std::string& msg);
     void showMsg(const std::string&) {}
     void Atst() {}

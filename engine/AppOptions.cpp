@@ -1,6 +1,7 @@
 #include "engine/AppOptions.h"
 
 #include <charconv>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
@@ -17,16 +18,24 @@ T parseNumber(std::string_view option, std::string_view text) {
     return value;
 }
 
+// "--anything" or "-h": the value was left out and the next option taken for it.
+bool looksLikeOption(std::string_view text) { return text.starts_with("--") || text == "-h"; }
+
 }  // namespace
 
 AppOptions AppOptions::parse(const std::vector<std::string_view>& args) {
     AppOptions o;
+    std::set<std::string_view> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
+        if (looksLikeOption(a) && !seen.insert(a == "-h" ? "--help" : a).second)
+            throw std::invalid_argument(std::string(a) + " given twice");
         auto value = [&]() -> std::string_view {
             if (i + 1 >= args.size()) throw std::invalid_argument(std::string(a) + " needs a value");
             const std::string_view v = args[++i];
             if (v.empty()) throw std::invalid_argument(std::string(a) + " needs a value");
+            if (looksLikeOption(v))
+                throw std::invalid_argument(std::string(a) + " needs a value, not the option \"" + std::string(v) + "\"");
             return v;
         };
         if (a == "--headless") {
@@ -76,7 +85,8 @@ std::string AppOptions::usage(std::string_view program) {
            "  --content-dir DIR  folder holding Text/ and assets/\n"
            "  --font FILE        CJK font for the window (default: found through fontconfig)\n"
            "  --screenshot FILE  with the window: save frame N as a PNG and exit\n"
-           "  --debug-log        also log developer detail (off by default)\n";
+           "  --debug-log        also log developer detail (off by default)\n"
+           "Each option at most once; a value may not start with \"--\".\n";
 }
 
 }  // namespace engine

@@ -22,7 +22,9 @@ struct AppOptions {
     bool help = false;                  // --help: print the usage and stop
 
     // Parses the arguments after the program name. Throws std::invalid_argument
-    // with a one-line reason for an unknown option, a missing value or a bad number.
+    // with a one-line reason for an unknown option, a missing value (also when
+    // the next word is an option: "--content-dir --headless"), a bad number or
+    // an option given twice.
     static AppOptions parse(const std::vector<std::string_view>& args);
     static AppOptions parse(int argc, const char* const* argv);
     static std::string usage(std::string_view program);

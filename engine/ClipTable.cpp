@@ -16,9 +16,8 @@ ClipTable ClipTable::parse(std::string_view text, const std::string& tableName) 
                         csv::parseNumber(cells[1], c.seconds) && c.seconds >= 0 &&
                         (cells.size() == 2 || (csv::parseNumber(cells[2], c.repeat) && c.repeat >= 1));
         if (!ok)
-            throw ResourceError(pathOf(tableName) + ".csv",
-                                "clip table line " + std::to_string(lineNo) + " \"" + std::string(line) +
-                                    "\" (expected clip,seconds[,repeat])");
+            throw ResourceError(pathOf(tableName) + ".csv", "",
+                                csv::lineForError(lineNo, line) + " (expected clip,seconds[,repeat])");
         t.clips_[std::string(cells[0])] = c;
     });
     return t;
@@ -32,7 +31,12 @@ const ClipTable::Clip* ClipTable::find(std::string_view clip) const {
 const ClipTable& ClipTable::Cache::get(const std::string& tableName, const std::string& askedBy) {
     if (auto it = tables_.find(tableName); it != tables_.end()) return *it->second;
     const std::string text = engine_.resources().requireText(pathOf(tableName), askedBy);
-    auto table = std::make_unique<ClipTable>(parse(text, tableName));
+    std::unique_ptr<ClipTable> table;
+    try {
+        table = std::make_unique<ClipTable>(parse(text, tableName));
+    } catch (const ResourceError& e) {
+        throw e.withAsker(askedBy);
+    }
     return *tables_.emplace(tableName, std::move(table)).first->second;
 }
 

@@ -21,8 +21,8 @@ public:
 
     // Parses `text`; a malformed line throws ResourceError naming the table and line.
     static ClipTable parse(std::string_view text, const std::string& tableName);
-    // The engine's cached copy of a table; a missing file throws ResourceError
-    // naming the path and `askedBy`.
+    // The engine's cached copy of a table; a missing, unreadable or malformed
+    // file throws ResourceError naming the path, `askedBy` and what is wrong.
     static const ClipTable& load(Engine& e, const std::string& tableName, const std::string& askedBy);
     static std::string pathOf(const std::string& tableName) { return "assets/clips/" + tableName; }
 

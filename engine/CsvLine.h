@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the engine's own comma-separated content files (no quoting).
 #include <charconv>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -46,6 +47,18 @@ template <class E, std::size_t N> const char* nameOf(const std::pair<E, const ch
     for (const auto& [v, n] : table)
         if (v == value) return n;
     return table[0].second;
+}
+
+// "line N \"text\"" for an error message; a long line (a damaged file) is cut.
+inline std::string lineForError(int lineNo, std::string_view line) {
+    constexpr std::size_t kShown = 80;
+    std::string text(line.substr(0, kShown));
+    if (line.size() > kShown) {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
+        text += "...";
+    }
+    return "line " + std::to_string(lineNo) + " \"" + text + "\"";
 }
 
 // Calls fn(lineNumber, line) for every line that is neither blank nor a '#' comment.

@@ -277,6 +277,15 @@ void Engine::destroyAllExceptKept() {
     finalizeDestroys();
 }
 
+void Engine::destroyAll() {
+    // Destroy hooks may make objects: a few passes until none is left.
+    for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
+        for (auto& o : objects_)
+            if (!o->transform_.parent_ && !o->dead_) markDestroy(o.get());
+        finalizeDestroys();
+    }
+}
+
 void Engine::tagChanged(GameObject* go, const std::string& oldTag) {
     auto& v = tagIndex_[oldTag];
     v.erase(std::remove(v.begin(), v.end(), go), v.end());

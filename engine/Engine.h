@@ -137,6 +137,9 @@ public:
     void runAtEndOfFrame(std::function<void()> fn);
     // Destroys, at once, every object that is not kept across scenes.
     void destroyAllExceptKept();
+    // Destroys, at once, every object, kept ones too (the end of a run: what
+    // their destroy hooks change happens while the engine still runs).
+    void destroyAll();
     // Scaled-time destroys still waiting.
     std::size_t pendingDelayedDestroys() const { return delayedDestroys_.size(); }
 

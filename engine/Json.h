@@ -113,6 +113,22 @@ std::string dumpOrdered(const T& value, int indent = -1) {
     return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::strict);
 }
 
+// Parses a whole text, refusing arrays and objects nested deeper than
+// `maxDepth` while parsing, before such a tree exists (copying or reading a
+// very deep tree recurses once per level and would overflow the stack).
+// Throws nlohmann::json::exception on any failure: malformed text, a number
+// beyond the double range, too deep a nesting.
+inline Json parseBounded(std::string_view text, int maxDepth) {
+    const Json::parser_callback_t limit = [maxDepth](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= maxDepth)
+            throw nlohmann::json::out_of_range::create(
+                408, "nesting deeper than " + std::to_string(maxDepth) + " levels", nullptr);
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), limit);
+}
+
 // Throws nlohmann::json::exception on malformed text or wrong field types.
 template <class T>
 T parseOrdered(std::string_view text) {

@@ -13,6 +13,8 @@ constexpr std::pair<LookTable::Shape, const char*> kShapes[] = {
     {LookTable::Shape::None, "none"},     {LookTable::Shape::Round, "round"}, {LookTable::Shape::Panel, "panel"},
     {LookTable::Shape::Button, "button"}, {LookTable::Shape::Bar, "bar"},     {LookTable::Shape::Ring, "ring"},
     {LookTable::Shape::Glow, "glow"},     {LookTable::Shape::Ground, "ground"}, {LookTable::Shape::Tile, "tile"},
+    {LookTable::Shape::Water, "water"},   {LookTable::Shape::Bubble, "bubble"},
+    {LookTable::Shape::Frame, "frame"},
 };
 
 int hexDigit(char c) {
@@ -52,8 +54,7 @@ LookTable LookTable::parse(std::string_view text, const std::string& tableName) 
     csv::forEachLine(text, [&](int lineNo, std::string_view line) {
         const auto cells = csv::splitCommas(line);
         auto fail = [&](const std::string& why) {
-            throw ResourceError(tableName + ".csv", "look table line " + std::to_string(lineNo) + " \"" +
-                                                        std::string(line) + "\" (" + why + ")");
+            throw ResourceError(tableName + ".csv", "", csv::lineForError(lineNo, line) + " (" + why + ")");
         };
         if (header) {  // the first line names the columns
             header = false;

@@ -21,7 +21,7 @@ namespace engine {
 
 class LookTable {
 public:
-    enum class Shape : std::uint8_t { None, Round, Panel, Button, Bar, Ring, Glow, Ground, Tile };
+    enum class Shape : std::uint8_t { None, Round, Panel, Button, Bar, Ring, Glow, Ground, Tile, Water, Bubble, Frame };
 
     struct Look {
         std::string path;

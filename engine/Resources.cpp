@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -21,12 +22,20 @@ bool holdsText(const fs::path& dir) {
     return fs::is_directory(dir / "Text", ec);
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
+// The file's text; nullopt with the reason in `why` when it cannot be read.
+std::optional<std::string> readFile(const fs::path& path, std::string& why) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        why = errno != 0 ? std::generic_category().message(errno) : "cannot open";
+        return std::nullopt;
+    }
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) {
+        why = errno != 0 ? std::generic_category().message(errno) : "read error";
+        return std::nullopt;
+    }
     std::string s = std::move(text).str();
     if (s.starts_with("\xEF\xBB\xBF")) s.erase(0, 3);
     return s;
@@ -76,18 +85,22 @@ std::optional<fs::path> Resources::findFile(std::string_view path,
 std::optional<std::string> Resources::loadText(std::string_view path) const {
     const auto file = findFile(path, {".csv", ".txt", ""});
     if (!file) return std::nullopt;
-    auto text = readFile(*file);
-    if (!text) log::error("Resources: cannot read \"" + std::string(path) + "\"");
+    std::string why;
+    auto text = readFile(*file, why);
+    if (!text) log::error("Resources: cannot read \"" + std::string(path) + "\": " + why);
     return text;
 }
 
 std::string Resources::requireText(std::string_view path, std::string_view askedBy) const {
-    auto text = loadText(path);
-    if (!text) throw ResourceError(std::string(path), std::string(askedBy));
+    const auto file = findFile(path, {".csv", ".txt", ""});
+    if (!file) throw ResourceError(std::string(path), std::string(askedBy));
+    std::string why;
+    auto text = readFile(*file, why);
+    if (!text) throw ResourceError(std::string(path), std::string(askedBy), why);
     return std::move(*text);
 }
 
-fs::path Resources::locateContentDir(const std::string& fromSetting) {
+fs::path Resources::locateContentDir(const std::string& fromSetting, const fs::path& lastResort) {
     if (!fromSetting.empty()) return fromUtf8(fromSetting);
     if (const char* env = std::getenv("CL_CONTENT_DIR"); env != nullptr && *env != '\0') return fs::path(env);
 
@@ -103,6 +116,7 @@ fs::path Resources::locateContentDir(const std::string& fromSetting) {
             if (dir == dir.parent_path()) break;
         }
     }
+    if (!lastResort.empty() && holdsText(lastResort)) return lastResort;
     return fs::current_path(ec);
 }
 

@@ -29,8 +29,7 @@ SoundTable SoundTable::parse(std::string_view text, const std::string& tableName
     csv::forEachLine(text, [&](int lineNo, std::string_view line) {
         const auto cells = csv::splitCommas(line);
         auto fail = [&](const std::string& why) {
-            throw ResourceError(tableName + ".csv", "sound table line " + std::to_string(lineNo) + " \"" +
-                                                        std::string(line) + "\" (" + why + ")");
+            throw ResourceError(tableName + ".csv", "", csv::lineForError(lineNo, line) + " (" + why + ")");
         };
         if (header) {
             header = false;

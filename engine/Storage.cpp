@@ -86,7 +86,34 @@ std::optional<std::string> Storage::readText(std::string_view name) const {
     return std::move(text).str();
 }
 
-bool Storage::writeTextAtomic(std::string_view name, std::string_view text) {
+bool Storage::writeTextAtomic(std::string_view name, std::string_view text) { return writeReplacing(name, text, {}); }
+
+bool Storage::writeTextKeepingBackup(std::string_view name, std::string_view backup, std::string_view text) {
+    if (!checkName(backup, "write")) return false;
+    return writeReplacing(name, text, backup);
+}
+
+bool Storage::keepAs(std::string_view from, std::string_view to) {
+    std::error_code ec;
+    const fs::path src = dir_ / fs::path(std::string(from));
+    const fs::path temp = dir_ / fs::path(tempNameFor(to));
+    fs::remove(temp, ec);
+    fs::create_hard_link(src, temp, ec);
+    // Files here are only ever replaced whole, never written in place, so the
+    // link keeps the old text. Without links: a copy.
+    if (ec) return copy(from, to);
+    changed(tempNameFor(to));
+    fs::rename(temp, dir_ / fs::path(std::string(to)), ec);
+    if (ec) {
+        log::error("Storage: cannot replace " + std::string(to) + ": " + ec.message());
+        fs::remove(temp, ec);
+        return false;
+    }
+    changed(to);
+    return true;
+}
+
+bool Storage::writeReplacing(std::string_view name, std::string_view text, std::string_view backup) {
     const FailPoint fail = failPoint_;
     failPoint_ = FailPoint::None;
     if (!checkName(name, "write")) return false;
@@ -122,10 +149,13 @@ bool Storage::writeTextAtomic(std::string_view name, std::string_view text) {
         fs::remove(temp, ec);
         return false;
     }
+    changed(tempNameFor(name));
     if (fail == FailPoint::BeforeRename) {
         log::error("Storage: write of " + target.string() + " stopped before rename (test fail point)");
         return false;
     }
+    if (!backup.empty() && fs::is_regular_file(target, ec) && !keepAs(name, backup))
+        log::error("Storage: the backup " + std::string(backup) + " could not be made");
     fs::rename(temp, target, ec);
     if (ec) {
         log::error("Storage: cannot replace " + target.string() + ": " + ec.message());
@@ -133,6 +163,7 @@ bool Storage::writeTextAtomic(std::string_view name, std::string_view text) {
         return false;
     }
     syncDir(dir_);
+    changed(name);
     return true;
 }
 
@@ -147,6 +178,7 @@ bool Storage::remove(std::string_view name) {
     std::error_code ec;
     const bool removed = fs::remove(dir_ / fs::path(std::string(name)), ec);
     if (ec) log::error("Storage: cannot remove " + std::string(name) + ": " + ec.message());
+    if (removed) changed(name);
     return removed && !ec;
 }
 
@@ -161,6 +193,7 @@ bool Storage::rename(std::string_view from, std::string_view to) {
         return false;
     }
     syncDir(dir_);
+    changed(from);
     return true;
 }
 

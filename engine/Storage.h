@@ -3,6 +3,7 @@
 // Every name is a plain file name inside the folder; absolute paths, "..",
 // "." and path separators are refused (logged, nullopt / false).
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ public:
     // Writes a temporary file in the same folder, flushes it to disk and
     // renames it over `name`. On any failure: false, logged, the old file intact.
     bool writeTextAtomic(std::string_view name, std::string_view text);
+    // The same, keeping what `name` holds as `backup`: once the new text is on
+    // disk under the temporary name, `name` is hard-linked (or, where the file
+    // system has no links, copied) to a temporary file renamed over `backup`,
+    // then the new text is renamed over `name`. `name` is there at every
+    // instant. A backup that cannot be made is logged; the write goes on.
+    bool writeTextKeepingBackup(std::string_view name, std::string_view backup, std::string_view text);
     bool exists(std::string_view name) const;
     // True when the file was there and is gone.
     bool remove(std::string_view name);
@@ -44,15 +51,26 @@ public:
     // file stays where it is); an empty name ends it.
     void setReadFailure(std::string name) { readFailure_ = std::move(name); }
 
+    // Test hook: called after every change this storage makes in the folder
+    // (a file written, linked, renamed or removed), with the name it changed.
+    void setChangeHook(std::function<void(std::string_view)> hook) { changeHook_ = std::move(hook); }
+
     // Name of the temporary file used while writing `name`.
     static std::string tempNameFor(std::string_view name);
 
 private:
     bool checkName(std::string_view name, std::string_view action) const;
+    bool writeReplacing(std::string_view name, std::string_view text, std::string_view backup);
+    // `to` becomes what `from` holds now, replaced atomically.
+    bool keepAs(std::string_view from, std::string_view to);
+    void changed(std::string_view name) const {
+        if (changeHook_) changeHook_(name);
+    }
 
     std::filesystem::path dir_;
     FailPoint failPoint_ = FailPoint::None;
     std::string readFailure_;
+    std::function<void(std::string_view)> changeHook_;
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace {
 
 std::once_flag curlInitOnce;
 
+// All header lines of one answer, redirects included.
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+
 bool isHttpUrl(std::string_view url) {
     auto startsNoCase = [url](std::string_view prefix) {
         if (url.size() <= prefix.size()) return false;
@@ -24,6 +27,12 @@ bool isHttpUrl(std::string_view url) {
         return true;
     };
     return startsNoCase("http://") || startsNoCase("https://");
+}
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
@@ -49,6 +58,8 @@ struct Transfer {
     int status = 0;
     std::string error;
     std::string body;
+    bool bodyCut = false;
+    std::size_t headerBytes = 0;
     std::map<std::string, std::string, std::less<>> headers;
 
     ~Transfer() {
@@ -71,13 +82,22 @@ struct WebClient::Worker {
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        t->body.append(data, size * count);
-        return size * count;
+        const std::size_t n = size * count;
+        if (t->body.size() + n > WebClient::maxBodyBytes) {
+            // The headers are all in; the rest of a long answer is not read.
+            t->body.append(data, WebClient::maxBodyBytes - t->body.size());
+            t->bodyCut = true;
+            return 0;
+        }
+        t->body.append(data, n);
+        return n;
     }
 
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const std::string_view line(data, size * count);
+        t->headerBytes += line.size();
+        if (t->headerBytes > kMaxHeaderBytes) return 0;  // ends the transfer
         if (line.starts_with("HTTP/")) {
             // A new answer (after a redirect or an interim answer) replaces the headers.
             t->headers.clear();
@@ -114,7 +134,8 @@ struct WebClient::Worker {
         // Ending must not wait for a name lookup still under way.
         curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
 #endif
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        // The body comes as sent: a small compressed answer cannot unpack into gigabytes.
+        curl_easy_setopt(e, CURLOPT_HTTP_CONTENT_DECODING, 0L);
         curl_easy_setopt(e, CURLOPT_USERAGENT, "crystal-lanes");
         if (timeoutMs > 0) {
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
@@ -126,6 +147,9 @@ struct WebClient::Worker {
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Worker::onHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
         curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        bool askedEncoding = false;
+        for (const auto& [name, value] : t->requestHeaders) askedEncoding |= sameNoCase(name, "Accept-Encoding");
+        if (!askedEncoding) t->requestHeaders.emplace_back("Accept-Encoding", "identity");
         for (const auto& [name, value] : t->requestHeaders) {
             const std::string line = name + ": " + value;
             curl_slist* next = curl_slist_append(t->headerList, line.c_str());
@@ -154,7 +178,10 @@ struct WebClient::Worker {
         long code = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         t->status = static_cast<int>(code);
-        if (result != CURLE_OK) {
+        if (result == CURLE_WRITE_ERROR && t->bodyCut) result = CURLE_OK;
+        if (t->headerBytes > kMaxHeaderBytes) {
+            t->error = "answer headers too long";
+        } else if (result != CURLE_OK) {
             t->error = t->errorBuffer[0] != '\0' ? std::string(t->errorBuffer) : curl_easy_strerror(result);
             if (t->error.empty()) t->error = "request failed";
         } else if (code >= 400) {
@@ -257,6 +284,7 @@ void WebClient::pump() {
         r->status_ = t->status;
         r->error_ = std::move(t->error);
         r->body_ = std::move(t->body);
+        r->bodyCut_ = t->bodyCut;
         r->headers_ = std::move(t->headers);
         r->done_ = true;
         completed.push_back(std::move(r));

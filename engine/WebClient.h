@@ -14,6 +14,10 @@ namespace engine {
 
 class WebClient {
 public:
+    // Bytes of an answer's body kept; a longer answer is cut there and counts
+    // as received (its headers are complete). The body is never unpacked.
+    static constexpr std::size_t maxBodyBytes = 16 * 1024;
+
     // Whole-request timeout; 0 or less means none.
     explicit WebClient(long timeoutMs = 5000);
     ~WebClient();  // aborts running transfers and joins the worker
@@ -22,6 +26,7 @@ public:
 
     // Starts a GET and returns at once. Only http:// and https:// URLs (also
     // on redirects); anything else completes with an error at the next pump.
+    // Asks for "Accept-Encoding: identity" unless `headers` name an encoding.
     std::shared_ptr<WebRequest> get(std::string url,
                                      std::vector<std::pair<std::string, std::string>> headers = {},
                                      std::function<void(WebRequest&)> onComplete = {});

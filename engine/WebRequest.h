@@ -25,7 +25,9 @@ public:
     int status() const { return status_; }
     // Empty on success, else the reason (refused URL, connection, timeout...).
     const std::string& error() const { return error_; }
+    // At most WebClient::maxBodyBytes; bodyCut() tells that the answer was longer.
     const std::string& body() const { return body_; }
+    bool bodyCut() const { return bodyCut_; }
     // Header value by UPPER-CASE name ("DATE"), trimmed. A repeated header
     // keeps its last value.
     std::optional<std::string> header(std::string_view upperName) const;
@@ -39,6 +41,7 @@ private:
     int status_ = 0;
     std::string error_;
     std::string body_;
+    bool bodyCut_ = false;
     std::map<std::string, std::string, std::less<>> headers_;
     std::function<void(WebRequest&)> onComplete_;
     std::uint64_t id_ = 0;

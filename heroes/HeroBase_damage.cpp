@@ -138,6 +138,9 @@ void HeroBase::handle_dead() {
     isOnline = false;
     dead = true;
     deadStep = 1;
+    // The main skill and its invulnerability end here: a revived hero starts afresh.
+    isMainSking = false;
+    isGod = false;
     if (isSoldier()) {
         setHong(0);
         return;

@@ -6,6 +6,7 @@
 #include "battle/UIManager.h"
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
+#include "core/FieldControl.h"
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
@@ -45,9 +46,12 @@ bool HeroBase::pressedHit(std::string& tag, std::string& name, engine::Vec3& wor
     const engine::Vec2 screen = input.mousePosition();
     world = cam->screenToWorldPoint({screen.x, screen.y, 0});
     world.z = 0;
-    const engine::RaycastHit2D hit = engine().service<engine::Physics2D>().raycast(world.xy());
+    const auto& physics = engine().service<engine::Physics2D>();
+    const engine::RaycastHit2D hit = physics.raycast(world.xy());
     if (!hit) return false;
     if (CommonSet::IsPointerOverGameObject(screen.x, screen.y)) return false;
+    // A tap on a field control is the control's; a hero's own switch buttons stay its own.
+    if (hit.name != "leftHero" && hit.name != "rightHero" && FieldControl::under(physics, world.xy())) return false;
     tag = hit.tag;
     name = hit.name;
     return true;

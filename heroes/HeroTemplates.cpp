@@ -5,8 +5,10 @@
 #include <string>
 
 #include "combat/EffectTemplates.h"
+#include "core/FieldControl.h"
 #include "core/GameData.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
@@ -75,8 +77,11 @@ engine::GameObject* body(engine::Engine& e, const std::string& name, const std::
 }
 
 // Anchor, health bar and, for heroes, the selection ring.
-void dress(engine::Engine& e, engine::GameObject* go, HeroBase* unit, float barHeight) {
+void dress(engine::Engine& e, engine::GameObject* go, HeroBase* unit) {
     unit->guadian = child(e, "guadian", go->transform(), {0, 0.6f, 0});
+    // The bar sits just over the picture's top edge.
+    const auto* anim = go->getComponent<engine::SkeletonAnimation>();
+    const float barHeight = anim ? anim->size().y * 0.5f + 0.12f : 1.4f;
     engine::GameObject* bar = child(e, "xuetiao", go->transform(), {0, barHeight, -0.05f});
     picture(bar, "heroes/xuetiao", {1.0f, 0.14f}, {0.15f, 0.15f, 0.15f, 1});
     engine::GameObject* fill = child(e, "hong", bar->transform(), {0, 0, -0.01f});
@@ -121,8 +126,10 @@ engine::GameObject* buildKnight(engine::Engine& e, engine::Transform* parent) {
     box->setOffset({0, 0.6f});
     auto* c = go->addComponent<QishiCtrl>();
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.5f);
-    engine::GameObject* head = child(e, "head", go->transform(), {0, 1.3f, 0});
+    dress(e, go, c);
+    // The bar floats 0.9 over the head point: the point sits that far under the bar's place.
+    const float barAt = c->xuetiao->transform()->localPosition().y;
+    engine::GameObject* head = child(e, "head", go->transform(), {0, barAt - 0.9f, 0});
     c->xuetiao->addComponent<QishiXuetiao>()->Head = head;
     ring(e, go, c);
     switchGroup(e, go, c);
@@ -139,7 +146,7 @@ engine::GameObject* buildMage(engine::Engine& e, engine::Transform* parent) {
     c->bd_sk1_CD = 5;
     c->bd_sk2_CD = 8;
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.5f);
+    dress(e, go, c);
     ring(e, go, c);
     switchGroup(e, go, c);
     return go;
@@ -156,7 +163,7 @@ engine::GameObject* buildSniper(engine::Engine& e, engine::Transform* parent) {
     c->bd_sk2_CD = 7;
     c->shot = child(e, "shot", go->transform(), {0.6f, 0.75f, 0});
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.5f);
+    dress(e, go, c);
     ring(e, go, c);
     return go;
 }
@@ -171,7 +178,7 @@ engine::GameObject* buildEarthDragon(engine::Engine& e, engine::Transform* paren
     c->bd_sk1_CD = 4;
     c->bd_sk2_CD = 6;
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.4f);
+    dress(e, go, c);
     ring(e, go, c);
     switchGroup(e, go, c);
     return go;
@@ -187,7 +194,7 @@ engine::GameObject* buildSkyDragon(engine::Engine& e, engine::Transform* parent)
     c->bd_sk2_CD = 6;
     c->shot_zui = child(e, "shot_zui", go->transform(), {0.7f, 0.9f, 0});
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.6f);
+    dress(e, go, c);
     ring(e, go, c);
     switchGroup(e, go, c);
     return go;
@@ -236,7 +243,7 @@ template <class C> engine::GameObject* buildMelee(engine::Engine& e, engine::Tra
     c->bd_sk2_CD = 7;
     c->_tieqiu = "tieqiu";
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.6f);
+    dress(e, go, c);
     ring(e, go, c);
     switchGroup(e, go, c);
     return go;
@@ -248,7 +255,7 @@ engine::GameObject* buildSoldier(engine::Engine& e, engine::Transform* parent, c
     go->transform()->setLocalScale({0.8f, 0.8f, 0.8f});
     auto* c = go->addComponent<cry_bing>();
     go->addComponent<HeroHandlMSG>();
-    dress(e, go, c, 1.2f);
+    dress(e, go, c);
     return go;
 }
 
@@ -306,7 +313,12 @@ void registerHeroTemplates(engine::Engine& e) {
             return buildBlade(en, parent, n);
         });
     }
-    dressEffectTemplate(e, "eff_zhaohuan", [](engine::GameObject* go) { go->addComponent<zhaohuan>(); });
+    // A portal takes the taps on it: the knight is not sent into it.
+    dressEffectTemplate(e, "eff_zhaohuan", [](engine::GameObject* go) {
+        go->addComponent<zhaohuan>();
+        go->addComponent<engine::CircleCollider2D>()->setRadius(0.6f);
+        go->addComponent<FieldControl>();
+    });
     dressEffectTemplate(e, "xuanwo_fang", [](engine::GameObject* go) { go->addComponent<xuanwo_fang>(); });
     dressEffectTemplate(e, "xuanwo_shou", [](engine::GameObject* go) { go->addComponent<xuanwo_shou>(); });
     dressEffectTemplate(e, "xuanwo_bao", [](engine::GameObject* go) { go->addComponent<xuanwo_bao>(); });

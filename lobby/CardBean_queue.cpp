@@ -1,5 +1,6 @@
 // Card screen item: the build queue (dialog, timer, cancel, speed-up, video fill).
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "core/CommonSet.h"
@@ -18,6 +19,15 @@ std::string twoDigits(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
+}
+
+// The prices kept for the queue: one per unit still queued, the latest last.
+// Units finished leave from the front; a queue from an older save has fewer
+// (or no) prices, for its first units.
+void paidFor(SavedCardMsg& c) {
+    const std::size_t queued = static_cast<std::size_t>(std::max(c.nowBuid, 0));
+    if (c.lsPaid.size() > queued)
+        c.lsPaid.erase(c.lsPaid.begin(), c.lsPaid.begin() + static_cast<std::ptrdiff_t>(c.lsPaid.size() - queued));
 }
 
 }  // namespace
@@ -51,6 +61,8 @@ void CardBean::cfmBuid(int n) {
     }
     const bool wasRunning = c.ifBuiding;
     s.mysaveData.setGold(-price);
+    paidFor(c);
+    c.lsPaid.insert(c.lsPaid.end(), static_cast<std::size_t>(n), price / n);
     c.nowBuid += n;
     c.ifBuiding = true;
     s.SaveMyData();
@@ -91,6 +103,7 @@ void CardBean::update() {
     c.gotm = 0;
     c.yesBuid += 1;
     c.nowBuid -= 1;
+    paidFor(c);
     s.upJobFishData(kBuildTask);
     if (c.nowBuid <= 0) {
         c.nowBuid = 0;
@@ -124,6 +137,7 @@ void CardBean::queueEnded() {
     SavedCardMsg& c = *card();
     c.ifBuiding = false;
     c.gotm = 0;
+    c.lsPaid.clear();
     engine::setShown(btnBuid2, false);
     engine::setShown(timerNode, false);
     tmAll = tmPer = 0;
@@ -135,7 +149,16 @@ void CardBean::clDelet() {
     SingtonData& s = *sd();
     SavedCardMsg& c = *card();
     if (!c.ifBuiding || c.nowBuid <= 0) return;
-    s.mysaveData.setGold(CommonSet::carBuidGold(id, cdlv));
+    // The last unit queued goes, for what it cost. A queue from an older save
+    // kept no prices: its units give back the first level's price, never more
+    // than was paid.
+    paidFor(c);
+    int refund = CommonSet::carBuidGold(id, 1);
+    if (!c.lsPaid.empty()) {
+        refund = c.lsPaid.back();
+        c.lsPaid.pop_back();
+    }
+    s.mysaveData.setGold(refund);
     c.nowBuid -= 1;
     if (c.nowBuid > 0) {
         tmAll -= perTime;
@@ -149,7 +172,7 @@ void CardBean::clDelet() {
 void CardBean::clBuidNow() {
     playSound(26);
     if (!card()->ifBuiding) return;
-    if (CardMgr* m = mgr()) m->showBuidNow(getZuan());
+    if (CardMgr* m = mgr()) m->showBuidNow(this, getZuan());
 }
 
 void CardBean::clYesNow(int z) {

@@ -45,6 +45,7 @@ public:
     // Speed-up dialog.
     ObjRef buidNow, zuanTex;
     int needZuan = 0;
+    engine::Ref<CardBean> nowBean;  // the card the speed-up was priced for
     ObjRef uiSureVedio;
     ObjRef buzu_gold, buzu_zuan;
     ObjRef showNe4;
@@ -69,7 +70,7 @@ public:
     void clBtnPlus();
     void clBtnDele();
     void btnCfmBuid();
-    void showBuidNow(int price);
+    void showBuidNow(CardBean* item, int price);
     void clBuidYes();
     void clbuidNo();
     void openSureAds();

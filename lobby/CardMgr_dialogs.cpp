@@ -59,14 +59,17 @@ void CardMgr::btnCfmBuid() {
     engine::setShown(buidCfm, false);
 }
 
-void CardMgr::showBuidNow(int price) {
+void CardMgr::showBuidNow(CardBean* item, int price) {
     engine::setShown(buidNow, true);
+    nowBean = item;
     needZuan = price;
     engine::setLabel(zuanTex, std::to_string(price));
 }
 
 void CardMgr::clBuidYes() {
-    if (CardBean* b = bean(sel_cdID)) b->clYesNow(needZuan);
+    // The queue the price was shown for, whichever card is selected now.
+    if (CardBean* b = nowBean.get()) b->clYesNow(needZuan);
+    nowBean = {};
     engine::setShown(buidNow, false);
     playSound(45);
 }

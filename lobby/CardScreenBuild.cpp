@@ -78,10 +78,10 @@ void buildItem(Engine& e, GameObject* list, GameObject* acts, CardMgr* mgr, int 
     b->id = id;
     b->cdMgr = mgr;
     item->addComponent<engine::Button>()->onClick.addListener(call(b, &CardBean::onClickDown));
-    b->kuang = image(e, item, "kuang", {0, 0}, {116, 150}, {1, 0.85f, 0.2f, 0.35f})->gameObject();
+    b->kuang = dress(image(e, item, "kuang", {0, 0}, {116, 150})->gameObject(), "界面/卡牌界面/选中框");
     b->logo = image(e, item, "logo", {0, 30}, {76, 76})->gameObject();
     b->yuan = dot(e, item, "yuan", {50, 64});
-    b->upLogo = image(e, item, "upLogo", {-50, 64}, {20, 20}, {0.3f, 0.9f, 0.4f, 1})->gameObject();
+    b->upLogo = dress(image(e, item, "upLogo", {-50, 64}, {20, 20})->gameObject(), "界面/卡牌界面/可升级");
     b->spLogo = image(e, item, "spLogo", {-46, -20}, {20, 20})->gameObject();
     GameObject* sp = node(e, item, "upTxtSp", {10, -20}, {92, 22});
     b->upTxtSp = sp;
@@ -119,7 +119,7 @@ void buildItem(Engine& e, GameObject* list, GameObject* acts, CardMgr* mgr, int 
 
 // A dialog face with its title, hidden.
 GameObject* dialog(Engine& e, GameObject* p, const std::string& name, const std::string& title, Vec2 size) {
-    GameObject* d = image(e, p, name, {0, 0}, size, kPanel, true)->gameObject();
+    GameObject* d = modal(e, p, name, size);
     label(e, d, "title", title, 26, {0, size.y / 2 - 40}, {size.x - 40, 40});
     d->setActive(false);
     return d;

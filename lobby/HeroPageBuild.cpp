@@ -11,6 +11,7 @@
 #include "core/GameData.h"
 #include "core/HeroKind.h"
 #include "core/UiTools.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
@@ -20,6 +21,7 @@
 #include "lobby/LobbyUi.h"
 #include "lobby/UISetting.h"
 #include "lobby/UseOnceUi.h"
+#include "lobby/heroLogo.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ void buildList(Engine& e, GameObject* hero, UISetting* ui, HondMgr* hd) {
                                    if (UISetting* u = ref.get()) u->heroBtnClick(ht);
                                });
         dress(b, CommonSet::getHeroLogo(ht, ht == HT::Qishi));
+        auto* look = b->addComponent<heroLogo>();
+        look->normalSprite = look->highlightedSprite = look->pressedSprite = CommonSet::getHeroLogo(ht);
+        look->disabledSprite = CommonSet::getHeroLogo(ht, false);
+        b->getComponent<engine::Button>()->onClick.addListener(call(look, &heroLogo::OnClickButton));
         ui->lsHeroBtn.emplace_back(b);
         ui->lslogoNorm.emplace_back(b->getComponent<engine::Image>());
         hd->lsHeroHd.emplace_back(dot(e, b, "hd", {75, 14}));
@@ -101,7 +107,8 @@ void buildMiddle(Engine& e, GameObject* hero, UISetting* ui, HondMgr* hd) {
     ui->mid_card_logo = image(e, mid, "mid_card_logo", {-130, -170}, {40, 40});
     engine::Image* bar = image(e, mid, "mid_card_show", {25, -170}, {230, 30}, {0.05f, 0.06f, 0.1f, 1});
     ui->mid_card_show = bar->gameObject();
-    engine::Image* fill = image(e, bar->gameObject(), "mid_card_per", {0, 0}, {230, 30}, {0.85f, 0.65f, 0.2f, 1});
+    engine::Image* fill = image(e, bar->gameObject(), "mid_card_per", {0, 0}, {230, 30});
+    dress(fill->gameObject(), "界面/英雄/勋章进度");
     fill->setType(engine::Image::Type::Filled);
     ui->mid_card_per = fill;
     ui->mid_card_t1 = text(e, bar->gameObject(), "mid_card_t1", "0 /", 20, {-45, 0}, {110, 28});
@@ -227,7 +234,7 @@ void buildRelic(Engine& e, GameObject* hero, GameObject* right, UISetting* ui) {
 }
 
 void buildStarUp(Engine& e, GameObject* hero, UISetting* ui) {
-    GameObject* p = image(e, hero, "upJieShow", {0, 0}, {600, 400}, kPanel, true)->gameObject();
+    GameObject* p = modal(e, hero, "upJieShow", {600, 400});
     label(e, p, "title", "进阶成功", 30, {0, 160}, {400, 44});
     const char* captions[] = {"等级：", "生命：", nullptr, "物理防御：", "魔法防御："};
     for (int i = 0; i < 5; ++i) {
@@ -254,7 +261,7 @@ UpgradeConfirm buildUpgradeConfirm(Engine& e, GameObject* hero, const std::strin
                                    const std::string& secondCaption, std::function<void()> second,
                                    std::function<void()> close) {
     UpgradeConfirm c;
-    GameObject* p = image(e, hero, name, {0, 0}, {480, 320}, kPanel, true)->gameObject();
+    GameObject* p = modal(e, hero, name, {480, 320});
     c.panel = p;
     label(e, p, "title", title, 28, {0, 120}, {300, 40});
     label(e, p, "capHave", "拥有", 22, {-120, 60}, {80, 32});

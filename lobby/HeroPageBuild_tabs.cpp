@@ -111,7 +111,7 @@ void buildHeroEquips(Engine& e, GameObject* hero, GameObject* right, UISetting* 
     ui->eqPool = pool;
 
     // A static page on equipment.
-    GameObject* info = image(e, hero, "eq_info", {0, 0}, {520, 360}, kPanel, true)->gameObject();
+    GameObject* info = modal(e, hero, "eq_info", {520, 360});
     label(e, info, "title", "装备说明", 28, {0, 140}, {300, 40});
     label(e, info, "txt",
           "武器、防具、饰品各占一格。\n物理英雄用单数武器，法术英雄用双数武器。\n同一套装的三件装备齐穿时获得套装加成。", 20,
@@ -122,7 +122,7 @@ void buildHeroEquips(Engine& e, GameObject* hero, GameObject* right, UISetting* 
 
 void buildEquipPopups(Engine& e, GameObject* hero, UISetting* ui) {
     // Detail of one piece.
-    GameObject* p1 = image(e, hero, "eqIns1", {0, 0}, {380, 440}, kPanel, true)->gameObject();
+    GameObject* p1 = modal(e, hero, "eqIns1", {380, 440});
     auto* show = p1->addComponent<EquipShow>();
     show->uim = ui;
     show->insName = text(e, p1, "insName", "", 26, {0, 190}, {340, 36});
@@ -144,7 +144,7 @@ void buildEquipPopups(Engine& e, GameObject* hero, UISetting* ui) {
     ui->eqIns1 = p1;
 
     // Worn piece (left) against a stock piece (right).
-    GameObject* p2 = image(e, hero, "eqIns2", {0, 0}, {680, 440}, kPanel, true)->gameObject();
+    GameObject* p2 = modal(e, hero, "eqIns2", {680, 440});
     auto* huan = p2->addComponent<EquipHuan>();
     huan->uim = ui;
     struct Side {
@@ -249,7 +249,7 @@ void buildHeroSkills(Engine& e, GameObject* hero, GameObject* right, UISetting* 
     mgr->showSure = sure;
 
     // Skill info.
-    GameObject* info = image(e, hero, "skillShow", {0, 0}, {480, 340}, kPanel, true)->gameObject();
+    GameObject* info = modal(e, hero, "skillShow", {480, 340});
     auto* sk = info->addComponent<skillShow>();
     sk->uim = ui;
     sk->insLogo = image(e, info, "insLogo", {-160, 100}, {80, 80});

@@ -145,7 +145,10 @@ void HondMgr::upHerStatEnd(int ht) {
     HeroData* hd = sd()->dataObj(static_cast<HT>(ht));
     if (!hd) return;
     HeroData::HeroMsg& m = hd->heroMsg;
-    m.ifAllEnd = m.ifLkUp || m.ifEquip || m.ifSkUp || m.ifStUp;
+    // A locked hero can only be unlocked: its pieces and skills wait until then.
+    const SavedHeroMsg* msg = sd()->mysaveData.heroMsg(static_cast<HT>(ht));
+    const bool open = msg && msg->unLock;
+    m.ifAllEnd = m.ifLkUp || (open && (m.ifEquip || m.ifSkUp || m.ifStUp));
 }
 
 void HondMgr::upAllLanEqStat() {

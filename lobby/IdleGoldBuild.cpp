@@ -22,14 +22,14 @@ namespace {
 // The coin area counts in the old lobby's units, shown at 0.6 so that its
 // counter spot (100, 1000) falls on the gold counter.
 constexpr float kAreaScale = 0.6f;
-const engine::Color kBubble{1, 0.85f, 0.3f, 0.55f};
 
 }  // namespace
 
 GameObject* makeBubble(Engine& e, GameObject* area, int kind) {
     const float size = kind == 0 ? 90 : 110 + 15 * static_cast<float>(kind);
     const std::string name = "paoGold_" + std::to_string(kind == 0 ? 1 : kind);
-    engine::Image* b = image(e, area, name, {0, 0}, {size, size}, kBubble, true, {0, 0});
+    engine::Image* b = image(e, area, name, {0, 0}, {size, size}, engine::Color::white(), true, {0, 0});
+    dress(b->gameObject(), "界面/大厅/金币泡泡");
     dress(image(e, b->gameObject(), "coin", {0, 0}, {size * 0.55f, size * 0.55f})->gameObject(),
           GameData::uiPos_coin_gold);
     b->gameObject()->addComponent<engine::Button>();

@@ -117,6 +117,9 @@ void buildMenu(Engine& e, GameObject* canvas, UISetting* ui, HondMgr* hd) {
     GameObject* entry = button(e, canvas, "btnRound", {0, 20}, {360, 200}, call(ui, &UISetting::roundBtn1));
     dress(entry, "界面/大厅/冒险");
     label(e, entry, "txt", "冒险", 40, {0, 50}, {300, 60});
+    // Each chapter's level reached, under the chapter's name.
+    label(e, entry, "jinduName1", "第一章", 20, {-80, -8}, {120, 28});
+    label(e, entry, "jinduName2", "第二章", 20, {80, -8}, {120, 28});
     ui->jindu1 = label(e, entry, "jindu1", "1", 26, {-80, -40}, {120, 40});
     ui->jindu2 = label(e, entry, "jindu2", "0", 26, {80, -40}, {120, 40});
 }
@@ -175,7 +178,9 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
         engine::Image* ring = image(e, n, "quan", {0, 0}, {104, 104}, {1, 0.85f, 0.2f, 0.8f});
         ring->setSprite("选关界面/当前关卡环");
         ring->gameObject()->setActive(false);
-        label(e, n, "num", std::to_string(rd), 24, {0, 0}, {60, 40});
+        // The level's number on a dark plate at the foot of its picture, readable on any colour.
+        GameObject* plate = dress(image(e, n, "numPlate", {0, -30}, {44, 30})->gameObject(), "选关界面/关卡号底");
+        label(e, plate, "num", std::to_string(rd), 22, {0, 0}, {44, 30});
         nodes.emplace_back(img);
         rings.emplace_back(ring->gameObject());
     }
@@ -192,7 +197,7 @@ void buildChapter(Engine& e, GameObject* map, UISetting* ui, int chapter) {
 
 void buildMap(Engine& e, GameObject* canvas, UISetting* ui) {
     engine::Image* back = image(e, canvas, "jiemBack", {0, 0}, {kWideWidth, 720}, {0, 0, 0, 0.9f}, true);
-    GameObject* map = node(e, canvas, "jiemian", {0, 0}, {1280, 720});
+    GameObject* map = node(e, canvas, "jiemian", {0, 0}, {kWideWidth, 720});
     buildChapter(e, map, ui, 1);
     buildChapter(e, map, ui, 2);
     dress(button(e, map, "btnSc1", {-200, 300}, {160, 60}, call(ui, &UISetting::scene_btn_1)), "选关界面/第一章");
@@ -219,7 +224,7 @@ void registerLobbyScene(engine::Engine& engine) {
         cv->matchWidthOrHeight = 1;  // wide screens keep the whole height, like the battle
         cv->refresh();
         auto* ui = canvas->addComponent<UISetting>();
-        image(e, canvas, "bg", {0, 0}, {1280, 720}, {0.12f, 0.16f, 0.24f, 1});
+        image(e, canvas, "bg", {0, 0}, {kWideWidth, 720}, {0.12f, 0.16f, 0.24f, 1});
 
         GameObject* hdObj = e.createObject("hdMgr", canvas->transform());
         auto* hd = hdObj->addComponent<HondMgr>();
@@ -260,15 +265,14 @@ void registerLobbyScene(engine::Engine& engine) {
         uit->qian = ui->qiandao;
         uit->tiaozh = ui->tiaozhan;
 
-        engine::Image* fish = image(e, canvas, "uiFishGet", {0, 0}, {400, 300}, kPanel, true);
-        ui->logoFish = image(e, fish->gameObject(), "logoFish", {0, 40}, {140, 140});
-        label(e, fish->gameObject(), "txt", "捕到一条鱼，可在商店兑换钻石", 20, {0, -60}, {380, 30});
-        textButton(e, fish->gameObject(), "btnOk", {0, -110}, {140, 50}, "确定",
-                   [f = engine::Ref<GameObject>(fish->gameObject())] {
-                       if (GameObject* go = f.get()) go->setActive(false);
-                   });
-        ui->uiFishGet = fish->gameObject();
-        fish->gameObject()->setActive(false);
+        GameObject* fish = modal(e, canvas, "uiFishGet", {400, 300});
+        ui->logoFish = image(e, fish, "logoFish", {0, 40}, {140, 140});
+        label(e, fish, "txt", "捕到一条鱼，可在商店兑换钻石", 20, {0, -60}, {380, 30});
+        textButton(e, fish, "btnOk", {0, -110}, {140, 50}, "确定", [f = engine::Ref<GameObject>(fish)] {
+            if (GameObject* go = f.get()) go->setActive(false);
+        });
+        ui->uiFishGet = fish;
+        fish->setActive(false);
         idlegold::buildOffGold(e, canvas, ui);
 
         buildLobbyTeach(e, ui);

@@ -49,15 +49,24 @@ GameObject* textButton(Engine& e, GameObject* parent, const std::string& name, V
     return b;
 }
 
+GameObject* modal(Engine& e, GameObject* parent, const std::string& name, Vec2 size, float shownScale) {
+    const float side = kWideWidth / shownScale;
+    // Taps go through the dimmer: what lies behind keeps its taps (another hero closes a confirmation).
+    GameObject* dim = image(e, parent, name, {0, 0}, {side, side}, kDim, false)->gameObject();
+    image(e, dim, "face", {0, 0}, size, kPanel, true)->setSprite(kPanelPicture);
+    return dim;
+}
+
 GameObject* dot(Engine& e, GameObject* parent, const std::string& name, Vec2 pos) {
-    engine::Image* d = image(e, parent, name, pos, {22, 22}, kDot);
+    engine::Image* d = image(e, parent, name, pos, {22, 22});
+    dress(d->gameObject(), kDotPicture);
     d->gameObject()->setActive(false);
     return d->gameObject();
 }
 
 GameObject* panel(Engine& e, GameObject* canvas, const std::string& name, const std::string& title, UISetting* ui,
                   void (UISetting::*close)(), bool open) {
-    engine::Image* p = image(e, canvas, name, {0, 0}, {1280, 720}, kPage, true);
+    engine::Image* p = image(e, canvas, name, {0, 0}, {kWideWidth, 720}, kPage, true);
     label(e, p->gameObject(), "title", title, 32, {0, 320}, {600, 50});
     if (!open) label(e, p->gameObject(), "notOpen", kNotOpen, 28, {0, 0}, {800, 60});
     dress(button(e, p->gameObject(), "btnClose", {590, 310}, {70, 70}, call(ui, close)), "界面/大厅/关闭");

@@ -23,10 +23,13 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Vec2;
 
-inline const engine::Color kPanel{0.1f, 0.12f, 0.2f, 0.96f};
+inline const engine::Color kPanel{0.1f, 0.12f, 0.2f, 1};  // opaque: no words show through
+inline const engine::Color kDim{0, 0, 0, 0.6f};          // the screen behind a pop-up
 inline const engine::Color kPage{0.1f, 0.12f, 0.2f, 1};  // full-screen pages hide the lobby under them
 inline const engine::Color kButton{0.25f, 0.4f, 0.7f, 1};
 inline const engine::Color kDot{0.9f, 0.1f, 0.1f, 1};
+inline constexpr const char* kDotPicture = "界面/大厅/红点";
+inline constexpr const char* kPanelPicture = "界面/通用界面/面板";  // a rounded face in the element's colour
 inline const engine::Color kInk{0.96f, 0.97f, 1, 1};  // words on the dark panels and blue buttons
 inline const engine::Vec3 kOff{-2100, 2100, 0};
 inline constexpr const char* kNotOpen = "该功能尚未开放，敬请期待";
@@ -53,6 +56,11 @@ GameObject* button(Engine& e, GameObject* parent, const std::string& name, Vec2 
 // A button with a caption in ink.
 GameObject* textButton(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                        const std::string& caption, std::function<void()> click, int fontSize = 24);
+
+// A pop-up: a dimmer over the whole screen (taps go through it) with an opaque face
+// "face" of `size` at its centre, which takes the taps on it; the content goes on the dimmer.
+// A pop-up shown at a larger scale (`shownScale`) builds its dimmer that much smaller.
+GameObject* modal(Engine& e, GameObject* parent, const std::string& name, Vec2 size, float shownScale = 1);
 
 // An inactive red badge dot.
 GameObject* dot(Engine& e, GameObject* parent, const std::string& name, Vec2 pos);

@@ -71,7 +71,7 @@ Pager buildPager(Engine& e, GameObject* parent, const std::string& name, Vec2 po
                              {(static_cast<float>(i) - static_cast<float>(pages - 1) / 2) * 32, 0}, {24, 24});
         auto* ui = d->addComponent<DotUI>();
         ui->m_smallUI = image(e, d, "small", {0, 0}, {12, 12}, {0.6f, 0.65f, 0.75f, 1})->gameObject();
-        ui->m_largeUI = image(e, d, "large", {0, 0}, {22, 22}, kInk)->gameObject();
+        ui->m_largeUI = dress(image(e, d, "large", {0, 0}, {22, 22})->gameObject(), "界面/通用界面/当前页");
         ui->SetDisp(i == 0);
         pc->m_dotUIList.emplace_back(ui);
     }

@@ -44,6 +44,17 @@ bool netSeconds(long long& out) {
     return std::from_chars(stamp.data(), stamp.data() + stamp.size(), out).ec == std::errc();
 }
 
+// The pop-up pays the whole idle time: the idle start moves to now at once, not
+// as its coins land, so a quit before they arrive cannot show it again.
+bool spendIdleTime() {
+    long long now = 0;
+    if (!netSeconds(now)) return false;
+    SingtonData* s = SingtonData::getInstance();
+    s->paoGold = 0;
+    s->mysaveData.timePaoLast = std::to_string(now);
+    return true;
+}
+
 bool readStamp(const std::string& stamp, long long& out) {
     return !stamp.empty() && std::from_chars(stamp.data(), stamp.data() + stamp.size(), out).ec == std::errc() &&
            out > 0;
@@ -266,6 +277,7 @@ void UISetting::getOffGold() {
     SingtonData* s = SingtonData::getInstance();
     s->ifPaoDouble = false;
     burstAll(false);
+    if (spendIdleTime()) setClock(0);
     s->mysaveData.setZuan(s->paoZuan);
     getGood(s->paoGood);
     if (uiOffgold) uiOffgold->setActive(false);
@@ -292,6 +304,7 @@ void UISetting::rewardOffDouble() {
     if (txOffOher) txOffOher->setText(std::to_string(2 * s->paoGood.count));
     if (uiOffgold) uiOffgold->setActive(true);
     startRoutine("delRewardGold", delRewardGold());
+    if (spendIdleTime()) setClock(0);
     s->mysaveData.setZuan(2 * s->paoZuan);
     s->paoGood.count *= 2;
     getGood(s->paoGood);

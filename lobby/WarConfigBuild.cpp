@@ -9,9 +9,11 @@
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RefUi.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
@@ -30,11 +32,16 @@ using engine::GameObject;
 using engine::Vec2;
 using Ref = engine::Ref<GameObject>;
 
-const Color kPanel{0.1f, 0.12f, 0.2f, 0.95f};
+const Color kPanel{0.1f, 0.12f, 0.2f, 1};  // opaque: the panel under it does not show through
 const Color kButton{0.22f, 0.36f, 0.62f, 0.95f};
 const Color kSelected{0.85f, 0.6f, 0.2f, 1};
 const Color kSlot{0.3f, 0.3f, 0.35f, 1};
 const std::string kLockPicture = "界面/出战/锁";
+// The hero and card pools open over the slots, ending above the start button; their
+// close button sits in the top right corner, clear of the last card.
+const Vec2 kPoolAt{100, -58};
+const Vec2 kPoolSize{1000, 350};
+const Vec2 kPoolClose{470, 150};
 constexpr float kWideWidth = 2400;  // the panel's face also covers the side bars of wide screens
 
 // A cover that takes the taps over what lies below it, showing a lock.
@@ -247,16 +254,25 @@ void buildBuildingList(const PanelBuild& c, SelBuidMgr* sbm) {
     const engine::UiBuilder& b = c.b;
     GameObject* selBuid = sbm->gameObject();
     const engine::Ref<SelBuidMgr> sb(sbm);
-    GameObject* showBuid = b.panel(c.panel, "showBuid", {100, -80}, {1000, 400}, kPanel);
+    GameObject* showBuid = b.panel(c.panel, "showBuid", kPoolAt, kPoolSize, kPanel);
     showBuid->setActive(false);
     c.wc->showBuid = showBuid;
     sbm->showBuid = showBuid;
     auto* sbList = showBuid->addComponent<ShowBdMgr>();
+    // A tap outside the list closes it: a clear catcher over the screen, under the entries.
+    const engine::Ref<GameObject> list(showBuid);
+    GameObject* outside = b.box(showBuid, "outside", {0, 0}, {4000, 2000}, {0, 0, 0, 0}, true);
+    outside->addComponent<engine::Button>()->onClick.addListener([list] {
+        GameObject* go = list.get();
+        const engine::Vec2 at = engine::EventSystem::current().pointerData().position;
+        if (go && !engine::RectTransform::of(go)->containsScreenPoint(at)) go->setActive(false);
+    });
+    b.button(showBuid, "btnClose", {450, 160}, {60, 60}, "X", [list] { engine::setShown(list, false); });
     for (int i = 1; i <= 19; ++i) {
         const int row = (i - 1) / 10, col = (i - 1) % 10;
         GameObject* entry =
             b.image(showBuid, "entry" + std::to_string(i),
-                    {-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)}, {90, 110}, Color::white());
+                    {-450.0f + 100.0f * float(col), 70.0f - 160.0f * float(row)}, {90, 110}, Color::white());
         auto* bean = entry->addComponent<BuidSHBean>();
         engine::Ref<BuidSHBean> beanRef(bean);
         entry->addComponent<engine::Button>()->onClick.addListener([beanRef] {
@@ -275,7 +291,7 @@ void buildBuildingList(const PanelBuild& c, SelBuidMgr* sbm) {
 void buildHeroPool(const PanelBuild& c) {
     const engine::UiBuilder& b = c.b;
     WarConfig* wc = c.wc;
-    GameObject* showHero = b.panel(c.panel, "showHero", {100, -80}, {1000, 400}, kPanel);
+    GameObject* showHero = b.panel(c.panel, "showHero", kPoolAt, kPoolSize, kPanel);
     wc->showHero = showHero;
     for (int i = 0; i < 8; ++i) {
         const Vec2 pos{-420.0f + 120.0f * float(i), 40};
@@ -285,7 +301,7 @@ void buildHeroPool(const PanelBuild& c) {
         wc->lsHerShowLv.emplace_back(b.text(hb, "lv", {0, -80}, {110, 26}, "", 18));
         wc->lsLockHeroPool.emplace_back(cover(b, showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
     }
-    b.button(showHero, "btnClose", {450, 160}, {60, 60}, "X", c.call(&WarConfig::chaHeroPanel));
+    b.button(showHero, "btnClose", kPoolClose, {44, 44}, "X", c.call(&WarConfig::chaHeroPanel));
     showHero->setActive(false);
     wc->showHero_m3 = hidden(b, c.panel, "showHero_m3");
 }
@@ -294,18 +310,18 @@ void buildHeroPool(const PanelBuild& c) {
 void buildCardPool(const PanelBuild& c) {
     const engine::UiBuilder& b = c.b;
     WarConfig* wc = c.wc;
-    GameObject* showBing = b.panel(c.panel, "showBing", {100, -80}, {1000, 400}, kPanel);
+    GameObject* showBing = b.panel(c.panel, "showBing", kPoolAt, kPoolSize, kPanel);
     wc->showBing = showBing;
     for (int id = 1; id <= 19; ++id) {
         const int row = (id - 1) / 10, col = (id - 1) % 10;
-        const Vec2 pos{-450.0f + 100.0f * float(col), 100.0f - 180.0f * float(row)};
+        const Vec2 pos{-450.0f + 100.0f * float(col), 70.0f - 160.0f * float(row)};
         GameObject* cb = b.button(showBing, "card" + std::to_string(id), pos, {90, 110}, "",
                                   c.callInt(&WarConfig::cl_poolCard, id), Color::white());
         cb->getComponent<engine::Image>()->setSprite(CommonSet::getCardLogo(id));
         wc->lsCardShowLv.emplace_back(b.text(cb, "lv", {0, -70}, {90, 26}, "", 18));
         wc->lsCardShowLock.emplace_back(cover(b, showBing, "cardLock" + std::to_string(id), pos, {90, 110}));
     }
-    b.button(showBing, "btnClose", {450, 160}, {60, 60}, "X", c.call(&WarConfig::chaCardPanel));
+    b.button(showBing, "btnClose", kPoolClose, {44, 44}, "X", c.call(&WarConfig::chaCardPanel));
     showBing->setActive(false);
 }
 
@@ -425,6 +441,8 @@ GameObject* buildWarConfigPanel(engine::Engine& e, engine::Transform* canvas) {
     buildTutorialPointers(c, canvas);
     buildStart(c);
     buildSweepPopup(c);
+    // The building list opens over the panel's own buttons.
+    if (GameObject* list = wc->showBuid.get()) list->transform()->setAsLastSibling();
     hookUp(e, panel);
     return panel;
 }

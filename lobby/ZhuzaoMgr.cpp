@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
@@ -183,6 +184,8 @@ void ZhuzaoMgr::clZhuzao() {
     if (n > 0) {
         SingtonData* s = SingtonData::getInstance();
         if (showID == 25 || showID == 26 || showID == 47 || showID == 64) s->upScoreDt(9);
+        std::vector<int>& forged = s->mysaveData.lsZhuzao;
+        if (std::find(forged.begin(), forged.end(), showID) == forged.end()) forged.push_back(showID);
         s->upJobFishData(7, n);
         s->upJobFishData(8, n);
         CommonSet::setEquipSata(showID, CommonSet::getEquipSata(showID) + n);

@@ -34,4 +34,9 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   runner=(xvfb-run -a -s "-screen 0 1920x1080x24")
 fi
 cd "$dir"
-"${runner[@]}" ctest --output-on-failure -j "$jobs" --timeout 300
+# The long memory checks measure the plain build; the sanitizers' own bookkeeping would swamp them.
+skip=()
+if [ "${CL_SANITIZE:-0}" = "1" ]; then
+  skip=(-LE long)
+fi
+"${runner[@]}" ctest --output-on-failure -j "$jobs" --timeout 300 "${skip[@]}"

@@ -23,20 +23,33 @@ bool DailyClock::dayStart(engine::DateTime& out) {
 
 std::string DailyClock::stamp(const engine::DateTime& dt) { return CommonSet::GetTimeStamp(dt); }
 
-std::int64_t DailyClock::secondsSince(const std::string& stamp, const engine::DateTime& now) {
-    if (stamp.empty()) return -1;
+namespace {
+
+// Signed seconds from the stamp to `now`; false for an empty or damaged stamp.
+bool signedSeconds(const std::string& stamp, const engine::DateTime& now, double& out) {
+    if (stamp.empty()) return false;
     try {
-        const double s = now.totalSecondsSince(CommonSet::GetTime(stamp));
-        return static_cast<std::int64_t>(s < 0 ? -s : s);
+        out = now.totalSecondsSince(CommonSet::GetTime(stamp));
+        return true;
     } catch (const std::exception&) {
-        return -1;  // a damaged stamp counts as none
+        return false;  // a damaged stamp counts as none
     }
 }
 
+}  // namespace
+
+std::int64_t DailyClock::secondsSince(const std::string& stamp, const engine::DateTime& now) {
+    double s = 0;
+    if (!signedSeconds(stamp, now, s)) return -1;
+    // A clock that went back has let no time pass.
+    return s < 0 ? 0 : static_cast<std::int64_t>(s);
+}
+
 int DailyClock::daysSince(const std::string& stamp, const engine::DateTime& now) {
-    const std::int64_t s = secondsSince(stamp, now);
-    if (s < 0) return -1;
-    return static_cast<int>(s / 3600 / 24);
+    double s = 0;
+    if (!signedSeconds(stamp, now, s)) return -1;
+    const auto whole = static_cast<std::int64_t>(s < 0 ? -s : s);
+    return static_cast<int>(whole / 3600 / 24);
 }
 
 bool DailyClock::askVideo(int type) {

@@ -18,7 +18,8 @@ public:
     // The latest 06:00 boundary of network time; false without one.
     static bool dayStart(engine::DateTime& out);
     static std::string stamp(const engine::DateTime& dt);
-    // Whole seconds between the stamp and `now` (absolute); -1 for an empty or unreadable stamp.
+    // Whole seconds from the stamp to `now`, 0 when `now` lies before it; -1 for an
+    // empty or unreadable stamp.
     static std::int64_t secondsSince(const std::string& stamp, const engine::DateTime& now);
     // Whole days between the stamp and `now` (absolute hours / 24); -1 for an empty or unreadable stamp.
     static int daysSince(const std::string& stamp, const engine::DateTime& now);

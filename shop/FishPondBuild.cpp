@@ -22,8 +22,7 @@ constexpr float kPondScale = 0.2f;
 }  // namespace
 
 GameObject* buildFishPond(Engine& e, GameObject* canvas) {
-    engine::Image* water = image(e, canvas, "fishPond", {-420, 40}, {2000, 1200}, {0.2f, 0.45f, 0.7f, 0.6f});
-    GameObject* pond = water->gameObject();
+    GameObject* pond = dress(image(e, canvas, "fishPond", {-420, 40}, {2000, 1200})->gameObject(), "界面/大厅/池塘");
     pond->transform()->setLocalScale({kPondScale, kPondScale, 1});
     auto* mgr = pond->addComponent<FishMgr>();
     mgr->tips = label(e, pond, "tips", "", 110, {0, -700}, {2000, 160})->gameObject();

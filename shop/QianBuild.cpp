@@ -18,6 +18,9 @@ using namespace lobbyui;
 
 namespace {
 
+const char* const kKeyPicture = "界面/签到/宝藏钥匙";
+const char* const kClaimedPicture = "界面/通用界面/已领取";
+
 std::string kindIcon(int kind) {
     switch (kind) {
         case 1:
@@ -31,7 +34,7 @@ std::string kindIcon(int kind) {
         case 5:
             return CommonSet::getCardLogo(3);
         default:
-            return "";
+            return kKeyPicture;
     }
 }
 
@@ -65,8 +68,8 @@ engine::GameObject* buildQianPanel(Engine& e, GameObject* canvas, UISetting* ui)
         label(e, cell, "count", "X" + std::to_string(QianMgr::dayCount(d)), 20, {30, 0}, {74, 30});
         engine::Image* dark = image(e, cell, "bgHei", {0, 0}, {150, 95}, {0, 0, 0, 0.55f});
         b->bgHei = dark->gameObject();
-        engine::Image* tick = image(e, cell, "gou", {55, 32}, {28, 28}, {0.3f, 0.9f, 0.4f, 1});
-        b->gou = tick->gameObject();
+        GameObject* tick = dress(image(e, cell, "gou", {55, 32}, {28, 28})->gameObject(), kClaimedPicture);
+        b->gou = tick;
         b->btnBu = textButton(e, cell, "btnBu", {0, -35}, {120, 24}, "补签", call(b, &qianBean::clBuqian), 16);
         mgr->lsQBean.emplace_back(b);
         b->initSet();

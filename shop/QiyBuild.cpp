@@ -85,7 +85,7 @@ engine::GameObject* buildQiyPanel(Engine& e, GameObject* canvas, UISetting* ui) 
     mgr->showGet = got;
 
     // The lucky-coin exchange.
-    GameObject* cir = image(e, p, "cirform", {0, 0}, {600, 360}, kPanel, true)->gameObject();
+    GameObject* cir = modal(e, p, "cirform", {600, 360});
     label(e, cir, "title", "幸运币兑换", 28, {0, 140}, {300, 40});
     label(e, cir, "ownTip", "拥有", 22, {-40, 90}, {80, 30});
     mgr->txtLcukShow = label(e, cir, "txtLcukShow", "0", 22, {40, 90}, {80, 30});

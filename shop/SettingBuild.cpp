@@ -8,8 +8,8 @@
 
 #include "core/GameSettings.h"
 #include "core/LoadingScene.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "lobby/LobbyUi.h"
@@ -29,10 +29,11 @@ const char* const kMakers =
     "感谢每一位守护水晶的玩家！";
 
 // A hidden pop-up on its own backdrop; a tap on the backdrop only clicks.
-GameObject* popup(Engine& e, GameObject* parent, const std::string& name, Vec2 size, SetMgr* set) {
-    // Opaque, so the panel under it does not show through.
-    const engine::Color face{kPanel.r, kPanel.g, kPanel.b, 1};
-    GameObject* p = button(e, parent, name, {0, 0}, size, call(set, &SetMgr::clBlank), face);
+GameObject* popup(Engine& e, GameObject* parent, const std::string& name, Vec2 size, SetMgr* set,
+                  float shownScale = 1) {
+    GameObject* p = modal(e, parent, name, size, shownScale);
+    p->transform()->find("face")->gameObject()->addComponent<engine::Button>()->onClick.addListener(
+        call(set, &SetMgr::clBlank));
     p->setActive(false);
     return p;
 }
@@ -90,14 +91,14 @@ GameObject* buildSettingPanel(Engine& e, GameObject* canvas, UISetting* ui) {
     set->confirm = confirm;
 
     // Built small: it opens at 2.2 times its size.
-    GameObject* say = popup(e, panelObj, "saygood", {290, 160}, set);
+    GameObject* say = popup(e, panelObj, "saygood", {290, 160}, set, 2.2f);
     label(e, say, "txt", "喜欢《水晶守卫》吗？去商店给我们评个分吧！", 12, {0, 30}, {260, 60});
     textButton(e, say, "btnGo", {-68, -45}, {116, 40}, "去评分", call(set, &SetMgr::clGoSay), 12);
     textButton(e, say, "btnNext", {68, -45}, {116, 40}, "下次再说", call(set, &SetMgr::clNext), 12);
     set->saygood = say;
 
     // Built large: it opens at 0.6 of its size.
-    GameObject* maker = popup(e, panelObj, "maker", {1000, 620}, set);
+    GameObject* maker = popup(e, panelObj, "maker", {1000, 620}, set, 0.6f);
     label(e, maker, "txt", kMakers, 38, {0, 60}, {900, 420});
     textButton(e, maker, "btnClose", {0, -230}, {300, 90}, "关闭", call(set, &SetMgr::chaMaker), 38);
     set->maker = maker;

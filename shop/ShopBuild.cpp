@@ -14,6 +14,7 @@
 #include "lobby/UISetting.h"
 #include "shop/BtnClickCtrl.h"
 #include "shop/ShopMgr.h"
+#include "shop/ShopPurse.h"
 #include "shop/boxGoodBean.h"
 #include "shop/goodBean.h"
 
@@ -100,9 +101,11 @@ void buildShells(Engine& e, GameObject* shop, ShopMgr* mgr) {
                    call(mgr, s.chance), 18);
         if (i == 2) {
             mgr->btnBox1 = b;
-            mgr->txtBox1 = label(e, b, "txtBox1", "", 16, {0, -20}, {146, 26})->gameObject();
-            mgr->txtOpen1 = label(e, b, "txtOpen1", "免费开启", 16, {0, -48}, {146, 26})->gameObject();
-            mgr->shenAdlogo = label(e, b, "shenAdlogo", "视频", 14, {-50, -48}, {40, 20})->gameObject();
+            // The day's count over the way to open it: the video mark at the left, the words
+            // beside it with room for two lines (the no-network message).
+            mgr->txtBox1 = label(e, b, "txtBox1", "", 16, {0, -14}, {146, 24})->gameObject();
+            mgr->txtOpen1 = label(e, b, "txtOpen1", "免费开启", 13, {18, -48}, {104, 44})->gameObject();
+            mgr->shenAdlogo = label(e, b, "shenAdlogo", "视频", 14, {-52, -48}, {36, 20})->gameObject();
             GameObject* lock = node(e, b, "shenLock", {0, -40}, {140, 40});
             label(e, lock, "txt", "钥匙", 18, {-30, 0}, {60, 30});
             mgr->textShenlk = label(e, lock, "textShenlk", "0", 18, {30, 0}, {50, 30})->gameObject();
@@ -156,11 +159,11 @@ void buildExchanges(Engine& e, GameObject* shop, ShopMgr* mgr) {
 // A pop-up with a text and a close button.
 GameObject* popup(Engine& e, GameObject* shop, const std::string& name, const std::string& text,
                   std::function<void()> close) {
-    engine::Image* p = image(e, shop, name, {0, 0}, {640, 400}, kPanel, true);
-    label(e, p->gameObject(), "txt", text, 22, {0, 30}, {600, 280});
-    textButton(e, p->gameObject(), "btnClose", {0, -150}, {160, 56}, "关闭", std::move(close));
-    p->gameObject()->setActive(false);
-    return p->gameObject();
+    GameObject* p = modal(e, shop, name, {640, 400});
+    label(e, p, "txt", text, 22, {0, 30}, {600, 280});
+    textButton(e, p, "btnClose", {0, -150}, {160, 56}, "关闭", std::move(close));
+    p->setActive(false);
+    return p;
 }
 
 void buildShellPanel(Engine& e, GameObject* shop, ShopMgr* mgr) {
@@ -168,13 +171,13 @@ void buildShellPanel(Engine& e, GameObject* shop, ShopMgr* mgr) {
     GameObject* panel = p->gameObject();
     const struct {
         const char* name;
-        engine::Color c;
+        const char* picture;
         engine::Ref<GameObject>* ref;
-    } looks[] = {{"lanOpen", {0.3f, 0.6f, 1, 1}, &mgr->lanOpen},   {"lanIdle", {0.2f, 0.45f, 0.9f, 1}, &mgr->lanIdle},
-                 {"fenOpen", {1, 0.55f, 0.8f, 1}, &mgr->fenOpen},   {"fenIdle", {0.9f, 0.4f, 0.7f, 1}, &mgr->fenIdle},
-                 {"jinOpen", {1, 0.85f, 0.3f, 1}, &mgr->jinOpen},   {"jinIdle", {0.9f, 0.7f, 0.2f, 1}, &mgr->jinIdle}};
+    } looks[] = {{"lanOpen", "界面/商店/蓝色贝壳_开", &mgr->lanOpen}, {"lanIdle", "界面/商店/蓝色贝壳", &mgr->lanIdle},
+                 {"fenOpen", "界面/商店/粉色贝壳_开", &mgr->fenOpen}, {"fenIdle", "界面/商店/粉色贝壳", &mgr->fenIdle},
+                 {"jinOpen", "界面/商店/金色贝壳_开", &mgr->jinOpen}, {"jinIdle", "界面/商店/金色贝壳", &mgr->jinIdle}};
     for (const auto& l : looks) {
-        GameObject* o = image(e, panel, l.name, {0, 200}, {160, 120}, l.c)->gameObject();
+        GameObject* o = dress(image(e, panel, l.name, {0, 200}, {160, 120})->gameObject(), l.picture);
         o->setActive(false);
         *l.ref = o;
     }
@@ -202,6 +205,20 @@ void buildShellPanel(Engine& e, GameObject* shop, ShopMgr* mgr) {
 GameObject* buildShopPanel(Engine& e, GameObject* canvas, UISetting* ui) {
     GameObject* shop = panel(e, canvas, "shop", "商店", ui, &UISetting::minorChaShop);
     auto* mgr = shop->addComponent<ShopMgr>();
+    // What the player has to spend, beside the title.
+    auto* purse = shop->addComponent<ShopPurse>();
+    const struct {
+        const char* name;
+        float x;
+        const std::string* icon;
+        engine::Ref<GameObject>* text;
+    } counters[] = {{"purseGold", -560, &GameData::uiPos_coin_gold, &purse->gold},
+                    {"purseZuan", -410, &GameData::uiPos_coin_zuan, &purse->zuan}};
+    for (const auto& c : counters) {
+        GameObject* bar = dress(image(e, shop, c.name, {c.x, 320}, {140, 44})->gameObject(), "界面/大厅/资源栏");
+        dress(image(e, bar, "icon", {-50, 0}, {32, 32})->gameObject(), *c.icon);
+        *c.text = label(e, bar, "num", "0", 22, {16, 0}, {100, 40})->gameObject();
+    }
     mgr->tips = label(e, shop, "tips", "", 24, {0, -300}, {700, 40})->gameObject();
     mgr->tips->setActive(false);
     buildGoods(e, shop, mgr);

@@ -43,9 +43,9 @@ engine::GameObject* buildZhiyPanel(Engine& e, GameObject* canvas, UISetting* ui)
         b->ming = label(e, cell, "ming", "", 22, {0, 80}, {140, 30});
         b->logo = image(e, cell, "logo", {0, 10}, {90, 90});
         b->num = label(e, cell, "num", "", 22, {0, -55}, {140, 30});
-        engine::Image* tick = image(e, cell, "gou", {50, -92}, {36, 36}, {0.3f, 0.9f, 0.4f, 1});
-        tick->gameObject()->setActive(false);
-        b->gou = tick->gameObject();
+        GameObject* tick = dress(image(e, cell, "gou", {50, -92}, {36, 36})->gameObject(), "界面/通用界面/已领取");
+        tick->setActive(false);
+        b->gou = tick;
         mgr->lsShow.emplace_back(b);
     }
 
@@ -59,7 +59,7 @@ engine::GameObject* buildZhiyPanel(Engine& e, GameObject* canvas, UISetting* ui)
     mgr->tmfen = label(e, cd, "tmfen", "00", 26, {-30, 0}, {50, 30});
     label(e, cd, "colon", ":", 26, {0, 0}, {10, 30});
     mgr->tmmiao = label(e, cd, "tmmiao", "00", 26, {30, 0}, {50, 30});
-    image(e, cd, "barBg", {0, -32}, {400, 16}, {0, 0, 0, 0.5f});
+    image(e, cd, "barBg", {0, -32}, {400, 16}, {0.05f, 0.06f, 0.1f, 1});
     mgr->perBar = image(e, cd, "perBar", {0, -32}, {400, 16}, {0.3f, 0.8f, 1, 1})->gameObject();
     cd->setActive(false);
     mgr->tmObj1 = cd;

@@ -23,6 +23,13 @@ SaveData& save() { return SingtonData::getInstance()->mysaveData; }
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
+// Whole seconds left of the cool-down after the last claim (0 when it is over or
+// its stamp cannot be read).
+int coolLeft(const SaveData& s, const engine::DateTime& now) {
+    const std::int64_t elapsed = DailyClock::secondsSince(s.timeZhiGet, now);
+    return elapsed >= 0 && elapsed < s.zhiCd ? s.zhiCd - static_cast<int>(elapsed) : 0;
+}
+
 }  // namespace
 
 void ZhiyMgr::start() {
@@ -162,12 +169,11 @@ void ZhiyMgr::upUIbyData() {
         return;
     }
     if (s.ifZhiCd) {
-        const std::int64_t elapsed = DailyClock::secondsSince(s.timeZhiGet, now);
-        if (elapsed >= 0 && elapsed < s.zhiCd) {
+        if (const int left = coolLeft(s, now); left > 0) {
             engine::setShown(tmObj1, true);
             timer1 = 0;
             ifLock1 = true;
-            tmLeft1 = s.zhiCd - static_cast<int>(elapsed);
+            tmLeft1 = left;
             timerBar = static_cast<float>(tmLeft1);
             showLockZuan(tmLeft1);
             engine::setShown(btnGet, false);
@@ -200,6 +206,8 @@ void ZhiyMgr::clBtnGet() {
     if (ifLock1) return;  // still cooling down
     // A new game day began while the panel stood open: show the new strip first.
     if (static_cast<int>(s.lsGoods.size()) != kCount || DailyClock::daysSince(s.timeZhiUp, now) != 0) return doInit();
+    // The saved cool-down decides, whatever the screen showed before the time came.
+    if (s.ifZhiCd && coolLeft(s, now) > 0) return upUIbyData();
     playSound(26);
     playSound(71);
     getGood(s.lsGoods[static_cast<std::size_t>(s.numGetZhi)]);

@@ -48,8 +48,8 @@ engine::GameObject* buildScorePanel(Engine& e, GameObject* canvas, UISetting* ui
         b->id = k + 1;
         b->jobBase = mgr;
         b->logo = image(e, row, "logo", {-262, 0}, {60, 60});
-        b->txtShow = label(e, row, "txtShow", "", 20, {-70, 18}, {310, 30});
-        image(e, row, "barBg", {-70, -14}, {310, 14}, {0, 0, 0, 0.5f});
+        b->txtShow = label(e, row, "txtShow", "", 18, {-70, 18}, {310, 30});
+        image(e, row, "barBg", {-70, -14}, {310, 14}, {0.05f, 0.06f, 0.1f, 1});
         GameObject* bar = node(e, row, "perBarRoot", {-225, -14}, {310, 14}, {0.5f, 0.5f}, {0, 0.5f});
         b->perBar = bar;
         image(e, bar, "perBar", {0, 0}, {310, 14}, {0.3f, 0.8f, 1, 1});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
@@ -50,6 +51,18 @@ template <class Pred> void countCards(std::initializer_list<int> ids, Pred pred)
         if (const SavedCardMsg* c = sd()->mysaveData.cardMsg(id); c && pred(*c)) advanceAll(ids);
 }
 
+// Achievement 10: every piece the forge makes (all but the four base pieces)
+// forged at least once.
+void countForged() {
+    const std::vector<int>& forged = sd()->mysaveData.lsZhuzao;
+    bool all = true;
+    for (int id = 1; id <= 68 && all; ++id)
+        if (id != 1 && id != 2 && id != 35 && id != 52)
+            all = std::find(forged.begin(), forged.end(), id) != forged.end();
+    resetAll({10});
+    if (all) advanceAll({10});
+}
+
 bool clearedLast(const std::vector<int>& levels, std::size_t last) {
     return levels.size() >= last && levels[last - 1] == 2;
 }
@@ -72,6 +85,7 @@ void scoreMgr::doInit() {
     upHerSts();
     upCardLv();
     upRoundlock();
+    countForged();
     rankAllBeans();
 }
 

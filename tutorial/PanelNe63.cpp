@@ -21,7 +21,8 @@ void PanelNe63::frame(float dt) {
 void PanelNe63::clQuan2() {
     if (step != 2) return;
     if (engine::GameObject* b = cavas.get())
-        if (auto* d = b->getComponent<buidDrag>()) d->dobyDown();
+        // Lowered only when still raised: the deploy may have put it down already.
+        if (auto* d = b->getComponent<buidDrag>(); d && d->ifSel) d->dobyDown();
     close();
     sington->mysaveData.ifTchNe6 = false;
     sington->SaveMyData();

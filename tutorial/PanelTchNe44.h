@@ -9,4 +9,5 @@ public:
 protected:
     void start() override;
     void frame(float dt) override;
+    Clock clock() const override { return Clock::frames; }
 };

@@ -203,7 +203,8 @@ void hints(Kit& k, UIManager* ui) {
     rt->setAnchoredPosition({420, -40});
     GameObject* r = k.pointer(speed, "quan", {0, 0}, {120, 66}, nullptr);
     comp<HerBaseNoSee>(r)->pam = 2;
-    k.text(speed, "Text", {0, -70}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
+    // Under the hand's "点这里", not beside it.
+    k.text(speed, "Text", {0, -130}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
 }
 
 // The outro: its confirm control returns to the lobby.
@@ -223,8 +224,14 @@ void failTip(Kit& k, UIManager* ui) {
     GameObject* panel = ui->showTchFail.get();
     if (!panel) return;
     auto* p = comp<PanalFail>(panel);
-    k.surface(panel, [p] { p->clCha(); }, true);
-    p->texShow = k.speech(panel, "box", {0, -200}, "法师", kMage);
+    // Below the result panel's buttons, and only the box takes a tap: the
+    // buttons stay in sight and in reach while the tip is up.
+    GameObject* box = nullptr;
+    p->texShow = k.speech(panel, "box", {0, -295}, "法师", kMage, &box);
+    engine::RectTransform::of(box)->setSizeDelta({620, 120});
+    engine::RectTransform::of(p->texShow.get())->setSizeDelta({460, 110});
+    box->getComponent<engine::Image>()->setRaycastTarget(true);
+    k.onTap(box, [p] { p->clCha(); });
 }
 
 // The hero-selection hint; nothing in the battle opens it.

@@ -38,8 +38,14 @@ GameObject* TeachKit::surface(GameObject* panel, Tap tap, bool dim) {
 
 GameObject* TeachKit::portrait(GameObject* parent, const std::string& name, Vec2 pos, const std::string& who,
                                engine::Color c) {
+    // The speaker's picture on a plate of their colour, the name on a strip under it.
     GameObject* p = box(parent, name, pos, {110, 110}, c, false);
-    text(p, "name", {0, 0}, {110, 110}, 26, who, engine::TextAlign::Center);
+    GameObject* face = box(p, "face", {0, 12}, {84, 84}, engine::Color::white(), false);
+    face->getComponent<engine::Image>()->setSprite(who == "骑士"   ? GameData::logoPosQishi
+                                                   : who == "法师" ? GameData::logoPosFashi
+                                                                   : "界面/引导/" + who);
+    GameObject* strip = box(p, "nameStrip", {0, -43}, {110, 24}, {0.04f, 0.05f, 0.1f, 1}, false);
+    text(strip, "name", {0, 0}, {110, 24}, 18, who, engine::TextAlign::Center);
     return p;
 }
 

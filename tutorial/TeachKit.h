@@ -19,7 +19,7 @@ struct TeachKit {
     using Vec2 = engine::Vec2;
     using Tap = std::function<void()>;
 
-    static inline const engine::Color kBox{0.06f, 0.08f, 0.14f, 0.92f};
+    static inline const engine::Color kBox{0.06f, 0.08f, 0.14f, 1};
     static inline const engine::Color kDim{0, 0, 0, 0.35f};
     static inline const engine::Color kRing{1, 0.85f, 0.2f, 0.9f};
     static inline const engine::Color kMage{0.45f, 0.3f, 0.75f, 1};

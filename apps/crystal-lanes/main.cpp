@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "apps/GameScenes.h"
-#include "core/SingtonData.h"
+#include "apps/crystal-lanes/BuiltInContent.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -32,7 +32,7 @@ constexpr double kMaxFrame = 1.0 / 3.0;  // a longer stall counts as this much
 engine::EngineConfig configFrom(const engine::AppOptions& o) {
     engine::EngineConfig cfg;
     cfg.dataDir = o.dataDir;
-    cfg.contentDir = o.contentDir;
+    cfg.contentDir = engine::Resources::locateContentDir(o.contentDir, builtInContentDir());
     if (o.seed) {
         cfg.seed = *o.seed;
     } else {
@@ -53,9 +53,10 @@ void startGame(engine::Engine& e) {
     e.scenes().loadScene(first);
 }
 
-// The last save at exit; a write that fails leaves progress unsaved, which the exit code tells.
-int finalSave() {
-    if (SingtonData::flushPending()) return 0;
+// The end of the run and the last save; a write that fails leaves progress unsaved,
+// which the exit code tells.
+int finalSave(engine::Engine& e) {
+    if (endGame(e)) return 0;
     std::cerr << "crystal-lanes: the last save could not be written\n";
     return 3;
 }
@@ -69,7 +70,7 @@ int runHeadless(const engine::AppOptions& o) {
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);
     for (long long n = 0; framesLeft(o, n) && !e.quitRequested(); ++n) e.step(kFrame);
-    return finalSave();
+    return finalSave(e);
 }
 
 int runWindowed(const engine::AppOptions& o) {
@@ -79,7 +80,7 @@ int runWindowed(const engine::AppOptions& o) {
     so.height = kHeight;
     so.fontPath = o.font;
     const engine::EngineConfig cfg = configFrom(o);
-    so.contentDir = engine::Resources::locateContentDir(o.contentDir);
+    so.contentDir = cfg.contentDir;
     engine::Engine e(cfg, engine::sdl::createBackend(so));
     engine::log::info("seed " + std::to_string(e.config().seed));
     startGame(e);
@@ -97,15 +98,15 @@ int runWindowed(const engine::AppOptions& o) {
         const auto next = now + pace;
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
-    const int saved = finalSave();
+    // The picture of the last frame before the objects go.
+    bool shot = true;
     if (!o.screenshot.empty()) {
-        if (!e.backend().renderer || !e.backend().renderer->saveScreenshot(o.screenshot)) {
-            std::cerr << "crystal-lanes: could not write the screenshot " << o.screenshot << "\n";
-            return 1;
-        }
-        engine::log::info("screenshot written to " + o.screenshot);
+        shot = e.backend().renderer && e.backend().renderer->saveScreenshot(o.screenshot);
+        if (shot) engine::log::info("screenshot written to " + o.screenshot);
+        else std::cerr << "crystal-lanes: could not write the screenshot " << o.screenshot << "\n";
     }
-    return saved;
+    const int saved = finalSave(e);
+    return shot ? saved : 1;
 #else
     (void)o;
     std::cerr << "crystal-lanes: this build has no window (built without SDL); run with --headless\n";

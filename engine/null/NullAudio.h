@@ -1,5 +1,7 @@
 #pragma once
-// Plays nothing; keeps every command it was given, in order.
+// Plays nothing; keeps the commands it was given, in order: the latest
+// kKept at least and never more than twice that, so a long headless run
+// does not grow with every sound it plays.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,9 @@ namespace engine::null {
 
 class NullAudio : public AudioDevice {
 public:
-    void submit(const AudioCommand& cmd) override { log_.push_back(cmd); }
+    static constexpr std::size_t kKept = 2048;
+
+    void submit(const AudioCommand& cmd) override;
 
     const std::vector<AudioCommand>& log() const { return log_; }
     void clear() { log_.clear(); }

@@ -45,30 +45,62 @@ ShapeArt::Pixels box(int size, float radius, float edge, float top, float bottom
     return p;
 }
 
-ShapeArt::Pixels disc(int size, bool ring, bool glow) {
+// A square picture of `size` pixels whose every pixel `shade(x, y)` gives (pixel centres).
+template <class Shade>
+ShapeArt::Pixels paint(int size, Shade shade) {
     ShapeArt::Pixels p;
     p.width = p.height = size;
     p.argb.resize(std::size_t(size * size));
-    const float c = float(size) * 0.5f;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = float(x) + 0.5f - c, dy = float(y) + 0.5f - c;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            float v = 1, a = std::clamp(c - r, 0.0f, 1.0f);
-            if (glow) {
-                const float k = std::clamp(1.0f - r / c, 0.0f, 1.0f);
-                a = k * k;
-            } else if (ring) {
-                const float inner = c * 0.82f;
-                a *= std::clamp(r - inner, 0.0f, 1.0f);
-                v = 0.9f + 0.1f * (dy / c);
-            } else {
-                v = 1.0f - 0.22f * ((dy / c) + 1.0f) * 0.5f;
-                if (r > c - 4) v *= 0.5f;
-            }
-            p.argb[std::size_t(y * size + x)] = grey(v, a);
-        }
+        for (int x = 0; x < size; ++x) p.argb[std::size_t(y * size + x)] = shade(float(x) + 0.5f, float(y) + 0.5f);
     return p;
+}
+
+ShapeArt::Pixels disc(int size, bool ring, bool glow) {
+    const float c = float(size) * 0.5f;
+    return paint(size, [c, ring, glow](float px, float py) {
+        const float dx = px - c, dy = py - c;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        float v = 1, a = std::clamp(c - r, 0.0f, 1.0f);
+        if (glow) {
+            const float k = std::clamp(1.0f - r / c, 0.0f, 1.0f);
+            a = k * k;
+        } else if (ring) {
+            const float inner = c * 0.82f;
+            a *= std::clamp(r - inner, 0.0f, 1.0f);
+            v = 0.9f + 0.1f * (dy / c);
+        } else {
+            v = 1.0f - 0.22f * ((dy / c) + 1.0f) * 0.5f;
+            if (r > c - 4) v *= 0.5f;
+        }
+        return grey(v, a);
+    });
+}
+
+// A pond: a rounded basin with a light shore and ripples, scaled whole so its
+// corners stay round at any size.
+ShapeArt::Pixels water(int size) {
+    const float fs = float(size);
+    return paint(size, [fs](float px, float py) {
+        const float d = roundedDistance(px, py, fs, fs, fs * 0.3f);
+        float v = 0.78f - 0.18f * py / fs;
+        if (std::sin(py * 0.55f + 1.6f * std::sin(px * 0.12f)) > 0.85f) v += 0.14f;  // light crests
+        if (d > -fs * 0.05f) v = 1.0f;                                             // shore
+        return grey(v, std::clamp(0.5f - d, 0.0f, 1.0f));
+    });
+}
+
+// A soap bubble: clear inside, a brighter rim and a shine at the upper left.
+ShapeArt::Pixels bubble(int size) {
+    const float c = float(size) * 0.5f;
+    return paint(size, [c](float px, float py) {
+        const float dx = px - c, dy = py - c;
+        const float r = std::sqrt(dx * dx + dy * dy) / c;
+        const float edge = std::clamp((1.0f - r) * c, 0.0f, 1.0f);
+        const float sx = dx / c + 0.4f, sy = dy / c + 0.4f;  // picture rows grow downwards
+        const float shine = std::clamp(1.0f - std::sqrt(sx * sx + sy * sy) / 0.25f, 0.0f, 1.0f);
+        return grey(1.0f, std::max(0.25f + 0.65f * r * r * r, shine) * edge);
+    });
 }
 
 }  // namespace
@@ -83,6 +115,17 @@ ShapeArt::Pixels ShapeArt::make(LookTable::Shape shape) {
         case Shape::Button: return box(64, 18, 2, 1.0f, 0.82f, 6);
         case Shape::Tile: return box(64, 10, 2, 1.0f, 0.85f, 0);
         case Shape::Bar: return box(16, 2, 1, 1.0f, 0.8f, 0);
+        case Shape::Water: return water(128);
+        case Shape::Bubble: return bubble(128);
+        case Shape::Frame: {  // a rounded outline, nine-part stretched like the panels
+            Pixels p = box(64, 14, 0, 1.0f, 1.0f, 0);
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const float d = roundedDistance(float(x) + 0.5f, float(y) + 0.5f, 64, 64, 14);
+                    if (d < -5) p.argb[std::size_t(y * 64 + x)] = 0;
+                }
+            return p;
+        }
         case Shape::Ground: {
             Pixels p;
             p.width = p.height = 64;

@@ -21,10 +21,22 @@ TEST_F(Teach, UpCryUpgradesWithTheLastTappedPriceAndSetsNoLock) {
     tapWorld(crystalPos());  // sets the price 80
     sj->teachUpCry();
     EXPECT_EQ(sj->cry_lv, 2);
-    EXPECT_EQ(sj->sj_life_now, 7);
+    EXPECT_EQ(sj->sj_life_begin, 6);
+    EXPECT_EQ(sj->sj_life_now, 6) << "two more lives, up to the new full six";
     EXPECT_EQ(sd->zhaoGold, 120);
     EXPECT_FALSE(sj->cry_quan.get()->activeSelf());
     EXPECT_FALSE(sd->lockUpCry);
+}
+
+TEST_F(Teach, UpCryWithTooFewCoinsPaysWhatTheyLack) {
+    makeCrystal(Mod::basic, 1, 1, 0);
+    tapWorld(crystalPos());  // sets the price 80, too dear to upgrade
+    ASSERT_EQ(sj->cry_lv, 1);
+    sj->sj_life_now = 3;
+    sj->teachUpCry();
+    EXPECT_EQ(sj->cry_lv, 2);
+    EXPECT_EQ(sd->zhaoGold, 0) << "never below zero";
+    EXPECT_EQ(sj->sj_life_now, 5);
 }
 
 TEST_F(Teach, FsShowAndZhaoSummonTheSlotOneHeroForFree) {

@@ -28,10 +28,10 @@ protected:
 
 TEST_F(BasicCards, AScriptedPlayerWinsWithTowerAndSpellCards) {
     SaveData& sv = sd->mysaveData;
-    sv.unlock_sc1_lv1 = 3;
+    sv.unlock_sc1_lv1 = 2;
     sv.unlock_sc1_lv2.assign(25, 0);
     sv.lsHandCardCfg = {1, 8, 12};
-    enter(3, GameData::EasyLv::com);
+    enter(2, GameData::EasyLv::com);
     int towers = 0, spells = 0;
     auto moves = [&] {
         const int ids[] = {ui()->CardID_1, ui()->CardID_2, ui()->CardID_3};

@@ -5,6 +5,7 @@
 #include "combat/CardMager.h"
 #include "combat/Card_Drag2.h"
 #include "combat/ToweCtrl.h"
+#include "engine/Text.h"
 #include "tests/battle_e2e/PlayerFixture.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(CardMode, SixCardsStartSlidingInAtOneFiveNineThirteenSeventeenTwentyOne) 
         EXPECT_NE(std::find(hand()->allCardList.begin(), hand()->allCardList.end(), card(k)->cardID),
                   hand()->allCardList.end());
     }
+}
+
+TEST_F(CardMode, AFlyingCardEasesIntoItsSlotAndIsReadyAfterThreeSeconds) {
+    enterCards(9);
+    stepFrames(2);
+    Card_Drag2* c = card(6);  // waits off screen for 21 s
+    ASSERT_EQ(c->step, 0);
+    const float from = c->transform()->position().x;
+    const engine::Vec3 to = c->posEnd;
+    ASSERT_GT(from, to.x);
+    c->cardFly();
+    stepSeconds(0.75);
+    // Out-quartic: a quarter of the time covers 1 - 0.75^4 of the way.
+    EXPECT_NEAR(c->transform()->position().x, from + (to.x - from) * (1 - 0.75f * 0.75f * 0.75f * 0.75f), 8);
+    EXPECT_EQ(c->step, 0);
+    stepSeconds(2.3);
+    EXPECT_NEAR(c->transform()->position().x, to.x, 0.01);
+    EXPECT_NEAR(c->transform()->position().y, to.y, 0.01);
+    EXPECT_EQ(c->step, 2);
 }
 
 TEST_F(CardMode, APlayedCardComesBackAtTheRightFourSecondsAfterTheCardBeforeIt) {
@@ -99,6 +119,33 @@ TEST_F(CardMode, ASoldierRightOfTheMaskLineStaysSelectedAndCallsNobody) {
     const int called = countTagged(GameData::heroTagBing);
     EXPECT_GE(called, 2);
     EXPECT_LE(called, 4);
+    EXPECT_FALSE(hand()->ifClickCard);
+}
+
+// The refused tap says why: a text where the player tapped names the side soldiers may stand on.
+TEST_F(CardMode, ASoldierTapRightOfTheLineSaysWhereSoldiersMayStand) {
+    enterCards(9);
+    stepSeconds(6);
+    card(1)->doInit(2);
+    engine::GameObject* layer = ui()->piaozi.get();
+    ASSERT_NE(layer, nullptr);
+    const int before = layer->transform()->childCount();
+    tapUi(path(1));
+    stepFrames(4);
+    tapWorld({8, 0.5f, 0});
+    stepFrames(1);
+    ASSERT_EQ(layer->transform()->childCount(), before + 1);
+    auto* text = layer->transform()->getChild(before)->gameObject()->getComponentInChildren<engine::Text>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("士兵"), std::string::npos) << text->text();
+    const engine::Vec2 screen = CommonSet::WorldPointToScreenPoint(8, 0.5f, 0);
+    EXPECT_NEAR(layer->transform()->getChild(before)->position().x, screen.x, 1);
+    // A tap left of the line places soldiers and says nothing more.
+    stepSeconds(2);
+    const int settled = layer->transform()->childCount();
+    tapWorld({1, 0.5f, 0});
+    stepFrames(1);
+    EXPECT_EQ(layer->transform()->childCount(), settled);
     EXPECT_FALSE(hand()->ifClickCard);
 }
 

@@ -134,6 +134,28 @@ TEST_F(DefenceMode, ANewSaveWithNothingBuiltSaysSoAndNeverFreezes) {
     EXPECT_GT(engine().time().timeScale(), 0);
 }
 
+TEST_F(DefenceMode, UnitsBuiltButInNoSlotAreToldApartBesideTheButtonsForAWhile) {
+    sd->sCardObj(1)->yesBuid = 6;
+    sd->sCardObj(13)->yesBuid = 2;
+    enterDefence(1, {});
+    engine::GameObject* note = panel()->noStock.get();
+    ASSERT_TRUE(note->activeInHierarchy());
+    EXPECT_EQ(note->getComponentInChildren<engine::Text>()->text(), BuidUIMgr::kNotChosen);
+    const engine::Rect r = engine::RectTransform::of(note)->screenRect();
+    for (const auto& b : panel()->lsBdBtns) {
+        const engine::Rect br = engine::RectTransform::of(b.get())->screenRect();
+        EXPECT_FALSE(r.x < br.xMax() && br.x < r.xMax() && r.y < br.yMax() && br.y < r.yMax()) << b->name();
+    }
+    stepSeconds(BuidUIMgr::kNoteSeconds + 0.5);
+    EXPECT_FALSE(note->activeSelf()) << "the note does not stay all battle";
+}
+
+TEST_F(DefenceMode, NothingBuiltAtAllKeepsTheBuildHint) {
+    for (int id = 1; id <= 19; ++id) sd->sCardObj(id)->yesBuid = 0;
+    enterDefence(1, {});
+    EXPECT_EQ(panel()->noStock->getComponentInChildren<engine::Text>()->text(), BuidUIMgr::kNothingBuilt);
+}
+
 TEST_F(DefenceMode, AScriptedPlayerWinsLevelTwoWithBuiltUnitsAndATower) {
     enterDefence(2, {{1, 12}, {3, 8}, {7, 2}});
     int towers = 0;

@@ -149,6 +149,7 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     sd->ls_hero_WtOn = {lead, H::Fashi, H::Qishi, H::Nobody};
     hunt = true;
     build = true;
+    dodge = true;
     for (H kind : {H::Qishi, H::Fashi, lead}) {
         SavedHeroMsg* m = sd->s_dataObj(kind);
         m->unLock = true;
@@ -190,10 +191,18 @@ TEST_P(ChapterTwoPlayer, WinsWithAMeleeHeroTheMageSoldiersAndMainSkills) {
     }
 }
 
-// Every level of the chapter, with each melee hero leading a third of them and
-// drillers and laser drillers in the waves of the second half, the driller
-// boss's 2-35 last.
-INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::Range(1, 36));
+// Every level of the chapter played in the basic mode, with each melee hero leading
+// a third of them and drillers and laser drillers in the waves of the second half,
+// the driller boss's 2-35 last. 2-9 is left out: its waves are sized for the defence
+// mode its map gives it (the sweep plays it there), more than the basic mode's early
+// wave turns let a player meet.
+std::vector<int> chapterTwoLevels() {
+    std::vector<int> out;
+    for (int r = 1; r <= 35; ++r)
+        if (r != 9) out.push_back(r);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoPlayer, ::testing::ValuesIn(chapterTwoLevels()));
 
 // Levels with the underground kinds, the driller boss's level among them, played
 // with the crystal's kill shot on whatever stands near: every driller, laser

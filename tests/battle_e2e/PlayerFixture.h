@@ -60,12 +60,14 @@ protected:
         tapAt({s.x, s.y});
     }
 
-    // A perk deal waiting for the player: the first card is tapped.
+    // A perk deal waiting for the player: the first card is chosen as soon as
+    // the game freezes (the picker's taps and their guard are tested on their own).
     bool pickPerk() {
         sanOneMgr* p = picker();
         if (!p->waitingChoice() || engine().time().timeScale() != 0) return false;
         const int offered = p->lsThisSan.empty() ? 0 : p->lsThisSan[0];
-        tapUi("Canvas/sanOneUI/bean1");
+        p->handClick(offered);
+        stepFrames(2);  // as long as a tap takes
         EXPECT_NE(engine().time().timeScale(), 0) << "the pick resumes the game";
         EXPECT_EQ(p->nowSelID, offered);
         stepFrames(15);
@@ -293,7 +295,7 @@ protected:
                     huntCaster(1, build);
                     nextHunt = t + 4;
                 }
-                placeSoldier();
+                if (hand3) placeSoldier();
                 maxSoldiers = std::max(maxSoldiers, countTagged(GameData::heroTagBing));
                 // The hero with fewer casts goes first, so both get the energy
                 // (the first slot's hero counts as the knight's).
@@ -311,7 +313,7 @@ protected:
             }
             for (int f = 0; f < 30 && engine().time().timeScale() > 0 && result() == Result::none; ++f) {
                 stepFrames(1);
-                if (scripted && guard) dodgeReaper();
+                if (scripted && (guard || dodge)) dodgeReaper();
             }
             maxWave = std::max(maxWave, sd->nowWave);
             t += 0.5;
@@ -340,6 +342,8 @@ protected:
     bool bothOnline = false;
     bool leadAndMage = false;
     bool build = false;  // the crystal's upgrades, second hero and towers
+    bool hand3 = true;   // the three-card hand is played
+    bool dodge = false;  // heroes step back from the reapers' blows
     int upgrades = 0;
     int towers = 0;
     bool secondTapped = false;

@@ -143,7 +143,7 @@ TEST_F(BattleTest, LastKillLeadsToVictoryAfterAShakeAndThreeSeconds) {
     engine::log::setSink([this, &timed](engine::log::Level, std::string_view m) {
         timed.emplace_back(std::string(m), engine().time().timeExact());
     });
-    enter(Mod::kapai, 1, 3);
+    enter(Mod::kapai, 1, 2);
     ASSERT_EQ(play(true, 900), Result::victory);
     double shake = -1, shown = -1;
     for (const auto& [line, at] : timed) {
@@ -175,7 +175,8 @@ TEST_F(BattleTest, KillCoinOfAMonsterPaysOnArrival) {
 TEST_F(BattleTest, SpeedButtonAndPauseInTheBattle) {
     enter(Mod::kapai, 1, 3);
     auto speed = [this] { return static_cast<float>(engine().time().timeScale()); };
-    const float cycle[] = {1, 1.5f, 2, 1};
+    // The battle runs at 1 with 1.2 stored: every press changes what it runs at.
+    const float cycle[] = {1.5f, 2, 1};
     for (float want : cycle) {
         tapUi("Canvas/PanelTop/ButtonSpeed");
         EXPECT_FLOAT_EQ(speed(), want);

@@ -286,9 +286,9 @@ TEST_F(PerkTest, CardShowsAPerkByItsType) {
                   sd->getSanOneData(c.id, GameData::zd_name));
         EXPECT_EQ(textOf(card->herShow.get()), sd->getSanOneData(c.id, GameData::zd_show));
     }
-    // A tap on the card chooses its perk.
+    // A tap on the card chooses its perk (once the deal has been up for a moment).
     ui()->showSanOne();
-    stepFrames(15);
+    stepFrames(20);
     tapUi("Canvas/sanOneUI/bean2");
     EXPECT_EQ(picker()->nowSelID, picker()->lsThisSan[1]);
 }

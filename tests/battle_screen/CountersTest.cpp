@@ -39,6 +39,9 @@ TEST_F(ScreenTest, CountersFollowTheirKindAndTheCoinsRefreshWithinASecond) {
 TEST_F(ScreenTest, SpeedButtonCyclesFromTheStartSpeed) {
     battle(Mod::basic);
     EXPECT_FLOAT_EQ(sd->timescal, 1.2f);
+    engine().time().setTimeScale(sd->timescal);  // as after the first perk choice
+    stepFrames(1);
+    EXPECT_EQ(text(ui->btnSpeed), "X1.2");
     struct Press {
         float speed;
         const char* label;
@@ -52,8 +55,34 @@ TEST_F(ScreenTest, SpeedButtonCyclesFromTheStartSpeed) {
     }
 }
 
+TEST_F(ScreenTest, EveryPressChangesTheSpeedTheLabelShows) {
+    battle(Mod::basic);
+    // The battle starts at 1 with 1.2 stored; steps that resume at 1 do the same.
+    ASSERT_FLOAT_EQ(static_cast<float>(engine().time().timeScale()), 1);
+    stepFrames(1);
+    EXPECT_EQ(text(ui->btnSpeed), "X1");
+    for (const char* label : {"X1.5", "X2", "X1", "X1.5"}) {
+        const float before = static_cast<float>(engine().time().timeScale());
+        tapUi("Canvas/PanelTop/ButtonSpeed");
+        stepFrames(1);
+        EXPECT_NE(static_cast<float>(engine().time().timeScale()), before);
+        EXPECT_EQ(text(ui->btnSpeed), label);
+    }
+    // Whatever sets the running speed, the label shows it once the battle runs.
+    engine().time().setTimeScale(0);
+    stepFrames(1);
+    EXPECT_EQ(text(ui->btnSpeed), "X1.5");
+    engine().time().setTimeScale(1.2f);
+    stepFrames(1);
+    EXPECT_EQ(text(ui->btnSpeed), "X1.2");
+    tapUi("Canvas/PanelTop/ButtonSpeed");
+    EXPECT_FLOAT_EQ(static_cast<float>(engine().time().timeScale()), 1);
+    EXPECT_EQ(text(ui->btnSpeed), "X1");
+}
+
 TEST_F(ScreenTest, ResumeRestoresTheStoredSpeedNotOne) {
     battle(Mod::basic);
+    engine().time().setTimeScale(sd->timescal);  // running at the stored 1.2
     ui->clSpeed();
     ui->clSpeed();  // 1.5
     ui->cl_puase();

@@ -81,11 +81,13 @@ namespace {
 TEST_F(ScreenTest, TutorialStepOpensCircleTwoForTheSniper) {
     battle(GameData::RoundMod::basic, 1, 1);
     sd->lockZhen2 = true;
+    sd->ls_hero_WtOn = {GameData::HeroType::Qishi, GameData::HeroType::Fashi};
     const int coins = sd->zhaoGold;
     ui->showTeach4();
     EXPECT_FALSE(sd->lockZhen2);
-    ASSERT_GE(sd->ls_hero_WtOn.size(), 2u);
-    EXPECT_EQ(sd->ls_hero_WtOn[1], GameData::HeroType::Jujishou);
+    ASSERT_GE(sd->ls_hero_WtOn.size(), 3u);
+    EXPECT_EQ(sd->ls_hero_WtOn[1], GameData::HeroType::Fashi) << "the mage keeps its entry";
+    EXPECT_EQ(sd->ls_hero_WtOn[2], GameData::HeroType::Jujishou);
     EXPECT_EQ(sd->zhaoGold, coins + 100);
     EXPECT_EQ(engine().time().timeScale(), 0);
     EXPECT_TRUE(shown(ui->teach4));

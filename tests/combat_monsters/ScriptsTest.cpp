@@ -169,6 +169,19 @@ TEST_F(ScriptsTest, LaserDrillerBeamsTheRowLeftOfItAndWaitsItsCooldown) {
     EXPECT_EQ(target->_life_now, life);
 }
 
+// Beside a hero near the right edge the driller comes up inside the field, where
+// heroes and soldiers can reach it, and its beam still finds the hero.
+TEST_F(ScriptsTest, LaserDrillerBesideAHeroAtTheRightEdgeStaysOnTheField) {
+    addCrystal({-5, 0.5f, 0}, 100);
+    const FatRect& war = SingtonData::getInstance()->warRect;
+    HeroBase* target = addFighter({war.x2 - 0.7f, 0, 0});
+    GuaiCtrl* l = spawn(G::ZuandiLaser, {12, 0, 0});
+    ASSERT_TRUE(stepUntil(1, [&] { return l->_state == S::WT_shOn; }));
+    EXPECT_TRUE(CommonSet::inScene(l->transform()->position())) << l->transform()->position().x;
+    EXPECT_GT(l->transform()->position().x, target->transform()->position().x);
+    ASSERT_TRUE(stepUntil(4, [&] { return target->_life_now < target->_life_begin; }));
+}
+
 TEST_F(ScriptsTest, ReaperDoomsItsTargetAndStrikesBesideItTwoSecondsLater) {
     addCrystal({-5, 0.5f, 0}, 100);
     HeroBase* h = addFighter({1, 0, 0});

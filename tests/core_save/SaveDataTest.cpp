@@ -70,7 +70,7 @@ TEST(SaveDataJson, RoundTripOfAFullRecord) {
 
 TEST(SaveDataJson, FieldsInDeclarationOrder) {
     const std::vector<std::string> names = fieldNames();
-    ASSERT_EQ(names.size(), 158u);
+    ASSERT_EQ(names.size(), 159u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
     const Json j = Json::parse(filledRecord().toJson());
@@ -144,6 +144,14 @@ TEST(SaveDataJson, OlderFileGetsListsAndRecordsItLacks) {
     EXPECT_EQ(d.molongMsg, SaveData::newHeroMsg(H::Molong));
     EXPECT_EQ(d.scardMsg11, SaveData::newCardMsg(11));
     EXPECT_EQ(d.scardMsg11.MaxLv, 20);
+    EXPECT_TRUE(d.lsZhuzao.empty());
+}
+
+TEST(SaveDataJson, AnOlderBuildQueueLoadsWithoutItsPrices) {
+    const SaveData d = SaveData::fromJson(R"({"scardMsg3":{"lv":2,"nowBuid":4,"ifBuiding":true}})");
+    EXPECT_EQ(d.scardMsg3.nowBuid, 4);
+    EXPECT_TRUE(d.scardMsg3.ifBuiding);
+    EXPECT_TRUE(d.scardMsg3.lsPaid.empty());
 }
 
 TEST(SaveDataJson, ShortListsArePaddedAndPresentValuesKept) {
@@ -201,6 +209,11 @@ TEST(SaveDataJson, DamagedTextsAreRefused) {
         {"object where a list belongs", R"({"lsJobs":{}})"},
         {"number where a flag belongs", R"({"agreeRulse":1})"},
         {"bad nested record", R"({"qishiMsg":{"hero_lv":"high"}})"},
+        {"number beyond the double range", R"({"xingNum":3,"hiedGold":1e400})"},
+        {"very deep nesting", "{\"zz\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"xingNum\":3}"},
+        {"nesting deeper than a record", "{\"xingNum\":3,\"lsGoods\":" + std::string(40, '[') + std::string(40, ']') + "}"},
+        {"empty record", "{}"},
+        {"none of the record's fields", R"({"zz":1,"qishi":{"hero_lv":3}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

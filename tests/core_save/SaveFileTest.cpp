@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/SaveNotice.h"
 #include "core/SingtonData.h"
@@ -12,6 +16,13 @@
 namespace {
 
 using H = GameData::HeroType;
+
+// The text of the save notice over the scenes, empty when none was shown.
+std::string noticeText() {
+    engine::GameObject* go = engine::Engine::current().find(SaveNotice::kObjectName);
+    const SaveNotice* n = go ? go->getComponent<SaveNotice>() : nullptr;
+    return n && n->shown() ? n->text() : std::string();
+}
 
 TEST_F(SaveTest, FirstStartWritesACompleteNewPlayerFile) {
     ASSERT_FALSE(storage().exists(SingtonData::kSaveName));
@@ -99,6 +110,10 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
         {"truncated", good.substr(0, good.size() / 3)},
         {"wrong type", R"({"crystlNum":"many"})"},
         {"number past the float range", R"({"xingNum":2,"paoPer":1e39})"},
+        {"number beyond the double range", R"({"xingNum":2,"hiedGold":1e400})"},
+        {"very deep nesting", "{\"zz\":" + std::string(100000, '[') + std::string(100000, ']') + "," + good.substr(1)},
+        {"empty record", "{}"},
+        {"none of the record's fields", R"({"zz":[1,2]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +128,7 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
         EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), c.text);
         EXPECT_TRUE(logged("damaged"));
         EXPECT_TRUE(logged("backup"));
+        EXPECT_EQ(noticeText(), SingtonData::kSaveRestoredNotice);
         // The game goes on writing a good file.
         EXPECT_EQ(SaveData::fromJson(*saveText()), s->mysaveData);
     }
@@ -125,6 +141,9 @@ TEST_F(SaveTest, DamagedFileWithoutBackupStartsANewPlayer) {
     EXPECT_TRUE(s->mysaveData.ifTchNe1);
     EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "{\"xingNum\":");
     EXPECT_TRUE(SaveData::fromJson(*saveText()).ifTchNe1);
+    // The player is told, and where the damaged file is.
+    EXPECT_EQ(noticeText(), std::string(SingtonData::kSaveDamagedNotice) +
+                                (storage().dir() / "saveDat1020.json.bad1").string());
 }
 
 TEST_F(SaveTest, DamagedFileAndDamagedBackupAreBothKept) {
@@ -134,6 +153,8 @@ TEST_F(SaveTest, DamagedFileAndDamagedBackupAreBothKept) {
     EXPECT_EQ(*storage().readText("saveDat1020.json.bad1"), "bad main");
     EXPECT_EQ(*storage().readText("saveDat1020.json.bak.bad1"), "bad backup");
     EXPECT_TRUE(logged("new player"));
+    EXPECT_EQ(noticeText(), std::string(SingtonData::kSaveDamagedNotice) +
+                                (storage().dir() / "saveDat1020.json.bad1").string());
     // Two more starts write over neither.
     restart();
     restart();
@@ -157,6 +178,107 @@ TEST_F(SaveTest, MissingFileWithBackupUsesTheBackup) {
     d.xingNum = 5;
     writeBackup(d.toJson());
     EXPECT_EQ(sington()->mysaveData.xingNum, 5);
+    EXPECT_EQ(noticeText(), SingtonData::kSaveRestoredNotice);
+}
+
+TEST_F(SaveTest, ValuesThatIndexTablesAreBroughtIntoTheirRange) {
+    using Json = nlohmann::ordered_json;
+    SaveData base = SaveData::newPlayer();
+    base.crystlNum = 4321;  // progress that must stay
+    base.lsUnlockHero = {H::Qishi, H::Fashi};
+    const struct {
+        const char* name;
+        std::function<void(Json&)> edit;
+        std::function<void(const SaveData&)> check;
+    } cases[] = {
+        {"hero level below 1", [](Json& j) { j["qishiMsg"]["hero_lv"] = -7; },
+         [](const SaveData& d) { EXPECT_EQ(d.qishiMsg.hero_lv, 1); }},
+        {"hero level 0", [](Json& j) { j["fashiMsg"]["hero_lv"] = 0; },
+         [](const SaveData& d) { EXPECT_EQ(d.fashiMsg.hero_lv, 1); }},
+        {"hero level past the top", [](Json& j) { j["qishiMsg"]["hero_lv"] = 2147483647; },
+         [](const SaveData& d) { EXPECT_EQ(d.qishiMsg.hero_lv, 200); }},
+        {"skill levels", [](Json& j) {
+             j["qishiMsg"]["skill_1_lv"] = 0;
+             j["qishiMsg"]["skill_2_lv"] = 99;
+             j["dilongMsg"]["skill_3_lv"] = -2147483647 - 1;
+         },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.qishiMsg.skill_1_lv, 1);
+             EXPECT_EQ(d.qishiMsg.skill_2_lv, 7);
+             EXPECT_EQ(d.dilongMsg.skill_3_lv, 1);
+         }},
+        {"relic level", [](Json& j) { j["qishiMsg"]["sts_lv"] = 7; j["cikeMsg"]["sts_lv"] = -1; },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.qishiMsg.sts_lv, 6);
+             EXPECT_EQ(d.cikeMsg.sts_lv, 0);
+         }},
+        {"equipment that is no table row", [](Json& j) {
+             j["qishiMsg"]["jian_id"] = 999;
+             j["qishiMsg"]["kai_id"] = -5;
+             j["fashiMsg"]["jie_id"] = 63;
+         },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.qishiMsg.jian_id, 0);
+             EXPECT_EQ(d.qishiMsg.kai_id, 0);
+             EXPECT_EQ(d.fashiMsg.jie_id, 63);  // a row: kept
+         }},
+        {"card levels", [](Json& j) {
+             j["scardMsg1"]["lv"] = -3;
+             j["scardMsg2"]["lv"] = 100000;
+             j["scardMsg11"]["lv"] = 50;
+             j["scardMsg11"]["MaxLv"] = 500;
+         },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.scardMsg1.lv, 0);
+             EXPECT_EQ(d.scardMsg2.lv, 200);
+             EXPECT_EQ(d.scardMsg11.lv, 20);
+             EXPECT_EQ(d.scardMsg11.MaxLv, 20);
+         }},
+        {"card and hero ids", [](Json& j) {
+             j["lsHandCardCfg"] = {1, 0, 20, 5, -1};
+             j["lsUnlockCard"] = {1, 5, 2147483647};
+             j["lsHandHeroCfg"] = {1, 13, -4};
+             j["lsUnlockHero"] = {1, 10, 0, 99};
+             j["numCardSlot"] = 2147483647;
+         },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.lsHandCardCfg, (std::vector<int>{1, 5}));
+             EXPECT_EQ(d.lsUnlockCard, (std::vector<int>{1, 5}));
+             EXPECT_EQ(d.lsHandHeroCfg, (std::vector<H>{H::Qishi, H::Nobody, H::Nobody}));
+             EXPECT_EQ(d.lsUnlockHero, (std::vector<H>{H::Qishi, H::Fashi}));
+             EXPECT_EQ(d.numCardSlot, 8);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeEngine();
+        for (const char* name : {"saveDat1020.json.bak", "saveDat1020.json.bad1"}) storage().remove(name);
+        Json j = Json::parse(base.toJson());
+        c.edit(j);
+        writeSave(j.dump());
+        SingtonData* s = nullptr;
+        ASSERT_NO_THROW(s = sington());
+        c.check(s->mysaveData);
+        EXPECT_EQ(s->mysaveData.crystlNum, 4321);
+        EXPECT_FALSE(storage().exists("saveDat1020.json.bad1"));
+        // What the screens compute from the record reads the tables without failing.
+        EXPECT_NO_THROW(s->initDataStart());
+        for (int k = 1; k <= 12; ++k) {
+            const auto ht = static_cast<H>(k);
+            EXPECT_NO_THROW(s->getUpGold(s->getHeroLv(ht))) << k;
+            EXPECT_NO_THROW(s->hesuanHero(ht)) << k;
+        }
+        // The file holds the values in range.
+        SingtonData::flushPending();
+        c.check(SaveData::fromJson(*saveText()));
+    }
+}
+
+TEST_F(SaveTest, AGoodFileOrAFirstStartShowsNoNotice) {
+    sington();
+    EXPECT_EQ(eng().find(SaveNotice::kObjectName), nullptr);
+    restart();
+    EXPECT_EQ(eng().find(SaveNotice::kObjectName), nullptr);
 }
 
 TEST_F(SaveTest, OlderFileIsBroughtUpToDate) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -114,6 +116,44 @@ TEST_F(SaveTest, BeforeASceneChangeWhilePausedAndOnFocusLossTheRecordIsWrittenAt
 
 // A child process writes records as fast as it can and is killed at a random
 // moment; the folder always holds a complete record, never a torn or empty one.
+TEST_F(SaveTest, TheSaveFileIsThereAtEveryStepOfAWrite) {
+    SingtonData* s = sington();
+    const std::filesystem::path main = storage().dir() / std::string(SingtonData::kSaveName);
+    const std::filesystem::path backup = storage().dir() / std::string(SingtonData::kBackupName);
+    auto starsIn = [](const std::filesystem::path& p) -> std::optional<int> {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) return std::nullopt;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        try {
+            return SaveData::fromJson(text).xingNum;
+        } catch (const SaveFormatError&) {
+            return std::nullopt;
+        }
+    };
+    int steps = 0;
+    int before = s->mysaveData.xingNum;
+    storage().setChangeHook([&](std::string_view changed) {
+        ++steps;
+        SCOPED_TRACE(std::string(changed));
+        // The save file is there and holds the old or the new record, whatever step the write is at.
+        const std::optional<int> stars = starsIn(main);
+        ASSERT_TRUE(stars.has_value());
+        EXPECT_TRUE(*stars == before || *stars == s->mysaveData.xingNum) << *stars;
+    });
+    for (int stars = 31; stars <= 33; ++stars) {
+        SCOPED_TRACE(stars);
+        s->mysaveData.xingNum = stars;
+        s->SaveMyData();
+        ASSERT_TRUE(s->flushSave());
+        EXPECT_EQ(starsIn(main), stars);
+        EXPECT_EQ(starsIn(backup), before);  // the previous record is the backup
+        before = stars;
+    }
+    storage().setChangeHook({});
+    EXPECT_GE(steps, 6);
+    EXPECT_FALSE(storage().exists(engine::Storage::tempNameFor(SingtonData::kSaveName)));
+}
+
 TEST_F(SaveTest, AKilledWriterLeavesThePreviousOrTheNewRecord) {
     const SaveData base = SaveData::newPlayer();
     const std::filesystem::path dir = storage().dir();

@@ -91,6 +91,32 @@ TEST(NetTimePage, NumbersClosedBySemicolonsFormTheTime) {
     }
 }
 
+TEST(NetTimeUrl, LoggedAddressesKeepNoSecretsAndStayShort) {
+    const struct {
+        std::string url;
+        std::string shown;
+    } cases[] = {
+        {"http://time.example/now?key=SECRET#frag", "http://time.example/now"},
+        {"http://user:SECRET@127.0.0.1:1/", "http://127.0.0.1:1/"},
+        {"https://SECRET@time.example", "https://time.example"},
+        {"http://a:b@c:SECRET@host/p?q=1", "http://host/p"},
+        {"http://host/path/with@sign", "http://host/path/with@sign"},
+        {"http://host/" + std::string(500, 'x'), "http://host/" + std::string(108, 'x') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.substr(0, 40));
+        const std::string shown = gomore::loggedUrl(c.url);
+        EXPECT_EQ(shown.find("SECRET"), std::string::npos) << shown;
+        EXPECT_EQ(shown, c.shown);
+    }
+    // A cut never ends inside a character.
+    std::string chinese = "http://host/";
+    for (int i = 0; i < 60; ++i) chinese += "时";
+    const std::string shown = gomore::loggedUrl(chinese);
+    ASSERT_TRUE(shown.ends_with("..."));
+    EXPECT_EQ((shown.size() - 3 - std::string("http://host/").size()) % 3, 0u) << shown;
+}
+
 TEST_F(NetTimeTest, BeforeTheFirstReplyNothingIsKnown) {
     gomore* g = makeGomore("");
     EXPECT_FALSE(g->netOk);
@@ -161,10 +187,13 @@ TEST_F(NetTimeTimeoutTest, FailuresAreLoggedOnceWithTheirReason) {
         {server.url("/nodate") + "?key=SECRET2", "bad answer (no date header)"},
         {server.url("/slow") + "?key=SECRET3", "timeout"},
         {"http://127.0.0.1:1/time?key=SECRET4", "no route"},
+        {"http://user:SECRET5@127.0.0.1:1/", "no route"},
+        {"http://127.0.0.1:1/" + std::string(5000, 'p') + "?key=SECRET6", "no route"},
     };
     gomore* g = makeGomore("");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(c.url.substr(0, 60));
+        askAgain(g, "/gmt");  // a good answer between: the same kind is logged again
         warnings.clear();
         for (int i = 0; i < 2; ++i) {
             g->timeUL = c.url;
@@ -175,6 +204,7 @@ TEST_F(NetTimeTimeoutTest, FailuresAreLoggedOnceWithTheirReason) {
         EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
         EXPECT_EQ(warnings[0].find("SECRET"), std::string::npos) << warnings[0];
         EXPECT_EQ(warnings[0].find("key="), std::string::npos) << warnings[0];
+        EXPECT_LT(warnings[0].size(), 400u);
     }
     // After a good answer the next failure is logged again.
     askAgain(g, "/gmt");

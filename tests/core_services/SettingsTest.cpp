@@ -55,16 +55,21 @@ TEST_F(SettingsTest, ValuesAreReadFromTheFile) {
 }
 
 TEST_F(SettingsTest, ABrokenFileIsLeftAloneAndWrongTypesKeepTheirDefaults) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const struct {
-        const char* text;
+        std::string text;
         bool keptAsIs;
     } cases[] = {
         {"{ not json", true},
         {"[1, 2]", true},
         {R"({"timeServerUrl": 7, "adVideoSeconds": "long", "adFillDelay": -3})", true},
+        {R"({"timeServerUrl": "http://127.0.0.1:9/", "adVideoSeconds": 1e400})", true},
+        {"{\"zz\": " + deep + ", \"timeServerUrl\": \"http://127.0.0.1:9/\"}", true},
+        {"{\"timeServerUrl\": " + deep + "}", true},
+        {deep, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         write(c.text);
         GameSettings s;
         s.load(engine().storage());
@@ -72,7 +77,7 @@ TEST_F(SettingsTest, ABrokenFileIsLeftAloneAndWrongTypesKeepTheirDefaults) {
         EXPECT_EQ(s.timeServerUrl, defaults.timeServerUrl);
         EXPECT_DOUBLE_EQ(s.adVideoSeconds, defaults.adVideoSeconds);
         EXPECT_GE(s.adFillDelay, 0);
-        EXPECT_EQ(dataFile("settings.json"), std::string(c.text));
+        EXPECT_EQ(dataFile("settings.json"), c.text);
     }
 }
 

@@ -23,8 +23,7 @@ protected:
         dir_ = TempDir::make("cl-vocab-sd");
         engine::EngineConfig cfg;
         cfg.dataDir = dir_;
-        const char* content = std::getenv("CL_CONTENT_DIR");
-        cfg.contentDir = engine::Resources::locateContentDir(content ? content : "");
+        cfg.contentDir = engine::Resources::locateContentDir("");
         cfg.seed = 4242;
         eng_ = std::make_unique<engine::Engine>(cfg);
         sd_ = SingtonData::getInstance();

@@ -46,6 +46,8 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(w.screenshot, "out.png");
     EXPECT_EQ(w.font, "/f/wqy.ttc");
     EXPECT_TRUE(AppOptions::parse(split("--help")).help);
+    // A value that merely starts with one dash is a value.
+    EXPECT_EQ(AppOptions::parse(split("--data-dir -odd")).dataDir, "-odd");
 }
 
 TEST(AppOptionsTest, ArgvForm) {
@@ -80,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"--frames 99999999999999999999", "99999999999999999999"}, BadCase{"--seed -1", "-1"},
                       BadCase{"--seed 18446744073709551616", "18446744073709551616"}, BadCase{"--seed +3", "+3"},
                       BadCase{"--data-dir", "--data-dir needs a value"}, BadCase{"--screenshot a.png", "--frames"},
-                      BadCase{"--headless --frames 2 --screenshot a.png", "window"}),
+                      BadCase{"--headless --frames 2 --screenshot a.png", "window"},
+                      BadCase{"--content-dir --headless", "\"--headless\""}, BadCase{"--data-dir --seed 3", "\"--seed\""},
+                      BadCase{"--font -h", "\"-h\""}, BadCase{"--screenshot --frames 2", "\"--frames\""},
+                      BadCase{"--seed 1 --seed 2", "--seed given twice"}, BadCase{"--headless --headless", "twice"},
+                      BadCase{"--data-dir /a --data-dir /b", "--data-dir given twice"}),
     CaseName{});
 
 TEST(AppOptionsTest, UsageNamesEveryOption) {

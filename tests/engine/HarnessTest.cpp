@@ -1,4 +1,5 @@
 // The null back end and the test fixture's helpers.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -73,6 +74,25 @@ TEST_F(HarnessTest, AudioLogRecordsCommandsInOrder) {
     EXPECT_EQ(audio().count(engine::AudioCommand::Action::PlayOneShot, "sound/other"), 0u);
     audio().clear();
     EXPECT_TRUE(audioLog().empty());
+}
+
+// A long headless run plays sounds all the time: the log keeps the latest only.
+TEST_F(HarnessTest, AudioLogStaysBounded) {
+    engine::AudioCommand a;
+    a.action = engine::AudioCommand::Action::PlayOneShot;
+    constexpr int kSent = 50000;
+    std::size_t most = 0;
+    for (int i = 0; i < kSent; ++i) {
+        a.clip = "sound/" + std::to_string(i);
+        engine().backend().audio->submit(a);
+        most = std::max(most, audioLog().size());
+    }
+    EXPECT_LE(most, 2 * engine::null::NullAudio::kKept);
+    ASSERT_GE(audioLog().size(), engine::null::NullAudio::kKept);
+    // The newest commands, in order.
+    EXPECT_EQ(audioLog().back().clip, "sound/" + std::to_string(kSent - 1));
+    const std::size_t n = audioLog().size();
+    EXPECT_EQ(audioLog().front().clip, "sound/" + std::to_string(kSent - static_cast<int>(n)));
 }
 
 TEST_F(HarnessTest, WindowEventsReachInputOnTheNextFrame) {

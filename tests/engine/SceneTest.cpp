@@ -66,6 +66,36 @@ TEST_F(SceneTest, KeptObjectsSurviveALoadWithTheirChildren) {
     EXPECT_TRUE(s);
 }
 
+// Counts its destroy hook; the first one destroyed makes a new object.
+struct Leaving : engine::Behaviour {
+    int* destroyed = nullptr;
+    bool makesOne = false;
+    void onDestroy() override {
+        ++*destroyed;
+        if (makesOne) engine().createObject("madeWhileLeaving")->addComponent<Leaving>()->destroyed = destroyed;
+    }
+};
+
+TEST_F(SceneTest, DestroyAllEndsKeptObjectsTooWhileTheEngineRuns) {
+    loadScene("A");
+    int destroyed = 0;
+    GameObject* kept = engine().createObject("kept");
+    engine().dontDestroyOnLoad(kept);
+    auto* k = engine().createObject("keptChild", kept->transform())->addComponent<Leaving>();
+    k->destroyed = &destroyed;
+    k->makesOne = true;
+    engine().createObject("plain")->addComponent<Leaving>()->destroyed = &destroyed;
+    Ref<GameObject> refs[] = {kept, object("rootA"), object("plain")};
+
+    engine().destroyAll();
+    EXPECT_EQ(destroyed, 3) << "the kept child, the plain object and the one made while leaving";
+    for (const auto& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(engine().find("madeWhileLeaving"), nullptr);
+    // The engine goes on working afterwards.
+    stepFrames(1);
+    EXPECT_NE(engine().createObject("after"), nullptr);
+}
+
 TEST_F(SceneTest, BuilderRunsInABuildScope) {
     struct Probe : engine::Behaviour {
         int field = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 
@@ -64,7 +66,27 @@ TEST_F(ResourcesTest, RequireTextNamesPathAndAsker) {
         EXPECT_NE(what.find("ExcelData"), std::string::npos) << what;
         EXPECT_EQ(e.path(), "Text/roundCfg");
         EXPECT_EQ(e.askedBy(), "ExcelData");
+        EXPECT_TRUE(e.missing());
+        EXPECT_EQ(what.rfind("missing resource", 0), 0u) << what;
     }
+}
+
+TEST_F(ResourcesTest, UnreadableFileIsNotCalledMissing) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const fs::path locked = root / "Text" / "locked.csv";
+    writeFile(locked, "a,b\n");
+    fs::permissions(locked, fs::perms::none);
+    const Resources res(root);
+    try {
+        res.requireText("Text/locked", "ExcelData");
+        FAIL() << "no exception";
+    } catch (const ResourceError& e) {
+        const std::string what = e.what();
+        EXPECT_FALSE(e.missing()) << what;
+        EXPECT_NE(what.find("could not be read"), std::string::npos) << what;
+        EXPECT_NE(what.find("ermission"), std::string::npos) << what;
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(ResourcesTest, FindsPicturesByChinesePath) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -108,6 +109,40 @@ TEST_F(StorageTest, InterruptedWriteKeepsTheOldFile) {
         EXPECT_EQ(storage.readText("save.json"), "recovered") << c.name;
         EXPECT_FALSE(fs::exists(temp)) << c.name;
     }
+}
+
+TEST_F(StorageTest, AWriteKeepingABackupNeverLeavesTheFileMissing) {
+    ASSERT_TRUE(storage.writeTextAtomic("save.json", "one"));
+    std::vector<std::string> steps;
+    storage.setChangeHook([&](std::string_view changed) {
+        steps.emplace_back(changed);
+        EXPECT_TRUE(fs::is_regular_file(dir / "save.json")) << "after a change of " << changed;
+    });
+    ASSERT_TRUE(storage.writeTextKeepingBackup("save.json", "save.json.bak", "two"));
+    EXPECT_EQ(storage.readText("save.json"), "two");
+    EXPECT_EQ(storage.readText("save.json.bak"), "one");
+    // The new text is on disk before the backup is made, and replaces the file last.
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), Storage::tempNameFor("save.json"));
+    EXPECT_EQ(steps.back(), "save.json");
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "save.json.bak"), steps.end());
+
+    // The backup is a file of its own: the next write replaces the file, not the backup's text.
+    ASSERT_TRUE(storage.writeTextKeepingBackup("save.json", "save.json.bak", "three"));
+    EXPECT_EQ(storage.readText("save.json"), "three");
+    EXPECT_EQ(storage.readText("save.json.bak"), "two");
+    // An interrupted write leaves both as they were.
+    storage.setFailPoint(Storage::FailPoint::BeforeRename);
+    EXPECT_FALSE(storage.writeTextKeepingBackup("save.json", "save.json.bak", "four"));
+    EXPECT_EQ(storage.readText("save.json"), "three");
+    EXPECT_EQ(storage.readText("save.json.bak"), "two");
+    // Without a file there is nothing to keep.
+    storage.setChangeHook({});
+    ASSERT_TRUE(storage.writeTextKeepingBackup("fresh.json", "fresh.json.bak", "new"));
+    EXPECT_EQ(storage.readText("fresh.json"), "new");
+    EXPECT_FALSE(storage.exists("fresh.json.bak"));
+    for (const char* name : {"save.json.bak", "fresh.json.bak"})
+        EXPECT_FALSE(fs::exists(dir / Storage::tempNameFor(name))) << name;
 }
 
 TEST_F(StorageTest, InterruptedFirstWriteLeavesNoFile) {

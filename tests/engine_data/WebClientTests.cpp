@@ -7,6 +7,7 @@
 
 #include "engine/WebClient.h"
 #include "tests/engine_data/TinyHttpServer.h"
+#include "tests/support/FloodServer.h"
 
 using engine::WebClient;
 using engine::WebRequest;
@@ -54,6 +55,7 @@ TEST(WebClient, GetsBodyAndUpperCaseHeaders) {
     EXPECT_EQ(r->status(), 200);
     EXPECT_EQ(r->error(), "");
     EXPECT_EQ(r->body(), "hello");
+    EXPECT_FALSE(r->bodyCut());
     EXPECT_EQ(r->header("DATE"), webDate);
     EXPECT_EQ(r->header("X-TEST"), "padded value");
     EXPECT_FALSE(r->header("date"));
@@ -69,6 +71,56 @@ TEST(WebClient, GetsBodyAndUpperCaseHeaders) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].rfind("GET /time HTTP/1.1\r\n", 0), 0u) << requests[0];
     EXPECT_NE(requests[0].find("X-Asked: yes\r\n"), std::string::npos) << requests[0];
+    // The body as sent: nothing to unpack.
+    EXPECT_NE(requests[0].find("Accept-Encoding: identity\r\n"), std::string::npos) << requests[0];
+    EXPECT_EQ(requests[0].find("gzip"), std::string::npos) << requests[0];
+}
+
+// Only the headers matter: a long, endless or compressed body is cut after a
+// few kilobytes, and the answer still counts.
+TEST(WebClient, LongBodiesAreCut) {
+    const struct {
+        const char* name;
+        FloodServer::Body body;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"endless", FloodServer::Body::endless, 0},
+        {"100 MB", FloodServer::Body::sized, 100ull << 20},
+        {"gzip of zeros", FloodServer::Body::gzipZeros, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FloodServer server(c.body, c.bytes);
+        WebClient client(3000);
+        auto r = client.get(server.url());
+        ASSERT_TRUE(pumpUntilDone(client, *r, 10s));
+        EXPECT_TRUE(r->ok()) << r->error();
+        EXPECT_EQ(r->header("DATE"), FloodServer::date);
+        EXPECT_TRUE(r->bodyCut());
+        EXPECT_EQ(r->body().size(), WebClient::maxBodyBytes);
+        if (c.body == FloodServer::Body::gzipZeros) {
+            EXPECT_EQ(r->body().substr(0, 2), "\x1f\x8b");
+        }
+    }
+    // Just as long as the limit is not cut.
+    FloodServer exact(FloodServer::Body::sized, WebClient::maxBodyBytes);
+    WebClient client(3000);
+    auto r = client.get(exact.url());
+    ASSERT_TRUE(pumpUntilDone(client, *r));
+    EXPECT_TRUE(r->ok()) << r->error();
+    EXPECT_FALSE(r->bodyCut());
+    EXPECT_EQ(r->body(), std::string(WebClient::maxBodyBytes, 'x'));
+}
+
+TEST(WebClient, EndlessHeadersAreAnError) {
+    std::vector<std::string> many(3000, "X-Filler: " + std::string(90, 'f'));
+    many.push_back("Date: " + webDate);
+    TinyHttpServer server([&](const std::string&) { return TinyHttpServer::answer("HTTP/1.1 200 OK", many, "hi"); });
+    WebClient client(3000);
+    auto r = client.get(server.url());
+    ASSERT_TRUE(pumpUntilDone(client, *r));
+    EXPECT_FALSE(r->ok());
+    EXPECT_NE(r->error().find("headers"), std::string::npos) << r->error();
 }
 
 TEST(WebClient, DoneOnlyChangesInPump) {

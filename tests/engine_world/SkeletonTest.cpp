@@ -122,6 +122,38 @@ TEST_F(SkeletonTest, MissingClipOrTableIsAnError) {
     EXPECT_THROW(a->play("攻击", false), ResourceError);
 }
 
+// A clip file that is there but damaged is not reported as missing: the error
+// says it could not be read and why.
+TEST_F(SkeletonTest, DamagedTableSaysWhatIsWrong) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(300, '\x7f'), "line 1"},
+        {"bad seconds", "攻击,0.5\n待机,soon\n", "line 2 \"待机,soon\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string table = std::string("broken_") + (c.name[0] == 'g' ? "a" : "b");
+        writeContent("assets/clips/" + table + ".csv", c.text);
+        auto* a = eng().createObject("Loading")->addComponent<SkeletonAnimation>();
+        a->setClipTable(table);
+        try {
+            a->play("攻击", false);
+            FAIL() << "no error";
+        } catch (const ResourceError& e) {
+            const std::string what = e.what();
+            EXPECT_FALSE(e.missing()) << what;
+            EXPECT_EQ(what.find("missing"), std::string::npos) << what;
+            EXPECT_NE(what.find("assets/clips/" + table + ".csv\" could not be read"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.why), std::string::npos) << what;
+            EXPECT_NE(e.askedBy().find("Loading"), std::string::npos) << what;
+            EXPECT_LT(what.size(), 400u) << what;
+        }
+    }
+}
+
 TEST_F(SkeletonTest, MalformedTableLinesAreRefused) {
     const char* bad[] = {"攻击\n", "攻击,abc\n", "攻击,-1\n", "攻击,0.5,0\n", ",0.5\n", "攻击,0.5,2,9\n"};
     for (const char* text : bad) {

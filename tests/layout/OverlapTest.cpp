@@ -1,7 +1,5 @@
 // Screens laid out at 1600x720 and 1280x720: no two sibling labels, pictures or
-// buttons overlap in part. An element wholly inside another (a caption on its
-// button, a lock over its slot, a page over the panel) is meant; a part overlap
-// is a layout fault that hides words or pictures.
+// buttons overlap in part (LayoutFixture.h says what each check allows).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,89 +22,11 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/UISetting.h"
 #include "tests/support/BattleDriver.h"
-#include "tests/support/GameTest.h"
+#include "tests/layout/LayoutFixture.h"
 
 namespace {
 
-struct Size {
-    int w, h;
-};
-
-class Overlap : public GameTest, public ::testing::WithParamInterface<Size> {
-protected:
-    void configure(engine::EngineConfig& c) override {
-        c.screenWidth = GetParam().w;
-        c.screenHeight = GetParam().h;
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        skipTutorials();
-        sd->mysaveData.lsHandCardCfg = {1, 2, 3};
-        sd->ls_hero_WtOn = {GameData::HeroType::Qishi, GameData::HeroType::Fashi, GameData::HeroType::Nobody,
-                            GameData::HeroType::Nobody};
-    }
-
-    // Whether the element, or something under it, draws or takes taps.
-    static bool showsAny(const engine::GameObject* go) {
-        if (shows(go)) return true;
-        for (const engine::Transform* t : go->transform()->children())
-            if (t->gameObject()->activeSelf() && showsAny(t->gameObject())) return true;
-        return false;
-    }
-    static bool shows(const engine::GameObject* go) {
-        if (!go->getComponent<engine::RectTransform>()) return false;
-        if (const auto* t = go->getComponent<engine::Text>()) return t->enabled() && !t->text().empty();
-        if (const auto* g = go->getComponent<engine::Image>())
-            return g->enabled() && (g->color().a > 0.02f || go->getComponent<engine::Selectable>());
-        return false;
-    }
-
-    bool onScreen(const engine::Rect& r) const {
-        return r.xMax() > 0 && r.yMax() > 0 && r.x < float(GetParam().w) && r.y < float(GetParam().h) &&
-               r.width > 0 && r.height > 0;
-    }
-
-    static bool inside(const engine::Rect& a, const engine::Rect& b) {  // a within b, a pixel of slack
-        return a.x >= b.x - 1 && a.y >= b.y - 1 && a.xMax() <= b.xMax() + 1 && a.yMax() <= b.yMax() + 1;
-    }
-
-    // Every part overlap between shown siblings under `root`, as "parent: a ~ b".
-    std::vector<std::string> partOverlaps(engine::GameObject* root) const {
-        std::vector<std::string> out;
-        walk(root, out);
-        return out;
-    }
-
-    void walk(engine::GameObject* parent, std::vector<std::string>& out) const {
-        std::vector<std::pair<engine::GameObject*, engine::Rect>> shown;
-        for (engine::Transform* t : parent->transform()->children()) {
-            engine::GameObject* c = t->gameObject();
-            if (!c->activeSelf()) continue;
-            walk(c, out);
-            if (!c->getComponent<engine::RectTransform>() || !showsAny(c)) continue;
-            const engine::Rect r = c->getComponent<engine::RectTransform>()->screenRect();
-            if (onScreen(r)) shown.emplace_back(c, r);
-        }
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const engine::Rect& a = shown[i].second;
-                const engine::Rect& b = shown[j].second;
-                const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
-                const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
-                if (w <= 2 || h <= 2 || inside(a, b) || inside(b, a)) continue;
-                out.push_back(parent->name() + ": " + shown[i].first->name() + " ~ " + shown[j].first->name());
-            }
-    }
-
-    void expectClear(std::string_view path) {
-        engine::GameObject* root = object(path);
-        std::string list;
-        for (const std::string& s : partOverlaps(root)) list += "  " + s + "\n";
-        EXPECT_TRUE(list.empty()) << path << " at " << GetParam().w << "x" << GetParam().h << ":\n" << list;
-    }
-
-    UISetting* lobby() { return object("Canvas")->getComponent<UISetting>(); }
-};
+class Overlap : public LayoutFixture {};
 
 TEST_P(Overlap, LobbyMapAndPreBattlePanel) {
     loadScene(kLobbySceneName);
@@ -224,11 +144,7 @@ TEST_P(Overlap, CardScreenAndDailyChallenges) {
 }
 
 TEST_P(Overlap, PerkCardsAndResultScreen) {
-    sd->sceneNum = 1;
-    sd->roundNum = 2;
-    sd->roundMod = GameData::RoundMod::basic;
-    sd->reInitGameData(1, 2, GameData::RoundMod::basic);
-    loadScene("Battle2");
+    openBattle();
     expectClear("Canvas/PanelTop");
     BattleDriver driver(engine(), [this] { stepFrames(1); });
     UIManager* ui = driver.battleScreen();

@@ -1,6 +1,7 @@
 // The card screen of the lobby: opening, build queues and their timer,
 // speed-up, cancel, the video fill, unlocks and the hand, all by taps.
 #include <algorithm>
+#include <string>
 
 #include "core/CommonSet.h"
 #include "core/UiTools.h"
@@ -176,6 +177,82 @@ TEST_F(CardsTest, CancellingTheLastUnitRefundsItAndStopsTheTimer) {
     EXPECT_FALSE(engine::isShown(bean(1)->timerNode));
     stepSeconds(30);
     EXPECT_EQ(card(1).yesBuid, 1);
+}
+
+TEST_F(CardsTest, ACancelRefundsWhatTheUnitCostWhenItWasQueued) {
+    setGold(1000);
+    openLobby();
+    tapUi("Canvas/menu/btnKapai");
+    queue(1, 10);
+    const int paid = CommonSet::carBuidGold(1, 1);
+    ASSERT_EQ(sd->mysaveData.getGold(), 1000 - 10 * paid);
+    card(1).setLvAdd(5);  // five level-ups while the units wait
+    bean(1)->startShow();
+    ASSERT_EQ(bean(1)->cdlv, 6);
+    ASSERT_GT(CommonSet::carBuidGold(1, 6), paid);
+    const int gold = sd->mysaveData.getGold();
+    for (int i = 0; i < 10; ++i) bean(1)->clDelet();
+    EXPECT_EQ(sd->mysaveData.getGold(), gold + 10 * paid);
+    EXPECT_FALSE(card(1).ifBuiding);
+}
+
+TEST_F(CardsTest, AQueueKeepsThePricesThroughARestart) {
+    setGold(1000);
+    openLobby();
+    tapUi("Canvas/menu/btnKapai");
+    queue(1, 2);
+    const int first = CommonSet::carBuidGold(1, 1);
+    card(1).setLvAdd(1);
+    bean(1)->startShow();
+    queue(1, 1);
+    const int second = CommonSet::carBuidGold(1, 2);
+    restart();
+    tapUi("Canvas/menu/btnKapai");
+    ASSERT_EQ(card(1).nowBuid, 3);
+    const int gold = sd->mysaveData.getGold();
+    bean(1)->clDelet();
+    EXPECT_EQ(sd->mysaveData.getGold(), gold + second) << "the last queued unit goes first";
+    bean(1)->clDelet();
+    bean(1)->clDelet();
+    EXPECT_EQ(sd->mysaveData.getGold(), gold + second + 2 * first);
+}
+
+TEST_F(CardsTest, AQueueFromAnOlderSaveRefundsNoMoreThanTheFirstLevelPrice) {
+    card(1).lv = 4;
+    card(1).nowBuid = 2;
+    card(1).ifBuiding = true;
+    card(1).lsPaid.clear();
+    setGold(0);
+    openLobby();
+    tapUi("Canvas/menu/btnKapai");
+    bean(1)->clDelet();
+    EXPECT_EQ(sd->mysaveData.getGold(), CommonSet::carBuidGold(1, 1));
+    EXPECT_EQ(card(1).nowBuid, 1);
+}
+
+TEST_F(CardsTest, TheSpeedUpFinishesTheCardItWasPricedFor) {
+    setGold(5000);
+    setZuan(100);
+    card(5).lv = 1;
+    openLobby();
+    tapUi("Canvas/menu/btnKapai");
+    queue(1, 1);  // 20 s: 3 diamonds
+    tapUi(item(5));
+    tapUi(act(5, "btnBuid1"));
+    tapUi("Canvas/kapai/buidCfm/btnYes");  // as many as there is room for
+    const int queued = card(5).nowBuid;
+    ASSERT_GT(queued, 1);
+    tapUi(act(5, "btnBuid2"));
+    const int price = std::stoi(engine::labelText(cards()->zuanTex));
+    ASSERT_EQ(price, bean(5)->tmAll / 10 + 1);
+    ASSERT_GT(price, 3);
+    tapUi(item(1));  // the card list stays tappable under the dialog
+    ASSERT_EQ(cards()->sel_cdID, 1);
+    tapUi("Canvas/kapai/buidNow/btnYes");
+    EXPECT_EQ(sd->mysaveData.getZuan(), 100 - price);
+    EXPECT_EQ(card(5).nowBuid, 0);
+    EXPECT_EQ(card(5).yesBuid, queued);
+    EXPECT_EQ(card(1).nowBuid, 1) << "the selected card keeps its queue";
 }
 
 TEST_F(CardsTest, QueuesRunOnlyWhileTheLobbyRuns) {

@@ -88,7 +88,9 @@ protected:
     SaveData onDisk() {
         stepFrames(1);
         SingtonData::flushPending();
-        return SaveData::fromJson(dataFile(SingtonData::kSaveName).value_or("{}"));
+        const auto text = dataFile(SingtonData::kSaveName);
+        EXPECT_TRUE(text.has_value());
+        return text ? SaveData::fromJson(*text) : SaveData{};
     }
     std::string activeScene() { return std::string(engine().scenes().activeSceneName()); }
     void waitForScene(const std::string& name) {

@@ -1,6 +1,7 @@
 // The forge through the lobby: its menu button, cells, count buttons, forge
 // button and close button, and the stock in the save after a restart.
 #include <string>
+#include <vector>
 
 #include "core/CommonSet.h"
 #include "core/GameData.h"
@@ -136,6 +137,23 @@ TEST_F(Forge, ForgingTakesEveryIngredientAdvancesTasksAndIsSavedAfterARestart) {
     EXPECT_EQ(CommonSet::getCaidSata(r.material2), 1);
     EXPECT_EQ(sd->mysaveData.getGold(), 10);
     EXPECT_EQ(sd->getJobDt(8)->fishNum, task7 + 3);
+}
+
+TEST_F(Forge, EachForgedPieceIsRecordedOnceInTheSave) {
+    const ZhuzaoMgr::Recipe r = ZhuzaoMgr::recipeOf(5);
+    stock(r.material1, 2 * r.materialAmount);
+    material(r.material2, 2 * r.material2Amount);
+    setGold(2 * r.coinCost);
+    openForge();
+    tapPiece(5);
+    tapUi("Canvas/zhuzao/recipe/btnJian");
+    ASSERT_EQ(forge()->numAddAft, 1);
+    tapUi("Canvas/zhuzao/recipe/btnHech");
+    tapUi("Canvas/zhuzao/recipe/btnHech");
+    ASSERT_EQ(CommonSet::getEquipSata(5), 2);
+    EXPECT_EQ(sd->mysaveData.lsZhuzao, std::vector<int>{5});
+    restart();
+    EXPECT_EQ(sd->mysaveData.lsZhuzao, std::vector<int>{5});
 }
 
 // Twelve at once finish tasks 7 and 8 together; a suit piece of achievement 9 counts once.

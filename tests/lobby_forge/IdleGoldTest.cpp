@@ -120,6 +120,21 @@ TEST_F(IdleGold, CollectingThePopUpPaysDiamondsShardsAndTheCoins) {
     EXPECT_EQ(shards(card), before + 2);
 }
 
+TEST_F(IdleGold, QuittingWhileTheCollectedCoinsFlyPaysThePopUpOnce) {
+    awayFor(13 * 3600, 20);
+    const int zuan = sd->mysaveData.getZuan();
+    openLobby();
+    stepSeconds(0.6);
+    ASSERT_TRUE(popUp());
+    tapUi("Canvas/uiOffgold/btnGet");
+    ASSERT_EQ(sd->mysaveData.getZuan(), zuan + 720);
+    EXPECT_EQ(sd->mysaveData.timePaoLast, stampOf(now())) << "the idle time is spent when the pop-up pays";
+    restart();
+    stepSeconds(0.6);
+    EXPECT_FALSE(popUp());
+    EXPECT_EQ(sd->mysaveData.getZuan(), zuan + 720);
+}
+
 TEST_F(IdleGold, TheDoublingVideoPaysTwiceOnceAndLaterBubblesPaySingle) {
     awayFor(1860, 12);
     setGold(0);
@@ -145,6 +160,7 @@ TEST_F(IdleGold, TheDoublingVideoPaysTwiceOnceAndLaterBubblesPaySingle) {
     EXPECT_EQ(text(ui()->txOffgold), "744");
     EXPECT_EQ(sd->mysaveData.getZuan(), zuan + 62);
     EXPECT_EQ(shards(card), before + 4);
+    EXPECT_EQ(sd->mysaveData.timePaoLast, stampOf(now())) << "the idle time is spent when the video pays";
     // The collect button no longer pays once the video has.
     if (popUp()) tapUi("Canvas/uiOffgold/btnGet");
     EXPECT_EQ(sd->mysaveData.getZuan(), zuan + 62);

@@ -56,7 +56,7 @@ protected:
         SingtonData::waitForWrites();
         auto file = dataFile(std::string(SingtonData::kSaveName));
         EXPECT_TRUE(file.has_value());
-        return SaveData::fromJson(file.value_or("{}"));
+        return file ? SaveData::fromJson(*file) : SaveData{};
     }
 
     // A second start: the record in memory is dropped, read back from the

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/RefUi.h"
 #include "lobby/BuidSHBean.h"
 #include "lobby/ShowBdMgr.h"
 #include "lobby/selBuidBtn.h"
@@ -33,6 +36,44 @@ TEST_F(BuildingSlots, DefenceLevelShowsTheBuildingRowInsteadOfTheCards) {
     open(1, 3, Mod::basic, true);
     EXPECT_FALSE(engine::isShown(wc->selBuid));
     EXPECT_TRUE(engine::isShown(wc->selCard));
+}
+
+TEST_F(BuildingSlots, TheListClosesByItsButtonAndByATapOutside) {
+    built(1, 3);
+    open(1, 4, Mod::fangxian, true);
+    stepFrames(1);
+    const std::string row = "Canvas/warCfg/selBuid/buid1";
+    const std::string list = "Canvas/warCfg/showBuid";
+    tapUi(row);
+    ASSERT_TRUE(engine::isShown(wc->showBuid));
+    tapUi(list + "/btnClose");
+    EXPECT_FALSE(engine::isShown(wc->showBuid));
+
+    tapUi(row);
+    ASSERT_TRUE(engine::isShown(wc->showBuid));
+    // Inside the list, between its entries, it stays.
+    const engine::Rect r = engine::RectTransform::of(wc->showBuid.get())->screenRect();
+    tapAt({r.xMax() - 20, r.y + 20});  // the corner by the start button
+    EXPECT_TRUE(engine::isShown(wc->showBuid));
+    tapAt({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_TRUE(engine::isShown(wc->showBuid));
+    // Outside it, where nothing else lies over the panel, it goes, and the slot keeps what it held.
+    engine::GameObject* catcher = wc->showBuid->transform()->find("outside")->gameObject();
+    const engine::Vec2 around[] = {{r.x - 30, r.y + r.height / 2}, {r.x + r.width / 2, r.yMax() + 30},
+                                   {r.xMax() + 30, r.y + r.height / 2}, {r.x + 40, r.y - 30}, {r.x + 40, r.yMax() + 30}};
+    const engine::Vec2* outside = nullptr;
+    for (const engine::Vec2& p : around)
+        if (!outside && engine().service<engine::EventSystem>().raycast(p) == catcher) outside = &p;
+    ASSERT_NE(outside, nullptr);
+    tapAt(*outside);
+    EXPECT_FALSE(engine::isShown(wc->showBuid));
+    EXPECT_EQ(slot(1)->id, 0);
+
+    // Chosen from the list, the card sits in the slot.
+    tapUi(row);
+    tapUi(list + "/entry1");
+    EXPECT_FALSE(engine::isShown(wc->showBuid));
+    EXPECT_EQ(slot(1)->id, 1);
 }
 
 TEST_F(BuildingSlots, SlotsAreBoughtInOrderWithEnoughDiamonds) {

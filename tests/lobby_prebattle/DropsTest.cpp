@@ -50,7 +50,7 @@ protected:
         EXPECT_TRUE(sd->flushSave());
         auto text = dataFile("saveDat1020.json");
         EXPECT_TRUE(text.has_value());
-        return SaveData::fromJson(text.value_or("{}"));
+        return text ? SaveData::fromJson(*text) : SaveData{};
     }
 };
 

@@ -170,6 +170,54 @@ TEST_P(MenuScreens, HeroPageTabs) {
     expectMarked(relic, "Canvas/hero/hero_right/heroSTs/sts_BtnUp", 150);
 }
 
+// The shop, forge, card, sign-in and supply pages, a skill pop-up and the pre-battle pools.
+TEST_P(MenuScreens, ShopForgeCardsDailyPopupAndPools) {
+    sd->mysaveData.unlock_sc1_lv1 = 30;
+    engine().scenes().loadScene(kLobbySceneName);
+    ASSERT_TRUE(stepUntilScene(kLobbySceneName));
+    stepFrames(10);
+    const struct {
+        const char* button;
+        const char* page;
+        const char* name;
+        const char* marked;
+    } pages[] = {{"btnShop", "shop", "shop", "purseGold"},     {"btnZhuzao", "zhuzao", "forge", "btnClose"},
+                 {"btnKapai", "kapai", "cards", "btnClose"},   {"btnQiandao", "qiandao", "signin", "days/qianBean1"},
+                 {"btnZhiyuan", "zhiyuan", "supply", "btnClose"}};
+    for (const auto& p : pages) {
+        ASSERT_NO_FATAL_FAILURE(click(std::string("Canvas/menu/") + p.button));
+        stepFrames(30);
+        const Shot page = shot(p.name);
+        expectMarked(page, std::string("Canvas/") + p.page + "/" + p.marked, 150);
+        ASSERT_NO_FATAL_FAILURE(click(std::string("Canvas/") + p.page + "/btnClose"));
+        stepFrames(30);
+    }
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/menu/btnHero"));
+    stepFrames(5);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/hero/hero_right/sk"));
+    stepFrames(5);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/hero/hero_right/heroSkills/skill3"));
+    stepFrames(10);
+    const Shot info = shot("hero-skill-info");
+    expectMarked(info, "Canvas/hero/skillShow/face", 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/hero/btnClose"));
+    stepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/btnRound"));
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/jiemian/btnSc1"));
+    stepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2"));
+    stepFrames(30);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/warCfg/wtHero1"));
+    stepFrames(10);
+    const Shot heroes = shot("prebattle-heroes");
+    expectMarked(heroes, "Canvas/warCfg/showHero/btnClose", 150);
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/warCfg/showHero/btnClose"));
+    ASSERT_NO_FATAL_FAILURE(click("Canvas/warCfg/selCard/wtCard1"));
+    stepFrames(10);
+    const Shot cards = shot("prebattle-cards");
+    expectMarked(cards, "Canvas/warCfg/showBing/btnClose", 150);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, MenuScreens, ::testing::Values(1600, 1280));
 
 TEST_P(MenuScreens, SettingsAndNotice) {

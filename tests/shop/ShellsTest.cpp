@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "shop/boxGoodBean.h"
@@ -161,6 +162,21 @@ TEST_F(Shells, LeavingTheLobbyWithAShellOpenCollectsWhatItShows) {
     EXPECT_EQ(Stock::of(sv()), want);
     restart(morning());
     EXPECT_EQ(Stock::of(sd->mysaveData), want);
+}
+
+TEST_F(Shells, QuittingWithAShellOpenSavesWhatItShows) {
+    giveZuan(300);
+    tapUi("Canvas/shop/btnBox300");
+    stepSeconds(0.5);
+    const Stock want = expected(Stock::of(sv()), 3);
+    ASSERT_EQ(want.zuan, 0);
+    engine().quit();
+    stepFrames(1);
+    ASSERT_TRUE(endGame(engine()));
+    SingtonData::waitForWrites();
+    const std::optional<std::string> file = dataFile(SingtonData::kSaveName);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(Stock::of(SaveData::fromJson(*file)), want);
 }
 
 TEST_F(Shells, TooFewDiamondsOpenNothing) {

@@ -1,6 +1,7 @@
 // Achievements: the re-counts on opening and closing, the payouts of 100, 200
 // and 300 diamonds, the chapter and relic counts, and the save across a restart.
 #include <string>
+#include <vector>
 
 #include "shop/scoreMgr.h"
 #include "tests/shop_daily/DailyFixture.h"
@@ -77,6 +78,14 @@ struct CountCase {
     int id;
 };
 
+// Every piece the forge makes: all but the four base pieces.
+std::vector<int> forgeable() {
+    std::vector<int> ids;
+    for (int id = 1; id <= 68; ++id)
+        if (id != 1 && id != 2 && id != 35 && id != 52) ids.push_back(id);
+    return ids;
+}
+
 class ScoreCounts : public ScoreTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ScoreCounts, CountsFromTheSaveMakeTheirAchievementClaimable) {
@@ -105,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     m->skill_1_lv = m->skill_2_lv = m->skill_3_lv = 7;
                                 },
                                 11},
-                      CountCase{"card_level_100", [](SaveData& s) { s.cardMsg(5)->lv = 100; }, 15}),
+                      CountCase{"card_level_100", [](SaveData& s) { s.cardMsg(5)->lv = 100; }, 15},
+                      CountCase{"every_piece_forged", [](SaveData& s) { s.lsZhuzao = forgeable(); }, 10}),
     CaseName{});
 
 TEST_F(ScoreTest, HardLevelsBeforeTheLastDoNotCount) {
@@ -115,6 +125,17 @@ TEST_F(ScoreTest, HardLevelsBeforeTheLastDoNotCount) {
     openScores();
     EXPECT_EQ(rec(20).step, 0);
     EXPECT_EQ(progress(20), "0/1");
+}
+
+TEST_F(ScoreTest, OnePieceNeverForgedLeavesTheForgeAchievementOpen) {
+    openAt(engine::DateTime(2026, 12, 18, 9, 30, 0));
+    std::vector<int> ids = forgeable();
+    ids.erase(ids.begin() + 10);
+    ids.push_back(1);  // a base piece counts for nothing
+    sd->mysaveData.lsZhuzao = ids;
+    openScores();
+    EXPECT_EQ(rec(10).step, 0);
+    EXPECT_EQ(progress(10), "0/1");
 }
 
 }  // namespace

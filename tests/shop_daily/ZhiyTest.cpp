@@ -171,6 +171,37 @@ TEST_F(ZhiyTest, TheStripAndItsCooldownSurviveARestart) {
     EXPECT_EQ(text("Canvas/zhiyuan/tmObj1/tmfen") + ":" + text("Canvas/zhiyuan/tmObj1/tmmiao"), "02:20");
 }
 
+TEST_F(ZhiyTest, ARestartBeforeTheNetworkTimeKeepsTheCooldown) {
+    openAt(kDay1);
+    openTrack();
+    claim();
+    ASSERT_EQ(sd->mysaveData.numGetZhi, 1);
+    closeAndReload();
+    loadScene(kLobbySceneName);
+    gomore::Instance->netTime = engine::DateTime::minValue();
+    stepFrames(2);
+    openTrack();
+    const long long before = wealth();
+    setNet(kDay1.addSeconds(20));  // the time arrives with the panel open
+    claim();
+    EXPECT_EQ(sd->mysaveData.numGetZhi, 1) << "20 s into a 180 s cool-down";
+    EXPECT_EQ(wealth(), before);
+}
+
+TEST_F(ZhiyTest, AClockThatGoesBackKeepsTheCooldown) {
+    openAt(kDay1);
+    openTrack();
+    claim();
+    later(-180);
+    openTrack();
+    EXPECT_FALSE(shown("Canvas/zhiyuan/btnGet"));
+    EXPECT_TRUE(shown("Canvas/zhiyuan/tmObj1"));
+    const long long before = wealth();
+    mgr()->clBtnGet();
+    EXPECT_EQ(sd->mysaveData.numGetZhi, 1);
+    EXPECT_EQ(wealth(), before);
+}
+
 TEST_F(ZhiyTest, AllFiftyClaimedSaysSo) {
     openAt(kDay1);
     openTrack();

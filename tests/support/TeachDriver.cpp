@@ -59,7 +59,8 @@ std::optional<engine::Vec2> TeachDriver::perk() const {
     UIManager* ui = UIManager::GetInstance();
     if (!ui || !ui->sanOneUI) return std::nullopt;
     auto* picker = ui->sanOneUI->getComponent<sanOneMgr>();
-    if (!picker || !picker->waitingChoice() || e_.time().timeScale() != 0 || picker->lsBeans.empty())
+    if (!picker || !picker->waitingChoice() || e_.time().timeScale() != 0 || !picker->guardOver() ||
+        picker->lsBeans.empty())
         return std::nullopt;
     if (engine::GameObject* bean = picker->lsBeans.front().get()) return screenOf(bean);
     return std::nullopt;

@@ -164,7 +164,9 @@ TEST_F(FirstBattle, SniperLessonGivesTwoHundredAndTakesAHundred) {
     EXPECT_EQ(scale(), 0);
     EXPECT_EQ(sd->zhaoGold, 103);
     EXPECT_FALSE(sd->lockZhen2);
-    EXPECT_EQ(sd->ls_hero_WtOn[1], H::Jujishou);
+    ASSERT_GE(sd->ls_hero_WtOn.size(), 3u);
+    EXPECT_EQ(sd->ls_hero_WtOn[1], H::Fashi);
+    EXPECT_EQ(sd->ls_hero_WtOn[2], H::Jujishou);
     stepFrames(1);
     auto* p = on<PanelJuji>(ui->teach4);
     p->dobyStep();

@@ -16,6 +16,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/FreshGameTest.h"
 #include "tutorial/HerBaseNoSee.h"
+#include "tutorial/PanelTchNe44.h"
 #include "tutorial/QuanScale.h"
 #include "tutorial/RealClock.h"
 #include "tutorial/TeachPanel.h"
@@ -131,6 +132,20 @@ TEST_F(TeachPattern, TheScaledClockStandsStillWhilePausedTheRealClockGoesOn) {
     engine().time().setTimeScale(1);
     stepFrames(60);
     EXPECT_TRUE(scaled->canClickNext);
+}
+
+TEST_F(TeachPattern, TheSpeedUpHintRevealsOnTheFramesClockWhilePaused) {
+    engine::GameObject* go = engine().createObject("tchNe44");
+    auto* p = go->addComponent<PanelTchNe44>();
+    engine::GameObject* label = engine().createObject("Text", go->transform());
+    label->addComponent<engine::Text>();
+    p->texShow = label;
+    engine().time().setTimeScale(0);
+    const std::size_t n = TeachPanel::chunks(GameData::techNe17).size();
+    stepFrames(1 + 5 * static_cast<int>(n));
+    EXPECT_FALSE(p->canClickNext) << "one tick of five frames per chunk, then the completing tick";
+    stepFrames(5);
+    EXPECT_TRUE(p->canClickNext);
 }
 
 TEST(RealClockTest, FirstReadingOnlyRecordsThenDifferencesWhenLater) {

@@ -47,12 +47,12 @@ TEST_F(Tips, TheFirstDefeatShowsItsTipOnceAndATapDuringTheRevealDoesNothing) {
     ASSERT_TRUE(ui()->showTchFail->activeSelf());
     auto* tip = ui()->showTchFail->getComponent<PanalFail>();
     ASSERT_NE(tip, nullptr);
-    tapUi("Canvas/showTchFail/surface");
+    tapUi("Canvas/showTchFail/box");
     EXPECT_TRUE(ui()->showTchFail->activeSelf()) << "still revealing";
     framesUntil([&] { return tip->canClickNext; });
     EXPECT_TRUE(tip->canClickNext);
     EXPECT_NE(tip->texShow->getComponent<engine::Text>()->text().find("再接再厉吧！"), std::string::npos);
-    tapUi("Canvas/showTchFail/surface");
+    tapUi("Canvas/showTchFail/box");
     EXPECT_FALSE(ui()->showTchFail->activeSelf());
     stepFrames(1);
     EXPECT_NE(dataFile(SingtonData::kSaveName)->find("\"ifHaveFail\":true"), std::string::npos);
@@ -124,6 +124,35 @@ TEST_F(Tips, TheFirstDefenceBattleRunsItsThreePlacementStepsAndNeverStalls) {
     EXPECT_EQ(engine().time().timeScale(), 1);
     stepSeconds(3);
     EXPECT_GT(engine().time().timeScale(), 0);
+}
+
+TEST_F(Tips, TheLastPlacementRingLeavesABuiltTowerDown) {
+    SaveData& sv = sd->mysaveData;
+    sv.ifTchNe6 = true;
+    sv.unlock_sc1_lv1 = 25;
+    sd->lsBdCfg = {7};
+    sd->sCardObj(7)->yesBuid = 2;
+    enter(1, GameData::EasyLv::com, Mod::fangxian);
+    framesUntil([&] { return ui()->showTchNe61->activeSelf(); }, 120);
+    ASSERT_TRUE(ui()->showTchNe61->activeSelf());
+    auto* p1 = ui()->showTchNe61->getComponent<PanelTchNe6>();
+    framesUntil([&] { return p1->canClickNext; });
+    tapUi("Canvas/PanelTeach/showTchNe61/quan");
+    ASSERT_TRUE(firstButton()->ifSel);
+    auto* p2 = ui()->showTchNe62->getComponent<PanelNe62>();
+    framesUntil([&] { return p2->canClickNext; });
+    tapWorld({-1, 2.6f, 0});
+    stepSeconds(0.3);
+    ASSERT_EQ(sd->sCardObj(7)->yesBuid, 1) << "the press built the tower";
+    framesUntil([&] { return engine().time().timeScale() == 0; }, 60);
+    auto* p3 = engine().find("Canvas/PanelTeach/PanelNe63")->getComponent<PanelNe63>();
+    framesUntil([&] { return p3->canClickNext; });
+    tapUi("Canvas/PanelTeach/PanelNe63/quan");
+    EXPECT_FALSE(firstButton()->ifSel) << "the button stays down";
+    EXPECT_TRUE(sd->canHeroMove);
+    tapWorld({1, 1.6f, 0});
+    stepSeconds(0.3);
+    EXPECT_EQ(sd->sCardObj(7)->yesBuid, 1) << "a later ground tap builds nothing";
 }
 
 TEST_F(Tips, WithNothingBuiltTheLessonWaitsForALaterBattle) {

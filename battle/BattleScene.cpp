@@ -22,6 +22,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/MonsterTemplates.h"
 #include "combat/ziOut.h"
+#include "core/BattleRewardHook.h"
 #include "core/CamManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
@@ -37,6 +38,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tagged.h"
 #include "engine/Templates.h"
 #include "tutorial/TeachBuild.h"
 #include "tutorial/devtools/DebugPanelBuild.h"
@@ -348,7 +350,20 @@ engine::Templates::Builder standIn(std::string tag) {
 
 }  // namespace
 
-void registerBattleScene(Engine& engine) { engine.scenes().registerScene(kSceneName, buildBattle); }
+void registerBattleScene(Engine& engine) {
+    engine.scenes().registerScene(kSceneName, buildBattle);
+    // The video rewards of the result screen: doubled victory, defeat reward, revive.
+    engine.service<BattleRewardHook>().give = [&engine](int type) {
+        UIManager* ui = engine::tagged<UIManager>(engine, GameData::tagUi);
+        if (!ui) return;
+        switch (type) {
+            case videoReward::kDoubleVictory: ui->rewardTiao(); break;
+            case videoReward::kDefeatReward: ui->rewardFail(); break;
+            case videoReward::kRevive: ui->RewardFuhuo(); break;
+            default: break;
+        }
+    };
+}
 
 void registerBattleTemplates(Engine& engine) {
     engine::Templates& t = engine.templates();

@@ -10,11 +10,12 @@
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
 void GoldFly::awake() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
+    ui_m = engine::tagged<UIManager>(engine(), GameData::tagUi);
     if (UIManager* ui = ui_m.get()) targetObj = ui->showZhao.get();
     moveSpeed = 9.2f;
     circleAngle = -static_cast<float>(CommonSet::getRandInt(10, 19));
@@ -50,8 +51,7 @@ void GoldFly::update() {
 
     if (CommonSet::GetDistance(t->position(), destination) < 0.5f) {
         paid_ = true;
-        if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio))
-            if (auto* a = go->getComponent<AudioManager>()) a->playEffct(38);
+        if (auto* a = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) a->playEffct(38);
         SingtonData::getInstance()->zhaoGold += price;
         engine().destroy(gameObject());
     }

@@ -16,17 +16,18 @@
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "heroes/HeroBase.h"
 #include "heroes/zhaohuan.h"
 
 void ShuijingManager::findManagers() {
     singlData = SingtonData::getInstance();
-    if (auto* go = engine().findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (auto* go = engine().findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
+    effMgr = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     if (!effMgr) effMgr = EffectManager::Instance.get();
-    if (auto* go = engine().findWithTag(GameData::tagUi)) ui_game = go->getComponent<UIManager>();
-    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    ui_game = engine::tagged<UIManager>(engine(), GameData::tagUi);
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 namespace {
@@ -58,8 +59,7 @@ void ShuijingManager::sound2(int n) {
     if (auto* a = audio_m.get()) a->playEff2(n);
 }
 void ShuijingManager::shake() {
-    if (auto* cam = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* s = cam->getComponent<cam_shake>()) s->shake();
+    if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake();
 }
 
 void ShuijingManager::refuse(const std::string& why) {

@@ -5,9 +5,10 @@
 #include "combat/GuaiCtrl.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void SpawnManager::findEffects() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    effMgr = engine::tagged<EffectManager>(engine(), GameData::tagEff);
 }
 
 void SpawnManager::setUpGuai(engine::GameObject* go, GameData::GuaiType kind) {

@@ -3,9 +3,9 @@
 #include "battle/SpawnManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 bool SpawnManager::crystalLost() const {
-    engine::GameObject* go = engine().findWithTag(GameData::tagShuij);
-    const ShuijingManager* sj = go ? go->getComponent<ShuijingManager>() : nullptr;
+    const ShuijingManager* sj = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij);
     return sj && sj->sj_life_now <= 0;
 }

@@ -9,6 +9,7 @@
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/PierceBlade.h"
@@ -21,17 +22,15 @@
 using HT = GameData::HeroType;
 
 void SpawnManager::findAudio() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void SpawnManager::shakeCamera() {
-    if (engine::GameObject* cam = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* s = cam->getComponent<cam_shake>()) s->shake();
+    if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake();
 }
 
 bool SpawnManager::knightFighting() const {
-    engine::GameObject* go = engine().findWithTag(GameData::heroTagQishi);
-    const HeroBase* h = go ? go->getComponent<HeroBase>() : nullptr;
+    const HeroBase* h = engine::tagged<HeroBase>(engine(), GameData::heroTagQishi);
     return h && h->isOnline && h->_life_now > 0;
 }
 

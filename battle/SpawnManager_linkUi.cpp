@@ -3,9 +3,10 @@
 #include "battle/UIManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void SpawnManager::findUi() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
+    ui_m = engine::tagged<UIManager>(engine(), GameData::tagUi);
 }
 
 bool SpawnManager::uiShowTchNe61() {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -47,13 +48,6 @@ void SuccedMgr::getGood(const goodData& g) {
 void SuccedMgr::getGoodFail(const goodData& g) {
     sington = SingtonData::getInstance();
     payInto(g, failShare(g.count));
-}
-
-void SuccedMgr::setText(engine::GameObject* slot, const std::string& text) {
-    if (!slot) return;
-    engine::Text* t = slot->getComponent<engine::Text>();
-    if (!t) t = slot->getComponentInChildren<engine::Text>(true);
-    if (t) t->setText(text);
 }
 
 void SuccedMgr::setPicture(engine::GameObject* slot, const std::string& path) {
@@ -114,7 +108,7 @@ void SuccedMgr::doShow(int sucess) {
         if (pay) tiaoPaid_ = false;
         if (drops.size() == 1) {
             const goodData& g = drops[0];
-            setText(drop3.get(), "x" + std::to_string(g.count));
+            engine::setLabel(drop3, "x" + std::to_string(g.count));
             setPicture(drop3.get(), GameData::uiPos_coin_lucky);
             hideSlots();
             reveal(0.3f, drop3.get());
@@ -125,13 +119,13 @@ void SuccedMgr::doShow(int sucess) {
                 getGood(drops[2]);
             }
             setSpecialPicture(drops[0], pay);
-            setText(drop2.get(), std::to_string(drops[1].count));
-            setText(drop3.get(), std::to_string(drops[2].count));
+            engine::setLabel(drop2, std::to_string(drops[1].count));
+            engine::setLabel(drop3, std::to_string(drops[2].count));
             hideSlots();
             reveal(0.2f, drop2.get());
             reveal(0.4f, drop3.get());
             if (ifGet) {
-                setText(drop1.get(), "x" + std::to_string(drops[0].count));
+                engine::setLabel(drop1, "x" + std::to_string(drops[0].count));
                 reveal(0.6f, drop1.get());
                 if (pay) getGood(drops[0]);
             }
@@ -162,14 +156,14 @@ void SuccedMgr::doShow(int sucess) {
     getGoodFail(drops[1]);
     getGoodFail(drops[2]);
     setSpecialPicture(drops[0], true);
-    setText(drop2.get(), std::to_string(failShare(drops[1].count)));
-    setText(drop3.get(), std::to_string(failShare(drops[2].count)));
+    engine::setLabel(drop2, std::to_string(failShare(drops[1].count)));
+    engine::setLabel(drop3, std::to_string(failShare(drops[2].count)));
     hideSlots();
     reveal(0.2f, drop2.get());
     reveal(0.4f, drop3.get());
     startRoutine(speedBack(0.7f));
     if (ifGet) {
-        setText(drop1.get(), "x" + std::to_string(drops[0].count));
+        engine::setLabel(drop1, "x" + std::to_string(drops[0].count));
         reveal(0.6f, drop1.get());
         getGood(drops[0]);
         defeatItemPaid_ = true;
@@ -186,13 +180,13 @@ void SuccedMgr::rewardTiao() {
         tiaoPaid_ = true;
         getGood(drops[1]);
         getGood(drops[2]);
-        setText(drop2.get(), std::to_string(drops[1].count * 2));
-        setText(drop3.get(), std::to_string(drops[2].count * 2));
+        engine::setLabel(drop2, std::to_string(drops[1].count * 2));
+        engine::setLabel(drop3, std::to_string(drops[2].count * 2));
         hideSlots();
         reveal(0.2f, drop2.get());
         reveal(0.4f, drop3.get());
         if (ifGet) {
-            setText(drop1.get(), "x" + std::to_string(drops[0].count * 2));
+            engine::setLabel(drop1, "x" + std::to_string(drops[0].count * 2));
             reveal(0.6f, drop1.get());
             getGood(drops[0]);
         }
@@ -203,7 +197,7 @@ void SuccedMgr::rewardTiao() {
 }
 
 void SuccedMgr::singleAgain(const goodData& g) {
-    setText(drop3.get(), "x" + std::to_string(g.count * 2));
+    engine::setLabel(drop3, "x" + std::to_string(g.count * 2));
     setPicture(drop3.get(), GameData::uiPos_coin_lucky);
     hideSlots();
     reveal(0.3f, drop3.get());
@@ -229,14 +223,14 @@ void SuccedMgr::rewardFail() {
         // share (nothing where it paid nothing) and this full payment.
         const int gold = (defeatPaid_ ? failShare(drops[1].count) : 0) + drops[1].count;
         const int zuan = (defeatPaid_ ? failShare(drops[2].count) : 0) + drops[2].count;
-        setText(drop2.get(), std::to_string(gold));
-        setText(drop3.get(), std::to_string(zuan));
+        engine::setLabel(drop2, std::to_string(gold));
+        engine::setLabel(drop3, std::to_string(zuan));
         hideSlots();
         reveal(0.2f, drop2.get());
         reveal(0.4f, drop3.get());
         if (ifGet) {
             const int items = (defeatItemPaid_ ? drops[0].count : 0) + drops[0].count;
-            setText(drop1.get(), "x" + std::to_string(items));
+            engine::setLabel(drop1, "x" + std::to_string(items));
             reveal(0.6f, drop1.get());
             getGood(drops[0]);
         }

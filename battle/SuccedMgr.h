@@ -45,7 +45,6 @@ private:
     void payInto(const goodData& g, int count);
     void setSpecialPicture(const goodData& g, bool roll);
     void hideSlots();
-    void setText(engine::GameObject* slot, const std::string& text);
     void setPicture(engine::GameObject* slot, const std::string& path);
     engine::Routine delShow(float seconds, engine::Ref<engine::GameObject> slot);
     engine::Routine speedBack(float seconds);

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/RefUi.h"
 #include "engine/SceneManager.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 
@@ -28,12 +29,6 @@ engine::GameObject* parentOf(engine::GameObject* go) {
     if (!go) return nullptr;
     engine::Transform* p = go->transform()->parent();
     return p ? p->gameObject() : nullptr;
-}
-
-// The first label on the object or below it.
-void setChildText(engine::GameObject* go, const std::string& text) {
-    if (!go) return;
-    if (auto* t = go->getComponentInChildren<engine::Text>(true)) t->setText(text);
 }
 
 // "X1", "X1.5", "X2", and "X1.2" for the start speed.
@@ -62,7 +57,7 @@ UIManager::~UIManager() = default;
 
 void UIManager::start() {
     engine::Engine& e = engine();
-    // 1. Publish; the canvas and the crystal.
+    // Publish; the canvas and the crystal.
     Instance = this;
     if (engine::GameObject* canvasObj = e.find("Canvas")) {
         // Interface canvases draw in screen space: no camera of their own.
@@ -76,29 +71,29 @@ void UIManager::start() {
     if (!taZuo2) taZuo2 = e.find("taZuo2");
     if (!taZuo3) taZuo3 = e.find("taZuo3");
 
-    // 2. Managers.
-    if (engine::GameObject* go = e.findWithTag(GameData::tagComm)) common = go->getComponent<CommonSet>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    // The managers it talks to.
+    common = engine::tagged<CommonSet>(e, GameData::tagComm);
+    effMgr = engine::tagged<EffectManager>(e, GameData::tagEff);
     if (!effMgr) effMgr = EffectManager::Instance.get();
     findAudio();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
+    spm = engine::tagged<SpawnManager>(e, GameData::tagSpwan);
     sington = SingtonData::getInstance();
     const SaveData& sv = sington->mysaveData;
     const bool firstLevel = sington->sceneNum == 1 && sington->roundNum == 1;
 
-    // 3. Home positions of the hand cards; masks hidden.
+    // Home positions of the hand cards; masks hidden.
     if (bingCard_1) posFst_card1 = bingCard_1->transform()->localPosition();
     if (bingCard_2) posFst_card2 = bingCard_2->transform()->localPosition();
     if (bingCard_3) posFst_card3 = bingCard_3->transform()->localPosition();
     engine::setShown(zhezhao1, false);
     engine::setShown(zhezhao2, false);
 
-    // 4. The hand and the hero buttons, except in the card mode.
+    // The hand and the hero buttons, except in the card mode.
     const bool cardMode = sington->roundMod == GameData::RoundMod::kapai;
     if (!cardMode) initBingCards();
     for (const ObjRef* b : {&leftBtn_1, &leftBtn_2, &leftBtn_3}) engine::setShown(*b, !cardMode);
 
-    // 5. Slot 1 is the knight; the overlay containers start hidden.
+    // Slot 1 is the knight; the overlay containers start hidden.
     heroType1 = GameData::HeroType::Qishi;
     for (const ObjRef* img : {&skBtn_per_1, &skBtn_per_2, &skBtn_per_3})
         if (engine::GameObject* p = parentOf(img->get())) p->setActive(false);
@@ -106,21 +101,21 @@ void UIManager::start() {
     engine::setShown(cb_p2_fu, false);
     engine::setShown(cb_p3_fu, false);
 
-    // 6, 7.
+    // Cooldown flag on; the coin and wave counters show their values.
     sington->ifUpCdTM = true;
     updateNum(2);
     updateNum(3);
 
-    // 8. No summon coins in the defence mode: the wave counter takes their place.
+    // No summon coins in the defence mode: the wave counter takes their place.
     if (sington->roundMod == GameData::RoundMod::fangxian && showWave && showZhao) {
         showWave->transform()->setLocalPosition(showZhao->transform()->localPosition());
         showZhao->transform()->setLocalPosition({2000, 2000, 2000});
     }
 
-    // 9.
+    // The panels of the battle mode.
     initByScene();
 
-    // 10, 11. Tutorial openings and the first perk pick.
+    // Tutorial openings and the first perk pick.
     if (sv.ifTchNe1) {
         if (firstLevel) {
             engine::setShown(btnPause, false);
@@ -131,17 +126,17 @@ void UIManager::start() {
     }
     if (sv.ifTeach10 && sington->sceneNum == 1 && sington->roundNum == 9) delayShowT10();
 
-    // 12. Reveal the hand.
+    // Reveal the hand.
     const int n = static_cast<int>(sv.lsHandCardCfg.size());
     if (firstLevel && sv.ifTchNe1) showWhat(0);
     else showWhat(n < 3 ? n : 4);
 
-    // 13.
+    // The scene a finished battle returns to; no fish outside the lobby; the battle clock.
     scenceName = "0508";
     sington->iffish = false;
     startTime = static_cast<float>(e.time().time());
 
-    // 14, 15. Sound switches.
+    // Sound switches.
     if (sv.canPlayBGM) {
         engine::setShown(musiOn, true);
         engine::setShown(musiOff, false);
@@ -154,7 +149,7 @@ void UIManager::start() {
     engine::setShown(effOn, sv.canPlayEffect);
     engine::setShown(effOff, !sv.canPlayEffect);
 
-    // 16.
+    // In the first battle's lessons the first next-wave banner stays hidden.
     sington->ifNxHide = sv.ifTchNe1;
 }
 
@@ -220,8 +215,10 @@ int UIManager::battleTrack(bool atStart) const {
 
 void UIManager::updateNum(int which) {
     if (!sington) sington = SingtonData::getInstance();
-    if (which == 3) setChildText(showWave.get(), std::to_string(sington->nowWave) + "/" + std::to_string(sington->allWave));
-    else if (which == 2) setChildText(showZhao.get(), std::to_string(sington->zhaoGold));
+    if (which == 3)
+        engine::setLabel(showWave, std::to_string(sington->nowWave) + "/" + std::to_string(sington->allWave));
+    else if (which == 2)
+        engine::setLabel(showZhao, std::to_string(sington->zhaoGold));
 }
 
 void UIManager::showzi(bool red, const std::string& text, float px, float py, float pz) {
@@ -233,7 +230,7 @@ void UIManager::showBuzu() { showRefusal(kTooFewCoins); }
 void UIManager::showRefusal(const std::string& why) {
     engine::GameObject* go = buzu.get();
     if (!go) return;
-    setChildText(go, why);
+    engine::setLabel(buzu, why);
     engine::Transform* t = go->transform();
     engine::tween::killTweensOf(t);
     t->setLocalPosition({0, 312, 2});
@@ -319,7 +316,7 @@ void UIManager::clSpeed() {
     if (s == 1.0f) s = 1.5f;
     else if (s == 1.5f) s = 2.0f;
     else s = 1.0f;
-    setChildText(btnSpeed.get(), speedText(s));
+    engine::setLabel(btnSpeed, speedText(s));
     engine().time().setTimeScale(s);
 }
 
@@ -328,7 +325,7 @@ void UIManager::showSpeed() {
     const float running = engine().time().timeScale();
     if (running <= 0 || running == shownSpeed_) return;
     shownSpeed_ = running;
-    setChildText(btnSpeed.get(), speedText(running));
+    engine::setLabel(btnSpeed, speedText(running));
 }
 
 void UIManager::cl_puase() {

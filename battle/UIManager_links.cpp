@@ -20,6 +20,7 @@
 #include "engine/Image.h"
 #include "engine/RefUi.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
@@ -32,8 +33,7 @@ SuccedMgr* succed(const engine::Ref<engine::GameObject>& panel) {
 }
 
 gomore* videoService(engine::Engine& e) {
-    engine::GameObject* go = e.findWithTag(GameData::tagGromo);
-    return go ? go->getComponent<gomore>() : nullptr;
+    return engine::tagged<gomore>(e, GameData::tagGromo);
 }
 
 HeroBase* controllerOf(GameData::HeroType ht) { return CommonSet::getHero(ht, CommonSet::GetHeroTag(ht)); }
@@ -41,7 +41,7 @@ HeroBase* controllerOf(GameData::HeroType ht) { return CommonSet::getHero(ht, Co
 }  // namespace
 
 void UIManager::findAudio() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void UIManager::findCrystal() {
@@ -125,13 +125,11 @@ void UIManager::showVideo(int videoType) {
 }
 
 void UIManager::crystalReborn() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij))
-        if (auto* c = go->getComponent<ShuijingManager>()) c->ReBorn();
+    if (auto* c = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij)) c->ReBorn();
 }
 
 bool UIManager::crystalFallen() const {
-    engine::GameObject* go = engine().findWithTag(GameData::tagShuij);
-    const ShuijingManager* c = go ? go->getComponent<ShuijingManager>() : nullptr;
+    const ShuijingManager* c = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij);
     return c && c->sj_life_now <= 0;
 }
 
@@ -207,6 +205,5 @@ void UIManager::lightningInit(engine::GameObject* eff, engine::Vec3 at) {
 }
 
 void UIManager::shakeCamera() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* s = go->getComponent<cam_shake>()) s->shake();
+    if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake();
 }

@@ -6,6 +6,7 @@
 
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
+#include "core/BattleRewardHook.h"
 #include "core/SingtonData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -21,12 +22,12 @@ void setInteractable(engine::GameObject* go, bool on) {
     if (auto* b = go->getComponent<engine::Button>()) b->setInteractable(on);
 }
 
-// A per-level state of the save record; levels beyond the list share a scratch value.
-int& levelState(std::vector<int>& list, int level) {
-    static int scratch = 0;
+// A per-level state of the save record; a level beyond the list reads and
+// writes `spare`, which the caller owns and drops.
+int& levelState(std::vector<int>& list, int level, int& spare) {
     if (level < 1 || level > static_cast<int>(list.size())) {
-        scratch = 0;
-        return scratch;
+        spare = 0;
+        return spare;
     }
     return list[static_cast<std::size_t>(level - 1)];
 }
@@ -218,8 +219,11 @@ struct ChapterLevels {
 // The stars and unlocks that a victory on this level of the chapter earns.
 void winLevel(SingtonData& s, const ChapterLevels& ch) {
     SaveData& sv = s.mysaveData;
-    int& hard = levelState(ch.hard, s.roundNum);
-    int& hell = levelState(ch.hell, s.roundNum);
+    // A level beyond the lists keeps its states here for this win only.
+    int spareHard = 0;
+    int spareHell = 0;
+    int& hard = levelState(ch.hard, s.roundNum, spareHard);
+    int& hell = levelState(ch.hell, s.roundNum, spareHell);
     switch (s.degree) {
         case GameData::EasyLv::com:
             if (ch.passed) {
@@ -296,9 +300,9 @@ void UIManager::videoButton(int videoType, engine::GameObject* button) {
     sington->SaveMyData();
 }
 
-void UIManager::clGetDoubl() { videoButton(31, btnVedio.get()); }
-void UIManager::clDoubleFail() { videoButton(32, btnFailReward.get()); }
-void UIManager::clRebornGm() { videoButton(33, btnFailReborn.get()); }
+void UIManager::clGetDoubl() { videoButton(videoReward::kDoubleVictory, btnVedio.get()); }
+void UIManager::clDoubleFail() { videoButton(videoReward::kDefeatReward, btnFailReward.get()); }
+void UIManager::clRebornGm() { videoButton(videoReward::kRevive, btnFailReborn.get()); }
 
 void UIManager::rewardTiao() {
     // The doubled victory reward is paid once, and only after a victory.

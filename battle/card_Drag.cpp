@@ -7,6 +7,7 @@
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void card_Drag::start() { setUp(); }
 
@@ -14,8 +15,8 @@ void card_Drag::setUp() {
     if (ready_) return;
     ready_ = true;
     engine::Engine& e = engine();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effm = go->getComponent<EffectManager>();
+    ui_m = engine::tagged<UIManager>(e, GameData::tagUi);
+    effm = engine::tagged<EffectManager>(e, GameData::tagEff);
     if (!effm) effm = EffectManager::Instance.get();
     sington = SingtonData::getInstance();
     carData = getComponent<CardData>();

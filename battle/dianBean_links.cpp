@@ -4,10 +4,11 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void dianBean::findManagers() {
-    if (auto* go = engine().findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void dianBean::sound2(int n) {

@@ -8,12 +8,13 @@
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Tagged.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 
 void fu_crystle::start() {
     if (auto* anim = getComponent<engine::SkeletonAnimation>()) anim->play("待机", true);
-    if (auto* go = engine().findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
     findManagers();
     engine::Vec3 p = transform()->position();
     p.z = (p.y - 0.1f) * 0.1f;

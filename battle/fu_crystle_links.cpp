@@ -7,13 +7,14 @@
 #include "core/GameData.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 
 void fu_crystle::findManagers() {
-    if (auto* go = engine().findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    effMgr = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     if (!effMgr) effMgr = EffectManager::Instance.get();
-    if (auto* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
-    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    ui_m = engine::tagged<UIManager>(engine(), GameData::tagUi);
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 engine::GameObject* fu_crystle::makeShot(engine::Vec3 pos) {
@@ -33,8 +34,7 @@ void fu_crystle::aimShot(engine::GameObject* shot, engine::GameObject* target,
 }
 
 void fu_crystle::shake(bool strong) {
-    auto* cam = engine().findWithTag(GameData::tagMainCamera);
-    auto* s = cam ? cam->getComponent<cam_shake>() : nullptr;
+    auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera);
     if (!s) return;
     if (strong)
         s->shake();

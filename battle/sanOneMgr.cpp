@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -29,8 +30,8 @@ void removeOnce(std::vector<int>& list, int value) {
 
 void sanOneMgr::awake() {
     engine::Engine& e = engine();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagShuij)) sjm = go->getComponent<ShuijingManager>();
+    audio_m = engine::tagged<AudioManager>(e, GameData::tagAudio);
+    sjm = engine::tagged<ShuijingManager>(e, GameData::tagShuij);
     sington = SingtonData::getInstance();
     sington->selSoneNum = 0;
     sington->endVedio = false;
@@ -215,7 +216,7 @@ engine::Routine sanOneMgr::applyLater(std::vector<int> ids) {
 
 void sanOneMgr::selAfter(int id) {
     if (!sjm)
-        if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij)) sjm = go->getComponent<ShuijingManager>();
+        sjm = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij);
     if (ShuijingManager* s = sjm.get()) s->doBySanone(id);
 }
 
@@ -225,6 +226,6 @@ void sanOneMgr::showTakeAll(bool on) {
 
 void sanOneMgr::playSound(int n) {
     if (!audio_m)
-        if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+        audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (AudioManager* a = audio_m.get()) a->playEffct(n);
 }

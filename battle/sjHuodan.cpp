@@ -5,11 +5,12 @@
 #include "combat/EneBeDam.h"
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 
 void sjHuodan::start() {
     touchDis = 0.5f;
-    if (auto* go = engine().findWithTag(GameData::tagSpwan)) sm = go->getComponent<SpawnManager>();
+    sm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
     xuanzh = CommonSet::VectorAngle360(engine::Vec3(_dir.x, _dir.y, 0));
     transform()->setRotationZ(xuanzh);
 }

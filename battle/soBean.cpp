@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
+#include "engine/RefUi.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 
@@ -15,12 +16,6 @@ void setSprite(engine::GameObject* go, const std::string& path) {
     if (auto* img = go->getComponent<engine::Image>()) img->setSprite(path);
 }
 
-void setText(engine::GameObject* go, const std::string& text) {
-    if (!go) return;
-    auto* t = go->getComponent<engine::Text>();
-    if (!t) t = go->getComponentInChildren<engine::Text>(true);
-    if (t) t->setText(text);
-}
 
 }  // namespace
 
@@ -60,10 +55,10 @@ void soBean::initById(int id) {
             if (!child) continue;
             const bool mine = k == type;
             child->gameObject()->setActive(mine);
-            if (mine) setText(child->gameObject(), sington->getSanOneData(id, GameData::zd_name));
+            if (mine) engine::setLabel(child->gameObject(), sington->getSanOneData(id, GameData::zd_name));
         }
     }
-    setText(herShow.get(), sington->getSanOneData(id, GameData::zd_show));
+    engine::setLabel(herShow, sington->getSanOneData(id, GameData::zd_show));
 }
 
 void soBean::clThis() {

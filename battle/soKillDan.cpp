@@ -5,10 +5,11 @@
 #include "combat/EneBeDam.h"
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 
 void soKillDan::start() {
-    if (auto* go = engine().findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
     moveSpeed = 15;
     touchDis = 1;
     if (auto* t = targetObj.get()) {

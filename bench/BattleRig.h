@@ -24,6 +24,7 @@
 #include "engine/RenderSystem.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/null/NullBackend.h"
@@ -119,8 +120,7 @@ public:
 private:
     template <class T>
     T* find(const std::string& tag) {
-        engine::GameObject* go = engine_->findWithTag(tag);
-        return go ? go->getComponent<T>() : nullptr;
+        return engine::tagged<T>(*engine_, tag);
     }
 
     std::filesystem::path dataDir_;

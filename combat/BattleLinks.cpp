@@ -6,11 +6,12 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void BattleLinks::findManagers(engine::Engine& e) {
-    if (engine::GameObject* go = e.findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effMgr = go->getComponent<EffectManager>();
+    audio_m = engine::tagged<AudioManager>(e, GameData::tagAudio);
+    spm = engine::tagged<SpawnManager>(e, GameData::tagSpwan);
+    effMgr = engine::tagged<EffectManager>(e, GameData::tagEff);
     if (!effMgr) effMgr = EffectManager::Instance.get();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+    uim = engine::tagged<UIManager>(e, GameData::tagUi);
 }

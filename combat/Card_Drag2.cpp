@@ -6,13 +6,14 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Tagged.h"
 #include "engine/Tween.h"
 
 void Card_Drag2::setUp() {
     if (ready_) return;
     ready_ = true;
     if (engine::GameObject* m = cardM_Obj.get()) card_m = m->getComponent<CardMager>();
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagEff)) effm = go->getComponent<EffectManager>();
+    effm = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     if (!effm) effm = EffectManager::Instance.get();
     sington = SingtonData::getInstance();
     rcScene = engine().safeArea();

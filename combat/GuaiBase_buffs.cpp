@@ -3,6 +3,7 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -54,7 +55,7 @@ void GuaiBase::handBuffs(BuffBean bf) {
         lsBuff.push_back(bf);
     };
     if (bf.buffTp == B::Ctrl) {
-        if (_gt == G::BossFenmo || _gt == G::BossZuandi) return;
+        if (guaiTraits(_gt).controlImmune) return;
         if (bf.id < 1 || bf.id > 6) return;
         removeSameBuff(bf.id);
         engine::GameObject* mark = nullptr;
@@ -124,7 +125,7 @@ void GuaiBase::handBuffs(BuffBean bf) {
             attachMark(buffMark(12), guadian.get(), {0, 0, -2});
             bf.EffID = 0;
             lsBuff.push_back(bf);
-        } else if (bf.id == 22 && _gt == G::FengJuRen_dun) {
+        } else if (bf.id == 22 && guaiTraits(_gt).frontShield) {
             if (SpawnManager* sm = spm.get()) sm->dunJuChange(gameObject()->instanceId(), pos(), _life_begin, _life_now);
         }
     }

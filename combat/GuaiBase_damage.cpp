@@ -5,6 +5,7 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -21,11 +22,11 @@ void GuaiBase::handle_damage(double damage, bool magic, engine::Vec3 source) {
     if (damage <= 0) {
         _life_now -= damage;
     } else {
-        if (!magic && _gt == G::FengJuRen_dun) {
+        if (!magic && guaiTraits(_gt).frontShield) {
             if (source.x <= pos().x) return;
             damage *= 0.5;
         }
-        if (!magic && _gt == G::FengJuRen) damage *= 0.2;
+        if (!magic && guaiTraits(_gt).armoured) damage *= 0.2;
         _life_now -= damage;
         engine::GameObject* up = gd_up.get();
         showNumber(std::to_string(static_cast<long long>(std::trunc(damage))),

@@ -1,5 +1,6 @@
 // Hits of the crystals' strikes, the soldiers and the built towers.
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "combat/HitBuffs.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -78,7 +79,7 @@ void GuaiBase::hitBySoldier(const Hit& h) {
     if (h.sk != 1) return;
     const bool archerKinds = h.ht == H::Bing_jian || h.ht == H::Bing_juren || h.ht == H::Bing_gong ||
                              h.ht == H::Bing_qiang;
-    if (archerKinds && _gt == G::FengJuRen_dun) return;
+    if (archerKinds && guaiTraits(_gt).frontShield) return;
     const CardDatObj* c = sington->card_Obj(CommonSet::getIdByKapai(h.ht));
     showEffect(1);
     handle_damage(c ? c->atk : 0, h.ht == H::Bing_mofa, h.src);

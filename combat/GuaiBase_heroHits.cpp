@@ -1,6 +1,7 @@
 // Hits of the heroes' attacks and skills: damage by the skill table's factor at the
 // skill's saved level, knock-backs and buffs.
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "combat/HitBuffs.h"
 #include "core/CommonSet.h"
 
@@ -59,7 +60,7 @@ void GuaiBase::hitByKnight(const Hit& h) {
 void GuaiBase::hitByEarthDragon(const Hit& h) {
     whoKill = h.ht;
     if (h.sk == 1) {
-        if (h.bar && h.alive && (_gt != G::FengJuRen_dun || h.fromRight)) {
+        if (h.bar && h.alive && (!guaiTraits(_gt).frontShield || h.fromRight)) {
             showEffect(1);
             physHit(h, h.g);
         }
@@ -160,7 +161,7 @@ void GuaiBase::hitByLancer(const Hit& h) {
     if (h.sk == 1) {
         if (h.alive) {
             showEffect(1);
-            if (_gt != G::FengJuRen_dun) physHit(h, h.g);
+            if (!guaiTraits(_gt).frontShield) physHit(h, h.g);
         }
     } else if (h.sk == 2) {
         const int l1 = heroSkillLv(h.ht, 0);
@@ -192,7 +193,7 @@ void GuaiBase::hitByLancer(const Hit& h) {
 void GuaiBase::hitBySniper(const Hit& h) {
     whoKill = h.ht;
     if (h.sk == 1) {
-        if (h.alive && (_gt != G::FengJuRen_dun || h.fromRight)) {
+        if (h.alive && (!guaiTraits(_gt).frontShield || h.fromRight)) {
             showEffect(6);
             physHit(h, h.g);
         }
@@ -251,7 +252,7 @@ void GuaiBase::hitByHeavySword(const Hit& h) {
     if (h.sk == 1) {
         if (h.alive) {
             showEffect(1);
-            if (_gt != G::FengJuRen_dun) physHit(h, h.g);
+            if (!guaiTraits(_gt).frontShield) physHit(h, h.g);
         }
     } else if (h.sk == 3) {
         const int l2 = heroSkillLv(h.ht, 1);

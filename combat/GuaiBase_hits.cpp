@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "combat/HitBuffs.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -81,7 +82,7 @@ void GuaiBase::beDamByCard(engine::GameObject* /*sender*/, const CardEventArgs& 
             if (alive) handle_damage(f * 200, true, src);
             break;
         case 14:
-            if (_gt == G::Bianfu || _gt == G::BianfuBig || _gt == G::BianfuTou || _gt == G::BianfuTu) break;
+            if (guaiTraits(_gt).bat) break;
             jitui_xxxt(true);
             if (alive) handle_damage(f * 200, false, src);
             break;

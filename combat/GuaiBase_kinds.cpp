@@ -4,6 +4,7 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -55,9 +56,8 @@ void GuaiBase::casterLogic(float dt) {
         MovePoints(speed, dt, endPostion);
         return;
     }
-    const bool lowersHere = _gt == G::FengMo || _gt == G::Danmu || _gt == G::DanmuTou;
     if (skillTimer > 0) {
-        if (lowersHere) skillTimer -= dt;
+        if (guaiTraits(_gt).castClock) skillTimer -= dt;
         return;
     }
     switch (_gt) {

@@ -20,15 +20,13 @@
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/QishiCtrl.h"
 
 namespace {
-template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
-    engine::GameObject* go = e.findWithTag(tag);
-    return go ? go->getComponent<T>() : nullptr;
-}
+using engine::tagged;
 }  // namespace
 
 void GuaiBase::findManagers() {
@@ -177,8 +175,7 @@ void GuaiBase::setCoinPrice(engine::GameObject* coin, int price) const {
     if (auto* fly = coin->getComponent<GoldFly>()) fly->price = price;
 }
 void GuaiBase::knightHeal(int amount) const {
-    engine::GameObject* knight = engine().findWithTag(GameData::heroTagQishi);
-    if (auto* q = knight ? knight->getComponent<QishiCtrl>() : nullptr) q->addHpByMain(amount);
+    if (auto* q = tagged<QishiCtrl>(engine(), GameData::heroTagQishi)) q->addHpByMain(amount);
 }
 
 void GuaiBase::killGodPerk(GameData::HeroType ht) const {

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "battle/SpawnManager.h"
+#include "combat/AttackFamily.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -41,25 +43,25 @@ engine::Routine GuaiBase::delayLuxian() {
 void GuaiBase::setByLuxian() {
     const engine::Vec3 p = pos();
     switch (_gongType) {
-        case 1:
-        case 9:
-            if (_gongType == 9 && _gt != G::Zuandi) {
+        case attackFamily::kWalker:
+        case attackFamily::kDriller:
+            if (_gongType == attackFamily::kDriller && _gt != G::Zuandi) {
                 endPostion = {1, 0, 0};
                 break;
             }
             luxian = p.y > 2.3f ? 1 : (p.y > 0 ? 2 : 3);
             endPostion = {luxian == 2 ? -0.5f : 1.5f, p.y, p.z};
             break;
-        case 2:
+        case attackFamily::kCaster:
             luxian = 1;
             endPostion = {sington->warRect.x2 - 1, p.y, p.z};
             break;
-        case 3:
+        case attackFamily::kFireball:
             luxian = 2;
             endPostion = {0, p.y, p.z};
             break;
-        case 5: endPostion = getChaoPos(); break;
-        case 8: endPostion = {0, 0, 0}; break;
+        case attackFamily::kNest: endPostion = getChaoPos(); break;
+        case attackFamily::kDrillerBoss: endPostion = {0, 0, 0}; break;
         default: endPostion = {1, 0, 0}; break;
     }
 }
@@ -91,7 +93,7 @@ void GuaiBase::MovetoAttackPos(float speedNow, float dt, engine::Vec3 target) {
 }
 
 bool GuaiBase::inAttackPos(engine::Vec3 target) const {
-    if (_gongType == 2) return true;
+    if (_gongType == attackFamily::kCaster) return true;
     return std::fabs(pos().y - target.y) < 0.05f;
 }
 
@@ -134,18 +136,19 @@ void GuaiBase::upDir() {
 }
 
 engine::GameObject* GuaiBase::getTarget() {
-    if (_gt == G::Bianfu || _gt == G::BianfuTou || _gt == G::HuoqiuJu || _gt == G::RedChao) return nullptr;
+    if (guaiTraits(_gt).seeksNoTarget) return nullptr;
     const engine::Vec3 p = pos();
-    if (_gongType == 1 || _gongType == 3 || _gongType == 9) {
+    if (_gongType == attackFamily::kWalker || _gongType == attackFamily::kFireball ||
+        _gongType == attackFamily::kDriller) {
         if (!CommonSet::inScene(p)) return nullptr;
         std::vector<engine::GameObject*> found;
-        if (_gongType == 9) {
+        if (_gongType == attackFamily::kDriller) {
             if (engine::GameObject* c = crystal(); c && inBox(c->transform()->position(), p + engine::Vec3{2, 0, 0}, 3, 0.4f))
                 return c;
             for (engine::GameObject* u : liveUnits())
                 if (inBox(u->transform()->position(), p + engine::Vec3{2, 0, 0}, 4, 0.8f) && !unitDead(u))
                     found.push_back(u);
-        } else if (_gongType == 3) {
+        } else if (_gongType == attackFamily::kFireball) {
             for (engine::GameObject* u : liveUnits())
                 if (inBox(u->transform()->position(), p + engine::Vec3{0.5f * searchRange, 0, 0}, searchRange,
                           searchGao))
@@ -154,7 +157,7 @@ engine::GameObject* GuaiBase::getTarget() {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
             int limit = 1;
-            if (_gt == G::FengJuRen_dun) {
+            if (guaiTraits(_gt).frontShield) {
                 origin = p;
             } else if (_gt == G::BossFenmo) {
                 origin = p + engine::Vec3{searchRange, 0, 0};
@@ -179,7 +182,7 @@ engine::GameObject* GuaiBase::getTarget() {
         setFocus(best, 1);
         return best;
     }
-    if (_gongType == 2) {
+    if (_gongType == attackFamily::kCaster) {
         if (!CommonSet::inScene(p)) return nullptr;
         std::vector<engine::GameObject*> pool;
         if (_gt == G::SishenGu) {
@@ -198,7 +201,7 @@ engine::GameObject* GuaiBase::getTarget() {
         if (pool.empty()) return nullptr;
         return pool[static_cast<std::size_t>(CommonSet::getRandInt(0, static_cast<int>(pool.size())))];
     }
-    if (_gongType == 7) {
+    if (_gongType == attackFamily::kTeleporter) {
         std::vector<engine::GameObject*> pool;
         for (engine::GameObject* u : liveUnits())
             if (!unitDead(u) && !unitCasting(u) && unitClass(u) == 0) pool.push_back(u);
@@ -308,10 +311,10 @@ void GuaiBase::laneWalker(float dt) {
         } else {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
-            if (_gt == G::FengJuRen_dun) origin = p;
+            if (guaiTraits(_gt).frontShield) origin = p;
             // Kind 31 keeps the box it picked with: the kind form of the test moves the
             // box back by half its length, beyond the giant's reach.
-            const bool inside = _gt == G::FengJuRen_dun
+            const bool inside = guaiTraits(_gt).frontShield
                                     ? inBox(tp, origin, len, searchGao)
                                     : CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len,
                                                            searchGao);
@@ -362,7 +365,7 @@ void GuaiBase::laneWalker(float dt) {
         }
     }
     // Big slimes split on entering the field and at half life.
-    if (_gt == G::SlameHg_sup || _gt == G::SlameRed_sup) {
+    if (guaiTraits(_gt).splits) {
         if (rengCont == 2 && pos().x < sington->bornRect.x1 - 2) {
             _state = S::Skill_1;
             rengCont = 1;

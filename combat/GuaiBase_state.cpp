@@ -2,7 +2,9 @@
 #include <string>
 
 #include "battle/SpawnManager.h"
+#include "combat/AttackFamily.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
@@ -32,7 +34,7 @@ void GuaiBase::frameStep() {
     if (_gt == G::BossFenmo) {
         skillTimer -= dt;
         skillTimer2 -= dt;
-    } else if (_gt == G::RedChao || (_gt >= G::Sishen && _gt <= G::HuomoXue)) {
+    } else if (guaiTraits(_gt).skillClock) {
         skillTimer -= dt;
     }
     updateState();
@@ -41,16 +43,16 @@ void GuaiBase::frameStep() {
     if (dead || flightStep(dt)) return;
     if (isbeCtrl || isbeFei) return;
     switch (_gongType) {
-        case 1:
+        case attackFamily::kWalker:
             if (_gt == G::BossFenmo)
                 bossFenmoWalker(dt);
             else
                 laneWalker(dt);
             break;
-        case 2: casterLogic(dt); break;
-        case 3: fireballLogic(dt); break;
-        case 4: bombLogic(dt); break;
-        case 5: nestLogic(dt); break;
+        case attackFamily::kCaster: casterLogic(dt); break;
+        case attackFamily::kFireball: fireballLogic(dt); break;
+        case attackFamily::kBomber: bombLogic(dt); break;
+        case attackFamily::kNest: nestLogic(dt); break;
         default: scriptStep(dt); break;
     }
 }
@@ -200,7 +202,7 @@ void GuaiBase::windUpStep(float dt) {
             shakeCam(false);
         }
     }
-    if (clipEnded()) _state = (_gt == G::RedChao || _gt == G::Sishen || _gt == G::SishenGu) ? S::Idle : S::Before2;
+    if (clipEnded()) _state = guaiTraits(_gt).idlesAfterWindUp ? S::Idle : S::Before2;
 }
 
 void GuaiBase::attackStep(float dt) {
@@ -250,7 +252,9 @@ std::shared_ptr<EnemyAttackEventArgs> GuaiBase::getNowArgs(int skillId) {
 }
 
 void GuaiBase::castAttack(engine::GameObject* /*sender*/, const std::shared_ptr<EnemyAttackEventArgs>& record) {
-    if (_gongType != 1 && _gongType != 3 && _gongType != 4) return;
+    if (_gongType != attackFamily::kWalker && _gongType != attackFamily::kFireball &&
+        _gongType != attackFamily::kBomber)
+        return;
     if (engine::GameObject* t = lockHero.get()) routeHit(t, record);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 
@@ -54,6 +55,7 @@ struct KindRow {
     bool skill = false;
     Clips clips = {};
     Extras extras = {};
+    GuaiTraits traits = {};
 };
 
 constexpr Clips kSlime{.idle = "待机和移动", .move = "待机和移动", .attack = "攻击", .skill = "攻击", .death = "死亡"};
@@ -71,7 +73,8 @@ constexpr std::array<KindRow, 47> kKinds{{
     {G::SlameHg, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
     {G::SlameHg_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
     {G::SlameHg_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
-    {G::SlameHg_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper},
+    {G::SlameHg_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
+     {.splits = true}},
     {G::SlameLv, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
     {G::SlameLv_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
     {G::SlameLv_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
@@ -83,34 +86,40 @@ constexpr std::array<KindRow, 47> kKinds{{
     {G::SlameRed, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
     {G::SlameRed_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
     {G::SlameRed_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
-    {G::SlameRed_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper},
+    {G::SlameRed_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
+     {.splits = true}},
     {G::LanFly, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {G::zhizhu_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false,
      {.skill = "自爆", .death = "自爆"}},
-    {G::Bianfu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat},
-    {G::BianfuBig, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBigBat, kBig},
-    {G::BianfuTou, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat, {.randomTou = true}},
+    {G::Bianfu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {},
+     {.bat = true, .seeksNoTarget = true}},
+    {G::BianfuBig, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBigBat, kBig, {.bat = true}},
+    {G::BianfuTou, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat, {.randomTou = true},
+     {.bat = true, .seeksNoTarget = true}},
     {G::BianfuShi, 0.55f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.4f, 0.4f, 4, E::jin, false,
      {.move = "待机", .attack = "爆炸", .skill = "预警", .death = "爆炸"}},
-    {G::BianfuTu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat},
+    {G::BianfuTu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {}, {.bat = true}},
     {G::BingdunChe, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {G::Renma_a, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {G::Renma_b, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {G::FengMo, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 5.0f, 0.7f, 0.5f, 2, E::yuan, true,
-     {.idle = "待机和移动", .move = "待机和移动", .skill = "攻击"}, kCaster},
+     {.idle = "待机和移动", .move = "待机和移动", .skill = "攻击"}, kCaster, {.castClock = true}},
     {G::FengMoJu, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::Danmu, 1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster},
-    {G::DanmuTou, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster},
+    {G::Danmu, 1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
+     {.castClock = true}},
+    {G::DanmuTou, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
+     {.castClock = true}},
     {G::FengJuRen, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机", .skill = "攻击"},
-     kBig},
+     kBig, {.armoured = true}},
     {G::FengJuRen_dun, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true,
-     {.move = "待机", .skill = "蓄力", .skill2 = "盾牌破裂"}, kBig},
+     {.move = "待机", .skill = "蓄力", .skill2 = "盾牌破裂"}, kBig, {.frontShield = true}},
     {G::Huoqiu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
-    {G::HuoqiuJu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
+    {G::HuoqiuJu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball, {},
+     {.seeksNoTarget = true}},
     {G::HuoqiuHei, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
     {G::RedChao, 1.1f, 1.1f, 14.1f, 14.5f, 1.0f, 4.5f, 0.7f, 0.6f, 5, E::noMove, true,
      {.move = "待机", .attack = "召唤", .skill = "召唤", .death = "死亡自爆", .no = "死亡抖动"},
-     {.kaSkCD = 0.2f, .skillTimer = 0}},
+     {.kaSkCD = 0.2f, .skillTimer = 0}, {.seeksNoTarget = true, .skillClock = true, .idlesAfterWindUp = true}},
     {G::Zuandi, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 0.8f, 0.5f, 9, E::jin, false,
      {.skill = "攻击", .no = "钻入地面", .yes = "钻出地面"}, {.effScal = 2, .down = true}},
     {G::ZuandiLaser, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f, 7, E::randMove, true,
@@ -118,20 +127,24 @@ constexpr std::array<KindRow, 47> kKinds{{
     {G::ZuandiGai, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f, 9, E::randMove, false,
      {.skill = "攻击", .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}},
     {G::Sishen, 1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 7, E::jin, true,
-     {.move = "待机", .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1}},
+     {.move = "待机", .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1},
+     {.skillClock = true, .idlesAfterWindUp = true}},
     {G::SishenGu, 1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 2, E::yuan, true,
-     {.move = "待机", .skill = "禁锢"}, {.kaSkCD = 0.4f}},
-    {G::HuomoGong, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster},
-    {G::HuomoFire, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster},
-    {G::HuomoXue, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster},
+     {.move = "待机", .skill = "禁锢"}, {.kaSkCD = 0.4f}, {.skillClock = true, .idlesAfterWindUp = true}},
+    {G::HuomoGong, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
+     {.skillClock = true}},
+    {G::HuomoFire, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
+     {.skillClock = true}},
+    {G::HuomoXue, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
+     {.skillClock = true}},
     {G::BossFenmo, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f, 1, E::jin, false,
      {.move = "待机", .attack = "普攻", .skill = "技能1", .skill2 = "技能2"},
-     {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .kaAtkCD = 0.6f}},
+     {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .kaAtkCD = 0.6f}, {.controlImmune = true}},
     {G::BossSlm, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {G::BossZuandi, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f, 8, E::jin, false,
      {.skill = "弹幕三连射", .skill2 = "召唤小蜘蛛", .skill3 = "地下召唤小蜘蛛", .skill4 = "背盖分身", .no = "钻入地面",
       .yes = "钻出地面"},
-     {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true}},
+     {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true}, {.controlImmune = true}},
 }};
 
 constexpr bool inKindOrder() {
@@ -150,6 +163,12 @@ const KindRow& rowOf(G gt) {
 }
 
 }  // namespace
+
+const GuaiTraits& guaiTraits(GameData::GuaiType gt) {
+    static constexpr GuaiTraits none{};
+    const auto i = static_cast<std::size_t>(gt);
+    return i < kKinds.size() ? kKinds[i].traits : none;
+}
 
 void GuaiCtrl::kindValues(GameData::GuaiType gt) {
     const KindRow& r = rowOf(gt);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroHandlMSG.h"
 
 namespace {
@@ -220,9 +221,7 @@ void MoverFighter::die() {
         lockHero = nullptr;
         ifLockTarget = false;
     }
-    if (engine::GameObject* s = engine().findWithTag(GameData::tagSpwan))
-        if (auto* spm = s->getComponent<SpawnManager>()) spm->removeDeathGuai(gameObject());
-    if (engine::GameObject* u = engine().findWithTag(GameData::tagUi))
-        if (auto* ui = u->getComponent<UIManager>()) ui->updateNum(2);
+    if (auto* spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan)) spm->removeDeathGuai(gameObject());
+    if (auto* ui = engine::tagged<UIManager>(engine(), GameData::tagUi)) ui->updateNum(2);
     dead = true;
 }

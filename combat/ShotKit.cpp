@@ -12,17 +12,16 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "heroes/HeroHandlMSG.h"
 
 SpawnManager* ShotKit::spawnManager(engine::Engine& e) {
-    engine::GameObject* go = e.findWithTag(GameData::tagSpwan);
-    return go ? go->getComponent<SpawnManager>() : nullptr;
+    return engine::tagged<SpawnManager>(e, GameData::tagSpwan);
 }
 
 EffectManager* ShotKit::effects(engine::Engine& e) {
-    engine::GameObject* go = e.findWithTag(GameData::tagEff);
-    return go ? go->getComponent<EffectManager>() : nullptr;
+    return engine::tagged<EffectManager>(e, GameData::tagEff);
 }
 
 engine::GameObject* ShotKit::crystal(engine::Engine& e) { return e.findWithTag(GameData::tagShuij); }
@@ -125,16 +124,13 @@ float ShotKit::faceOnce(engine::Transform* t, engine::Vec2 artAxis, engine::Vec2
 int ShotKit::randSign() { return CommonSet::byPersent(50) ? -1 : 1; }
 
 void ShotKit::shakeSmall(engine::Engine& e) {
-    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
-        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake_xiao();
+    if (cam_shake* s = engine::tagged<cam_shake>(e, GameData::tagMainCamera)) s->shake_xiao();
 }
 
 void ShotKit::shakeStrong(engine::Engine& e) {
-    if (engine::GameObject* cam = e.findWithTag(GameData::tagMainCamera))
-        if (cam_shake* s = cam->getComponent<cam_shake>()) s->shake();
+    if (cam_shake* s = engine::tagged<cam_shake>(e, GameData::tagMainCamera)) s->shake();
 }
 
 void ShotKit::playEff2(engine::Engine& e, int n) {
-    if (engine::GameObject* a = e.findWithTag(GameData::tagAudio))
-        if (AudioManager* m = a->getComponent<AudioManager>()) m->playEff2(n);
+    if (AudioManager* m = engine::tagged<AudioManager>(e, GameData::tagAudio)) m->playEff2(n);
 }

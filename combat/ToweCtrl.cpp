@@ -14,6 +14,7 @@
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void ToweCtrl::start() {
     spm = ShotKit::spawnManager(engine());
     effMgr = ShotKit::effects(engine());
     if (!effMgr) effMgr = EffectManager::Instance.get();
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) ui_m = go->getComponent<UIManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
+    ui_m = engine::tagged<UIManager>(engine(), GameData::tagUi);
     sington = SingtonData::getInstance();
     const TowerKind k = kindOf(tt);
     gong_cd = k.interval;

@@ -15,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 
@@ -25,9 +26,9 @@ void buidDrag::setUp() {
     ready_ = true;
     engine::Engine& e = engine();
     sington = SingtonData::getInstance();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagEff)) effm = go->getComponent<EffectManager>();
+    audio_m = engine::tagged<AudioManager>(e, GameData::tagAudio);
+    spm = engine::tagged<SpawnManager>(e, GameData::tagSpwan);
+    effm = engine::tagged<EffectManager>(e, GameData::tagEff);
     if (!effm) effm = EffectManager::Instance.get();
     if (engine::Transform* p = transform()->parent()) bdMgr = p->gameObject()->getComponent<BuidUIMgr>();
     herScale = transform()->localScale();

@@ -1,69 +1,36 @@
 // Fixed maps between the game's numbering schemes: heroes, modes, monsters,
 // cards, buffs and equipment.
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "engine/Engine.h"
 
 using HT = GameData::HeroType;
 
 GameData::HeroType CommonSet::getHt(int tp) {
-    switch (tp) {
-        case 0: return HT::Nobody;
-        case 1: return HT::Qishi;
-        case 2: return HT::Tianlong;
-        case 3: return HT::Dilong;
-        case 4: return HT::Fashi;
-        case 5: return HT::Jujishou;
-        case 6: return HT::Tiejuren;
-        case 7: return HT::Yuangu;
-        case 8: return HT::Zhongjian;
-        case 9: return HT::Cike;
-        case 10: return HT::Guiwu;
-        default: return HT::Qishi;
-    }
+    if (tp == 0) return HT::Nobody;
+    for (const HeroKind& k : heroKinds())
+        if (k.cardNo == tp) return k.type;
+    return HT::Qishi;
 }
 
 bool CommonSet::ifThisHero(GameData::HeroType ht) {
-    const int v = static_cast<int>(ht);
-    return v == 1 || v == 2 || v == 3 || (v >= 5 && v <= 11);
+    const HeroKind* k = heroKind(ht);
+    return k && k->inGame;
 }
 
 const std::string& CommonSet::GetHeroTag(GameData::HeroType ht) {
-    switch (ht) {
-        case HT::Qishi: return GameData::heroTagQishi;
-        case HT::Dilong: return GameData::heroTagDilong;
-        case HT::Tianlong: return GameData::heroTagTianlong;
-        case HT::Tiejuren: return GameData::heroTagTiejuren;
-        case HT::Guiwu: return GameData::heroTagGuiwu;
-        case HT::Yuangu: return GameData::heroTagYuangu;
-        case HT::Cike: return GameData::heroTagCike;
-        case HT::Jujishou: return GameData::heroTagJujishou;
-        case HT::Fashi: return GameData::heroTagFashi;
-        case HT::Zhongjian: return GameData::heroTagZhongjian;
-        case HT::Molong: return GameData::heroTagMolong;
-        default: return GameData::heroTagBing;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? *k->tag : GameData::heroTagBing;
 }
 
 GameData::HeroType CommonSet::GetHeroType(std::string_view tag) {
-    if (tag == GameData::heroTagQishi) return HT::Qishi;
-    if (tag == GameData::heroTagTianlong) return HT::Tianlong;
-    if (tag == GameData::heroTagDilong) return HT::Dilong;
-    if (tag == GameData::heroTagZhongjian) return HT::Zhongjian;
-    if (tag == GameData::heroTagCike) return HT::Cike;
-    if (tag == GameData::heroTagGuiwu) return HT::Guiwu;
-    if (tag == GameData::heroTagTiejuren) return HT::Tiejuren;
-    if (tag == GameData::heroTagYuangu) return HT::Yuangu;
-    if (tag == GameData::heroTagFashi) return HT::Fashi;
-    if (tag == GameData::heroTagJujishou) return HT::Jujishou;
-    if (tag == GameData::heroTagMolong) return HT::Molong;
-    return HT::Nobody;
+    const HeroKind* k = heroKindOfTag(tag);
+    return k ? k->type : HT::Nobody;
 }
 
 engine::GameObject* CommonSet::heroObj(GameData::HeroType ht) {
-    // Molong has no object of its own: it is looked up under the knight's tag.
-    if (ht == HT::Molong) return engine::Engine::current().findWithTag(GameData::heroTagQishi);
-    if (!ifThisHero(ht)) return nullptr;
-    return engine::Engine::current().findWithTag(GetHeroTag(ht));
+    const HeroKind* k = heroKind(ht);
+    return k && k->objectTag ? engine::Engine::current().findWithTag(*k->objectTag) : nullptr;
 }
 
 int CommonSet::getJinNum(int lv) {
@@ -75,27 +42,13 @@ int CommonSet::getJinNum(int lv) {
 }
 
 int CommonSet::getHerRank(GameData::HeroType ht) {
-    switch (static_cast<int>(ht)) {
-        case 1: return 1;
-        case 2: return 3;
-        case 3: return 2;
-        case 5: return 6;
-        case 6: return 10;
-        case 7: return 7;
-        case 8: return 9;
-        case 9: return 5;
-        case 10: return 4;
-        case 11: return 8;
-        default: return 1;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? k->rank : 1;
 }
 
 int CommonSet::getHerCost(GameData::HeroType ht) {
-    switch (static_cast<int>(ht)) {
-        case 2: case 3: case 5: case 6: case 7: case 8: case 11: return 100;
-        case 1: case 9: case 10: return 0;
-        default: return 1;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? k->cost : 1;
 }
 
 int CommonSet::getUpskPric(int) {

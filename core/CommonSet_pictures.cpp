@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 
 namespace {
 
@@ -128,90 +129,33 @@ const std::array<std::string, 26> kScores = {
 };
 
 const std::array<std::string, 3>* skillNames(HT ht) {
-    switch (ht) {
-        case HT::Qishi: return &GameData::skName1;
-        case HT::Tianlong: return &GameData::skName2;
-        case HT::Dilong: return &GameData::skName3;
-        case HT::Zhongjian: return &GameData::skName4;
-        case HT::Cike: return &GameData::skName5;
-        case HT::Guiwu: return &GameData::skName6;
-        case HT::Tiejuren: return &GameData::skName7;
-        case HT::Yuangu: return &GameData::skName8;
-        case HT::Fashi: return &GameData::skName9;
-        case HT::Jujishou: return &GameData::skName10;
-        default: return nullptr;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? k->skillNames : nullptr;
 }
 
 }  // namespace
 
 const std::string& CommonSet::getHeroLogo(GameData::HeroType ht) {
-    switch (ht) {
-        case HT::Qishi: return GameData::logoPosQishi;
-        case HT::Dilong: return GameData::logoPosDilong;
-        case HT::Tianlong: return GameData::logoPosTianlong;
-        case HT::Tiejuren: return GameData::logoPosTiejuren;
-        case HT::Cike: return GameData::logoPosCike;
-        case HT::Zhongjian: return GameData::logoPosZhongjian;
-        case HT::Yuangu: return GameData::logoPosYuangu;
-        case HT::Guiwu: return GameData::logoPosGuiwu;
-        case HT::Jujishou: return GameData::logoPosJujishou;
-        case HT::Fashi: return GameData::logoPosFashi;
-        case HT::Molong: return GameData::logoPosJujishou;
-        default: return GameData::logoPosWhat;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? *k->logo : GameData::logoPosWhat;
 }
 
 const std::string& CommonSet::getHeroLogo(GameData::HeroType ht, bool unlock) {
     if (unlock) return getHeroLogo(ht);
-    switch (ht) {
-        case HT::Qishi: return GameData::lopHuiQishi;
-        case HT::Dilong: return GameData::lopHuiDilong;
-        case HT::Tianlong: return GameData::lopHuiTianlong;
-        case HT::Tiejuren: return GameData::lopHuiTiejuren;
-        case HT::Cike: return GameData::lopHuiCike;
-        case HT::Zhongjian: return GameData::lopHuiZhongjian;
-        case HT::Yuangu: return GameData::lopHuiYuangu;
-        case HT::Guiwu: return GameData::lopHuiGuiwu;
-        case HT::Jujishou: return GameData::lopHuiJujishou;
-        case HT::Fashi: return GameData::lopHuiFashi;
-        case HT::Molong: return GameData::lopHuiJujishou;
-        default: return GameData::logoPosWhat;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? *k->greyLogo : GameData::logoPosWhat;
 }
 
 const std::string& CommonSet::getChHeroLogo(GameData::HeroType ht) {
-    switch (ht) {
-        case HT::Qishi: return GameData::posChan_qs;
-        case HT::Fashi: return GameData::posChan_fs;
-        case HT::Tianlong: return GameData::posChan_tl;
-        case HT::Dilong: return GameData::posChan_dl;
-        case HT::Guiwu: return GameData::posChan_gw;
-        case HT::Tiejuren: return GameData::posChan_tj;
-        case HT::Jujishou: return GameData::posChan_jj;
-        case HT::Zhongjian: return GameData::posChan_zj;
-        case HT::Yuangu: return GameData::posChan_yg;
-        case HT::Cike: return GameData::posChan_ck;
-        case HT::Molong: return GameData::posChan_ml;
-        default: return GameData::posChan_nobody;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? *k->changeLogo : GameData::posChan_nobody;
 }
 
 const std::string& CommonSet::getHerCard(int tp) {
-    switch (tp) {
-        case 1: return GameData::uiPos_card_qs;
-        case 2: return GameData::uiPos_card_tl;
-        case 3: return GameData::uiPos_card_dl;
-        case 4: return GameData::uiPos_card_fs;
-        case 5: return GameData::uiPos_card_jj;
-        case 6: return GameData::uiPos_card_tj;
-        case 7: return GameData::uiPos_card_yg;
-        case 8: return GameData::uiPos_card_zj;
-        case 9: return GameData::uiPos_card_ck;
-        case 10: return GameData::uiPos_card_gw;
-        case -1: return GameData::uiPos_card_no;
-        default: return GameData::uiPos_card_qs;
-    }
+    if (tp == -1) return GameData::uiPos_card_no;
+    for (const HeroKind& k : heroKinds())
+        if (tp != 0 && k.cardNo == tp) return *k.medal;
+    return GameData::uiPos_card_qs;
 }
 
 std::string CommonSet::getSkLogo(GameData::HeroType ht, int sktp, bool unlock) {

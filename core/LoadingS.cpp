@@ -14,21 +14,21 @@
 #include "engine/RefUi.h"
 #include "engine/SceneManager.h"
 #include "engine/Slider.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 
 namespace {
 
 gomore* findGomore(engine::Engine& e) {
-    engine::GameObject* go = e.findWithTag(GameData::tagGromo);
-    return go ? go->getComponent<gomore>() : nullptr;
+    return engine::tagged<gomore>(e, GameData::tagGromo);
 }
 
 }  // namespace
 
 void LoadingS::start() {
     sington = SingtonData::getInstance();
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio_m = a->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     ifStart = false;
     sington->initDataStart();
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "combat/EffectManager.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
@@ -102,13 +101,7 @@ void buildServices(engine::Engine& e) {
     cs->setTag(GameData::tagComm);
     cs->addComponent<CommonSet>();
     gomore::create(e);
-    if (e.templates().has("EffectManager")) {
-        e.templates().instantiate("EffectManager", {0, 0, 0});
-    } else {
-        GameObject* fx = e.createObject("EffectManager");
-        fx->setTag(GameData::tagEff);
-        fx->addComponent<EffectManager>();
-    }
+    if (e.templates().has("EffectManager")) e.templates().instantiate("EffectManager", {0, 0, 0});
 }
 
 void buildLoadingScene(engine::Engine& e) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 
 namespace {
 
@@ -35,21 +36,8 @@ void SaveData::zeroCurrencies() {
 }
 
 SavedHeroMsg* SaveData::heroMsg(GameData::HeroType ht) {
-    using H = GameData::HeroType;
-    switch (ht) {
-        case H::Qishi: return &qishiMsg;
-        case H::Tianlong: return &tianlongMsg;
-        case H::Dilong: return &dilongMsg;
-        case H::Cike: return &cikeMsg;
-        case H::Tiejuren: return &tiejurenMsg;
-        case H::Guiwu: return &guiwuMsg;
-        case H::Zhongjian: return &zhongjianMsg;
-        case H::Fashi: return &fashiMsg;
-        case H::Yuangu: return &yuanguMsg;
-        case H::Jujishou: return &jujishouMsg;
-        case H::Molong: return &molongMsg;
-        default: return nullptr;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k && k->save ? &(this->*(k->save)) : nullptr;
 }
 
 const SavedHeroMsg* SaveData::heroMsg(GameData::HeroType ht) const {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/HeroKind.h"
 #include "core/SaveData.h"
 #include "engine/Json.h"
 
@@ -147,13 +148,8 @@ void fillMissing(const Json& j, SaveData& d) {
     if (!j.contains("lsHandCardCfg")) d.lsHandCardCfg = {1};
 
     // Nested records of heroes and cards.
-    static const std::pair<const char*, H> heroes[] = {
-        {"qishiMsg", H::Qishi},         {"tianlongMsg", H::Tianlong}, {"dilongMsg", H::Dilong},
-        {"cikeMsg", H::Cike},           {"tiejurenMsg", H::Tiejuren}, {"guiwuMsg", H::Guiwu},
-        {"zhongjianMsg", H::Zhongjian}, {"fashiMsg", H::Fashi},       {"yuanguMsg", H::Yuangu},
-        {"jujishouMsg", H::Jujishou},   {"molongMsg", H::Molong}};
-    for (const auto& [key, ht] : heroes)
-        if (!j.contains(key)) *d.heroMsg(ht) = SaveData::newHeroMsg(ht);
+    for (const HeroKind& k : heroKinds())
+        if (!j.contains(k.saveKey)) *d.heroMsg(k.type) = SaveData::newHeroMsg(k.type);
     for (int id = 1; id <= 19; ++id)
         if (!j.contains("scardMsg" + std::to_string(id))) *d.cardMsg(id) = SaveData::newCardMsg(id);
 }

@@ -1,6 +1,7 @@
 // The record of a new player.
 #include <array>
 
+#include "core/HeroKind.h"
 #include "core/SaveData.h"
 
 namespace {
@@ -32,11 +33,9 @@ SavedHeroMsg SaveData::newHeroMsg(GameData::HeroType ht) {
     SavedHeroMsg m;
     m.hero_lv = 1;
     m.skill_1_lv = m.skill_2_lv = m.skill_3_lv = 1;
-    if (ht == GameData::HeroType::Qishi) {
-        m.unLock = true;
-        m.canBd1 = m.canBd2 = true;
-    } else if (ht == GameData::HeroType::Fashi) {
-        m.unLock = true;
+    if (const HeroKind* k = heroKind(ht)) {
+        m.unLock = k->startsUnlocked;
+        m.canBd1 = m.canBd2 = k->startsBonded;
     }
     return m;
 }

@@ -2,23 +2,12 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 
 HeroData* SingtonData::dataObj(GameData::HeroType ht) {
-    using H = GameData::HeroType;
-    switch (ht) {
-        case H::Dilong: return &data_dl;
-        case H::Tianlong: return &data_tl;
-        case H::Jujishou: return &data_jj;
-        case H::Fashi: return &data_fs;
-        case H::Cike: return &data_ck;
-        case H::Yuangu: return &data_yg;
-        case H::Guiwu: return &data_gw;
-        case H::Zhongjian: return &data_zj;
-        case H::Tiejuren: return &data_tj;
-        case H::Molong: return &data_ml;
-        default: return &data_qs;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k && k->stats ? &(this->*(k->stats)) : &data_qs;
 }
 
 SavedHeroMsg* SingtonData::s_dataObj(GameData::HeroType ht) {
@@ -43,21 +32,8 @@ int SingtonData::getHeroStar(GameData::HeroType ht) {
 }
 
 int SingtonData::heroRowBase(GameData::HeroType ht) {
-    using H = GameData::HeroType;
-    switch (ht) {
-        case H::Qishi: return 1;
-        case H::Dilong: return 11;
-        case H::Tianlong: return 21;
-        case H::Jujishou: return 31;
-        case H::Fashi: return 41;
-        case H::Cike: return 51;
-        case H::Yuangu: return 61;
-        case H::Guiwu: return 71;
-        case H::Zhongjian: return 81;
-        case H::Tiejuren: return 91;
-        case H::Molong: return 101;
-        default: return 0;  // no rows of its own
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? k->statsRow : 0;  // 0: no rows of its own
 }
 
 namespace {
@@ -88,16 +64,16 @@ int SingtonData::getHeroIns(int level, GameData::HeroType ht, std::string_view i
 }
 
 void SingtonData::setHeroIns(int lv, GameData::HeroType ht) {
-    using H = GameData::HeroType;
     HeroData& d = *dataObj(ht);
     HeroData::HeroMsg& m = d.heroMsg;
     const int row = heroRow(ht, lv, 0);
     const int next = heroRow(ht, lv, 1);
 
     m.ifLkUp = m.ifEquip = m.ifSkUp = m.ifStUp = false;
-    m.getCard = (ht == H::Qishi || ht == H::Fashi) ? 0 : 100;
+    const HeroKind* kind = heroKind(ht);
+    m.getCard = kind ? kind->unlockShards : 100;
 
-    if (ht == H::Tianlong || ht == H::Cike || ht == H::Fashi) {
+    if (kind && kind->magic) {
         m.ifWugong = false;
         m.gong = getHeroIns(lv, ht, GameData::zd_mg, GameData::zd_mg_add);
         m.gong_add = heroConfigDic.cellInt(row, GameData::zd_mg_add);
@@ -191,11 +167,9 @@ void SingtonData::hesuanHero(GameData::HeroType ht) {
 }
 
 void SingtonData::initDataStart() {
-    using H = GameData::HeroType;
     for (int id = 1; id <= 19; ++id) setCardIns(id, 1);
-    for (H ht : {H::Qishi, H::Tianlong, H::Dilong, H::Fashi, H::Jujishou, H::Tiejuren, H::Zhongjian, H::Yuangu,
-                 H::Cike, H::Guiwu})
-        hesuanHero(ht);
+    for (const HeroKind& k : heroKinds())
+        if (k.inGame) hesuanHero(k.type);
     SaveMyData();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/CommonSet.h"
 #include "core/ExcelData.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 
 namespace {
@@ -77,21 +78,8 @@ const std::string& SingtonData::getStsData(int id, int which) const {
 }
 
 int SingtonData::skillBase(GameData::HeroType ht) {
-    using H = GameData::HeroType;
-    switch (ht) {
-        case H::Dilong: return 1200;
-        case H::Tianlong: return 1100;
-        case H::Xiaolong: return 1000;
-        case H::Tiejuren: return 1600;
-        case H::Guiwu: return 1500;
-        case H::Yuangu: return 1700;
-        case H::Cike: return 1400;
-        case H::Jujishou: return 1900;
-        case H::Fashi: return 1800;
-        case H::Zhongjian: return 1300;
-        case H::Molong: return 2000;
-        default: return 1000;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k ? k->skillRow : 1000;
 }
 
 const std::string& SingtonData::getSkillData(GameData::HeroType ht, int sk_lv, int sk_type,

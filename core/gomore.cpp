@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/UIManager.h"
+#include "core/BattleRewardHook.h"
 #include "core/GameData.h"
 #include "core/GameSettings.h"
 #include "core/RewardVideoSdk.h"
@@ -274,16 +274,11 @@ engine::Routine gomore::delayedReward(int type) {
 }
 
 void gomore::dispatchReward(int type) {
-    if (type < 30) {
+    if (type < videoReward::kLobbyEnd) {
         if (engine::GameObject* go = engine().find("uiTools"))
             if (UiTools* u = go->getComponent<UiTools>()) u->dobyReward(type);
         return;
     }
-    if (type < 31 || type > 33) return;
-    engine::GameObject* go = engine().findWithTag(GameData::tagUi);
-    UIManager* ui = go ? go->getComponent<UIManager>() : nullptr;
-    if (!ui) return;
-    if (type == 31) ui->rewardTiao();
-    else if (type == 32) ui->rewardFail();
-    else ui->RewardFuhuo();
+    if (type < videoReward::kDoubleVictory || type > videoReward::kRevive) return;
+    if (const auto& give = engine().service<BattleRewardHook>().give) give(type);
 }

@@ -32,6 +32,10 @@ inline void setLabel(const Ref<GameObject>& r, std::string text) {
     if (Text* t = labelOf(r)) t->setText(std::move(text));
 }
 
+inline void setLabel(const Ref<Text>& r, std::string text) {
+    if (Text* t = r.get()) t->setText(std::move(text));
+}
+
 inline std::string labelText(const Ref<GameObject>& r) {
     Text* t = labelOf(r);
     return t ? t->text() : std::string();

@@ -17,6 +17,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tagged.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ const std::string& heroTypeName(GameData::HeroType t) {
     return n < names.size() ? names[n] : none;
 }
 
-template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
-    engine::GameObject* go = e.findWithTag(tag);
-    return go ? go->getComponent<T>() : nullptr;
-}
+using engine::tagged;
 
 }  // namespace
 

@@ -4,17 +4,16 @@
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 
 namespace {
 
-template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
-    engine::GameObject* go = e.findWithTag(tag);
-    return go ? go->getComponent<T>() : nullptr;
-}
+using engine::tagged;
 
 // Length and share of the low-life heal by passive-2 level; id 0 for none.
 BuffBean lowLifeHeal(int lv) {
@@ -162,17 +161,8 @@ void HeroBase::handle_dead() {
 }
 
 void HeroBase::playDeadEff(GameData::HeroType type) {
-    using HT = GameData::HeroType;
-    switch (type) {
-        case HT::Qishi:
-        case HT::Dilong:
-        case HT::Tianlong: sound(4); break;
-        case HT::Tiejuren: sound(23); break;
-        case HT::Yuangu: sound(65); break;
-        case HT::Fashi: sound(33); break;
-        case HT::Zhongjian: sound(64); break;
-        default: break;
-    }
+    const HeroKind* k = heroKind(type);
+    if (k && k->deathSound) sound(k->deathSound);
 }
 
 void HeroBase::addHpDL() {

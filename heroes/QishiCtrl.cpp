@@ -7,6 +7,7 @@
 #include "battle/UIManager.h"
 #include "combat/GuaiTarget.h"
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -232,7 +233,8 @@ void QishiCtrl::offlineAlive() {
             seletHandle(true, false);
         } else if (name == "dilong" || name == "tianlong") {
             const bool toDilong = name == "dilong";
-            const int price = toDilong ? 80 : 100;
+            using HT = GameData::HeroType;
+            const int price = heroKind(toDilong ? HT::Dilong : HT::Tianlong)->switchPrice;
             if (!single) single = SingtonData::getInstance();
             if (single->roundMod != GameData::RoundMod::fangxian) {
                 if (single->zhaoGold < price) {

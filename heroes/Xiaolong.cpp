@@ -11,6 +11,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tagged.h"
 
 using State = GameData::QishiState;
 
@@ -22,7 +23,7 @@ bool waiting(State s) {
 }  // namespace
 
 void Xiaolong::awake() {
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio_m = a->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     single = SingtonData::getInstance();
     HeroInit();
     dropLock();
@@ -47,7 +48,7 @@ void Xiaolong::HeroInit() {
 }
 
 void Xiaolong::start() {
-    if (engine::GameObject* s = engine().findWithTag(GameData::tagSpwan)) spm = s->getComponent<SpawnManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
     anim = getComponentInChildren<engine::SkeletonAnimation>(true);
     if (anim) anim->play(aniType_idle, true);
     state = State::Idle;

@@ -7,12 +7,11 @@
 #include "core/CommonSet.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void Zibao::start() {
-    engine::GameObject* s = engine().findWithTag(GameData::tagSpwan);
-    spm = s ? s->getComponent<SpawnManager>() : nullptr;
-    engine::GameObject* e = engine().findWithTag(GameData::tagEff);
-    effmg = e ? e->getComponent<EffectManager>() : nullptr;
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
+    effmg = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     anim = getComponentInChildren<engine::SkeletonAnimation>(true);
     longGuComp = anim.get();
     if (anim) anim->play(aniType_show, false);
@@ -21,8 +20,7 @@ void Zibao::start() {
 void Zibao::update() {
     if (blown_ || (anim && anim->isPlaying())) return;
     blown_ = true;
-    if (engine::GameObject* cam = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* shake = cam->getComponent<cam_shake>()) shake->shake();
+    if (auto* shake = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) shake->shake();
     if (SpawnManager* s = spm.get(); s && args) {
         std::vector<engine::Ref<engine::GameObject>> guai;
         for (const auto& g : s->guaiStructList) guai.push_back(g.obj);

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Tagged.h"
 #include "heroes/Zibao.h"
 
 using State = GameData::QishiState;
@@ -88,8 +89,7 @@ void cry_bing::start() {
     single = SingtonData::getInstance();
     herScale = transform()->localScale();
     herPos = transform()->position();
-    engine::GameObject* s = engine().findWithTag(GameData::tagSpwan);
-    spawnManager = s ? s->getComponent<SpawnManager>() : nullptr;
+    spawnManager = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
     findServices();
     body = getComponent<engine::Rigidbody2D>();
     canMove = true;

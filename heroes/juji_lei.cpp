@@ -8,11 +8,12 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void juji_lei::start() {
     effMager = ShotKit::effects(engine());
     sm = ShotKit::spawnManager(engine());
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     lastPos = transform()->position();
     state = 1;
 }

@@ -8,6 +8,7 @@
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Tagged.h"
 #include "heroes/SkillHits.h"
 
 void tieqiu::start() {
@@ -16,7 +17,7 @@ void tieqiu::start() {
     body = getComponent<engine::Rigidbody2D>();
     spawn = engine().findWithTag(GameData::tagSpwan);
     sm = spawn ? spawn->getComponent<SpawnManager>() : nullptr;
-    if (engine::GameObject* e = engine().findWithTag(GameData::tagEff)) effm = e->getComponent<EffectManager>();
+    effm = engine::tagged<EffectManager>(engine(), GameData::tagEff);
 }
 
 void tieqiu::update() {
@@ -38,8 +39,7 @@ void tieqiu::luolei() {
     burst_ = true;
     const engine::Vec3 me = transform()->position();
     if (args) skillhits::hitNear(sm.get(), gameObject(), me, 2, skillhits::copyAt(*args, args->skill_ID, me), 2);
-    if (engine::GameObject* cam = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* s = cam->getComponent<cam_shake>()) s->shake_xiao();
+    if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake_xiao();
     if (args && args->hType == GameData::HeroType::Yuangu)
         if (EffectManager* m = effm.get())
             if (engine::GameObject* flash = m->getEffct(59)) flash->transform()->setPosition({me.x, me.y, me.z - 0.2f});

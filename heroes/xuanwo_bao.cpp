@@ -7,11 +7,12 @@
 #include "core/GameData.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/SkillHits.h"
 
 void xuanwo_bao::start() {
-    if (engine::GameObject* s = engine().findWithTag(GameData::tagSpwan)) spm = s->getComponent<SpawnManager>();
-    if (engine::GameObject* e = engine().findWithTag(GameData::tagEff)) effmg = e->getComponent<EffectManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
+    effmg = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     anim = getComponentInChildren<engine::SkeletonAnimation>(true);
     if (anim) anim->play(aniType_show, false);
     Xuan_bao_eff(args);
@@ -22,10 +23,8 @@ void xuanwo_bao::update() {
 }
 
 void xuanwo_bao::Xuan_bao_eff(const std::shared_ptr<AttackEventArgs>& a) {
-    if (engine::GameObject* cam = engine().findWithTag(GameData::tagMainCamera))
-        if (auto* s = cam->getComponent<cam_shake>()) s->shake();
-    if (engine::GameObject* au = engine().findWithTag(GameData::tagAudio))
-        if (auto* m = au->getComponent<AudioManager>()) m->playEff2(2);
+    if (auto* s = engine::tagged<cam_shake>(engine(), GameData::tagMainCamera)) s->shake();
+    if (auto* m = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) m->playEff2(2);
     if (!a) return;
     skillhits::hitNear(spm.get(), gameObject(), a->skill_pos, 4, skillhits::copyAt(*a, 41, a->skill_pos));
 }

@@ -4,11 +4,12 @@
 #include "combat/EffectManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/SkillHits.h"
 #include "heroes/xuanwo_shou.h"
 
 void xuanwo_fang::start() {
-    if (engine::GameObject* e = engine().findWithTag(GameData::tagEff)) effmg = e->getComponent<EffectManager>();
+    effmg = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     anim = getComponentInChildren<engine::SkeletonAnimation>(true);
     creatXuan_shou(args);
     engine().destroy(gameObject());

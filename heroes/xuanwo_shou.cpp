@@ -5,12 +5,13 @@
 #include "combat/EffectManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/SkillHits.h"
 #include "heroes/xuanwo_bao.h"
 
 void xuanwo_shou::start() {
-    if (engine::GameObject* s = engine().findWithTag(GameData::tagSpwan)) spm = s->getComponent<SpawnManager>();
-    if (engine::GameObject* e = engine().findWithTag(GameData::tagEff)) effmg = e->getComponent<EffectManager>();
+    spm = engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
+    effmg = engine::tagged<EffectManager>(engine(), GameData::tagEff);
     anim = getComponentInChildren<engine::SkeletonAnimation>(true);
     if (anim) anim->play(aniType_show, false);
 }

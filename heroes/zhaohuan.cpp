@@ -7,13 +7,11 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 
 namespace {
-template <class T> T* tagged(engine::Engine& e, const std::string& tag) {
-    engine::GameObject* go = e.findWithTag(tag);
-    return go ? go->getComponent<T>() : nullptr;
-}
+using engine::tagged;
 }  // namespace
 
 void zhaohuan::start() {
@@ -32,8 +30,7 @@ void zhaohuan::update() {
 }
 
 HeroBase* zhaohuan::arriving() const {
-    engine::GameObject* go = toUpHero.empty() ? nullptr : engine().findWithTag(toUpHero);
-    return go ? go->getComponent<HeroBase>() : nullptr;
+    return toUpHero.empty() ? nullptr : tagged<HeroBase>(engine(), toUpHero);
 }
 
 engine::Routine zhaohuan::delayShow() {

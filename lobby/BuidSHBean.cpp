@@ -8,12 +8,13 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "lobby/SelBuidMgr.h"
 
 void BuidSHBean::awake() {
     sington = SingtonData::getInstance();
-    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void BuidSHBean::initById(int cardId) {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "lobby/CardMgr.h"
@@ -43,7 +44,7 @@ void CardBean::setButtonPicture(const ObjRef& b, const std::string& picture) { e
 void CardBean::start() {
     if (started_) return;
     started_ = true;
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (!cdMgr)
         if (engine::GameObject* go = engine().find("Canvas/kapai")) cdMgr = go->getComponent<CardMgr>();
     startScale = transform()->localScale();

@@ -11,6 +11,7 @@
 #include "core/UiTools.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "lobby/CardBean.h"
 #include "lobby/HondMgr.h"
@@ -39,7 +40,7 @@ CardBean* CardMgr::bean(int id) const {
 }
 
 void CardMgr::start() {
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (engine::GameObject* go = engine().find("uiTools")) uit = go->getComponent<UiTools>();
     sel_cdID = 0;
     last_sel_cdID = 0;

@@ -4,6 +4,7 @@
 #include "core/CommonSet.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "lobby/ZhuzaoMgr.h"
@@ -18,8 +19,7 @@ void EquipBean::start() {
 }
 
 void EquipBean::onTap() {
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio))
-        if (auto* au = a->getComponent<AudioManager>()) au->playEffct(26);
+    if (auto* au = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) au->playEffct(26);
     transform()->setLocalScale({1, 1, 1});
     engine::tween::punchScale(transform(), {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
     if (ZhuzaoMgr* m = mgr.get()) m->clEquip(id);

@@ -9,6 +9,7 @@
 
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/HeroKind.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -30,18 +31,8 @@ using HT = GameData::HeroType;
 const engine::Color kTabOn{0.85f, 0.6f, 0.2f, 1};
 
 std::string heroKey(HT ht) {
-    switch (ht) {
-        case HT::Qishi: return "Qishi";
-        case HT::Dilong: return "Dilong";
-        case HT::Tianlong: return "Tianlong";
-        case HT::Tiejuren: return "Tiejuren";
-        case HT::Fashi: return "Fashi";
-        case HT::Guiwu: return "Guiwu";
-        case HT::Zhongjian: return "Zhongj";
-        case HT::Cike: return "Cike";
-        case HT::Jujishou: return "Jujish";
-        default: return "Yuangu";
-    }
+    const HeroKind* k = heroKind(ht);
+    return k && k->pageKey ? k->pageKey : "Yuangu";
 }
 
 engine::Ref<engine::Text> text(Engine& e, GameObject* parent, const std::string& name, const std::string& s, int size,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/HeroData.h"
+#include "core/HeroKind.h"
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -33,9 +34,7 @@ bool starLevel(int lv) {
 }  // namespace
 
 const std::vector<GameData::HeroType>& HondMgr::heroOrder() {
-    static const std::vector<HT> order{HT::Qishi,    HT::Tianlong,  HT::Dilong,    HT::Fashi, HT::Jujishou,
-                                       HT::Tiejuren, HT::Yuangu,    HT::Zhongjian, HT::Cike,  HT::Guiwu};
-    return order;
+    return heroesInCardOrder();
 }
 
 int HondMgr::listIndex(int ht) {
@@ -96,7 +95,8 @@ void HondMgr::upLanEqStat(int ht) {
     const SaveData& sv = s->mysaveData;
     const bool armour = anyOwned(sv, 35, 51, 1);
     const bool accessory = anyOwned(sv, 52, 68, 1);
-    const bool magic = kind == HT::Tianlong || kind == HT::Cike || kind == HT::Fashi;
+    const HeroKind* row = heroKind(kind);
+    const bool magic = row && row->magic;
     const bool weapon = magic ? anyOwned(sv, 2, 34, 2) : anyOwned(sv, 1, 33, 2);
     HeroData::HeroMsg& m = hd->heroMsg;
     m.ifWqHd = weapon && msg->jian_id == 0;
@@ -136,8 +136,8 @@ void HondMgr::upHerUpStat(int ht) {
         if (mark) show(*mark, false);
     } else {
         if (mark) show(*mark, true);
-        m.ifLkUp = (kind == HT::Jujishou || kind == HT::Fashi || kind == HT::Zhongjian) ? false
-                                                                                          : msg->card_num >= m.getCard;
+        const HeroKind* row = heroKind(kind);
+        m.ifLkUp = row && !row->shardUnlock ? false : msg->card_num >= m.getCard;
     }
 }
 

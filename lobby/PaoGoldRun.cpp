@@ -7,6 +7,7 @@
 #include "core/SingtonData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "lobby/UISetting.h"
@@ -49,8 +50,7 @@ void PaoGoldRun::update() {
 void PaoGoldRun::ButtonClick() {
     if (burst) return;
     burst = true;
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio))
-        if (auto* au = a->getComponent<AudioManager>()) au->playEffct(43);
+    if (auto* au = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) au->playEffct(43);
     SingtonData::getInstance()->upJobFishData(18);
     startRoutine("bursting", bursting());
 }

@@ -5,12 +5,13 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "lobby/ShowBdMgr.h"
 #include "lobby/selBuidBtn.h"
 
 void SelBuidMgr::awake() {
     sington = SingtonData::getInstance();
-    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void SelBuidMgr::start() { upLocks(); }

@@ -7,43 +7,44 @@
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "lobby/HondMgr.h"
 
 void UISetting::start() {
-    // 1. Services and statistics.
+    // Services and statistics.
     if (engine::GameObject* u = engine().find("uiTools")) uit = u->getComponent<UiTools>();
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio_m = a->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     sington = SingtonData::getInstance();
     sington->initDataStart();
     // The menu music (the player refuses it while music is switched off).
     if (AudioManager* a = audio_m.get()) a->playUisBgm();
-    // 2. The knight on the equipment tab.
+    // The knight on the equipment tab.
     selheroType = GameData::HeroType::Qishi;
     btn_now = GameData::Btn_now_show::zhuangbei;
-    // 3 and 6 (places). The hero page's inner parts and tab buttons.
+    // The places of the hero page's inner parts and tab buttons.
     recordHeroPlaces();
-    // 4. The on-screen and off-screen points.
+    // The on-screen and off-screen points.
     onlinePos_hero = transform()->position();
     offlinePos_hero = {-2100, 2100, 0};
-    // 5. Panels off-screen.
+    // Panels off-screen.
     hidePanel(hero);
     hidePanel(shop);
     hidePanel(setting);
     hideLocal(eqIns1);
     hideLocal(eqIns2);
-    // 6. Equipment info and pool hidden, tabs for the equipment tab.
+    // Equipment info and pool hidden, tabs for the equipment tab.
     hideLocal(eq_info);
     reRangeBtn();
     if (eqPool) eqPool->setActive(false);
-    // 7.
+    // The rest of the start-up a frame later.
     startRoutine("delInit", delInit());
-    // 8.
+    // Title counters and the idle-gold bubble clock.
     updateTitle();
     handPaoTime();
-    // 9. The map reopens on the chapter last played from it.
+    // The map reopens on the chapter last played from it.
     if (sington->ifBackRd) {
         if (jiemian) jiemian->setActive(true);
         if (jiemBack) jiemBack->setActive(true);
@@ -60,16 +61,16 @@ void UISetting::start() {
         if (jiemian) jiemian->setActive(false);
         if (jiemBack) jiemBack->setActive(false);
     }
-    // 10.
+    // The hero level-up lesson's first panel.
     if (sington->mysaveData.ifTchNe3 && tchNe3_1) tchNe3_1->setActive(true);
-    // 11.
+    // Badges on the hero button; the upgrade notice hidden.
     if (HondMgr* hd = badges()) hd->upHerBtnTan();
     if (upJieShow) upJieShow->setActive(false);
-    // 12 to 14.
+    // Menu locks and progress labels.
     setMenuLocks();
     sington->iffish = false;
     setProgressLabels();
-    // 15.
+    // The offline-gold pop-up after a short wait.
     startRoutine("delShowOffgold", delShowOffgold());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "engine/Engine.h"
@@ -33,45 +34,15 @@ bool starLevel(int lv) {
 int nextThreshold(int lv) { return std::min(180, (lv / 30 + 1) * 30); }
 
 const std::string& medalPicture(HT ht) {
-    switch (ht) {
-        case HT::Dilong: return GameData::uiPos_card_dl;
-        case HT::Tianlong: return GameData::uiPos_card_tl;
-        case HT::Tiejuren: return GameData::uiPos_card_tj;
-        case HT::Guiwu: return GameData::uiPos_card_gw;
-        case HT::Yuangu: return GameData::uiPos_card_yg;
-        case HT::Cike: return GameData::uiPos_card_ck;
-        case HT::Jujishou: return GameData::uiPos_card_jj;
-        case HT::Fashi: return GameData::uiPos_card_fs;
-        case HT::Zhongjian: return GameData::uiPos_card_zj;
-        case HT::Molong: return GameData::uiPos_card_ml;
-        default: return GameData::uiPos_card_qs;
-    }
+    const HeroKind* k = heroKind(ht);
+    return k && k->medal ? *k->medal : GameData::uiPos_card_qs;
 }
 
-struct Relic {
-    HT ht;
-    int offset;
-    const std::string* picture;
-};
-
-const Relic& relicOf(HT ht) {
-    static const std::array<Relic, 10> relics{{{HT::Qishi, 0, &GameData::uiPos_sts_qs},
-                                               {HT::Dilong, 10, &GameData::uiPos_sts_dl},
-                                               {HT::Tianlong, 20, &GameData::uiPos_sts_tl},
-                                               {HT::Zhongjian, 30, &GameData::uiPos_sts_zj},
-                                               {HT::Jujishou, 40, &GameData::uiPos_sts_jj},
-                                               {HT::Fashi, 60, &GameData::uiPos_sts_fs},
-                                               {HT::Cike, 70, &GameData::uiPos_sts_ck},
-                                               {HT::Yuangu, 80, &GameData::uiPos_sts_yg},
-                                               {HT::Guiwu, 90, &GameData::uiPos_sts_gw},
-                                               {HT::Tiejuren, 100, &GameData::uiPos_sts_tj}}};
-    for (const Relic& r : relics)
-        if (r.ht == ht) return r;
-    return relics[0];
-}
-
-void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (engine::Text* x = t.get()) x->setText(s);
+// The row that gives the kind's relic picture and first relic row; a kind
+// without relics of its own reads the knight's.
+const HeroKind& relicKind(HT ht) {
+    const HeroKind* k = heroKind(ht);
+    return k && k->relic ? *k : *heroKind(HT::Qishi);
 }
 
 void setPic(const engine::Ref<engine::Image>& i, const std::string& s) {
@@ -95,7 +66,8 @@ int listIndex(HT ht) {
 }  // namespace
 
 bool UISetting::magicHero(GameData::HeroType ht) {
-    return ht == HT::Tianlong || ht == HT::Cike || ht == HT::Fashi;
+    const HeroKind* k = heroKind(ht);
+    return k && k->magic;
 }
 
 void UISetting::recordHeroPlaces() {
@@ -189,8 +161,8 @@ void UISetting::doByHero_mid(GameData::HeroType ht) {
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
     const HeroData::HeroMsg& d = sington->dataObj(ht)->heroMsg;
     const int lv = m.hero_lv;
-    setText(mid_level, std::to_string(lv));
-    setText(mid_name, sington->getData(lv, ht, GameData::zd_name));
+    engine::setLabel(mid_level, std::to_string(lv));
+    engine::setLabel(mid_name, sington->getData(lv, ht, GameData::zd_name));
     setPic(mid_card_logo, medalPicture(ht));
 
     std::string action = "升    级";
@@ -209,18 +181,19 @@ void UISetting::doByHero_mid(GameData::HeroType ht) {
         }
     } else {
         need = d.getCard;
-        action = (ht == HT::Cike || ht == HT::Guiwu) ? "敬请期待" : "获得英雄";
+        const HeroKind* row = heroKind(ht);
+        action = row && row->comingSoon ? "敬请期待" : "获得英雄";
         priceIcon = medalPicture(ht);
         price = std::to_string(d.getCard);
     }
-    setText(mid_card_t1, std::to_string(have) + " /");
-    setText(mid_card_t2, std::to_string(need));
+    engine::setLabel(mid_card_t1, std::to_string(have) + " /");
+    engine::setLabel(mid_card_t2, std::to_string(need));
     if (engine::Image* fill = mid_card_per.get())
         fill->setFillAmount(need > 0 ? std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f);
 
     const bool full = lv >= 200;
     if (full) action = "满 级";
-    setText(mid_btn_text, action);
+    engine::setLabel(mid_btn_text, action);
     if (engine::Text* t = mid_btn_text.get()) {
         engine::Vec3 p = t->transform()->localPosition();
         p.y = full ? 0.0f : -12.0f;
@@ -286,7 +259,7 @@ void UISetting::up_btn_hero() {
     SaveData& sv = sington->mysaveData;
     if (m.hero_lv >= 200) return;
     if (!m.unLock) {
-        if (ht == HT::Guiwu || ht == HT::Cike || ht == HT::Jujishou) {
+        if (const HeroKind* row = heroKind(ht); row && !row->pageUnlock) {
             playSound(26);
             return;
         }
@@ -380,11 +353,11 @@ void UISetting::showUpJie() {
     p->setActive(true);
     p->transform()->setLocalScale({1, 1, 1});
     engine::tween::punchScale(p->transform(), {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
-    setText(gongTxt, magicHero(selheroType) ? "魔法攻击：" : "物理攻击：");
+    engine::setLabel(gongTxt, magicHero(selheroType) ? "魔法攻击：" : "物理攻击：");
     for (std::size_t i = 0; i < lsInsObef.size() && i < lsInsBef.size(); ++i)
-        setText(lsInsObef[i], std::to_string(lsInsBef[i]));
+        engine::setLabel(lsInsObef[i], std::to_string(lsInsBef[i]));
     for (std::size_t i = 0; i < lsInsOAft.size() && i < lsInsAfter.size(); ++i)
-        setText(lsInsOAft[i], std::to_string(lsInsAfter[i]));
+        engine::setLabel(lsInsOAft[i], std::to_string(lsInsAfter[i]));
 }
 
 void UISetting::resetIns(GameData::HeroType ht) {
@@ -401,48 +374,48 @@ void UISetting::resetIns(GameData::HeroType ht) {
 
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
     const HeroData::HeroMsg& d = sington->dataObj(ht)->heroMsg;
-    const bool two = ht == HT::Dilong || ht == HT::Tianlong || ht == HT::Zhongjian;
-    setText(baoji_Tx, two ? "2个" : ht == HT::Tiejuren ? "3个" : "1个");
-    setText(life_Tx, std::to_string(d.hp));
-    setText(wufang_Tx, std::to_string(d.wuFang));
-    setText(mofang_Tx, std::to_string(d.moFang));
-    setText(gong_Tx, std::to_string(d.gong));
-    setText(shanbi_Tx, d.atkspeed + "秒");
+    const HeroKind* row = heroKind(ht);
+    engine::setLabel(baoji_Tx, std::to_string(row ? row->targets : 1) + "个");
+    engine::setLabel(life_Tx, std::to_string(d.hp));
+    engine::setLabel(wufang_Tx, std::to_string(d.wuFang));
+    engine::setLabel(mofang_Tx, std::to_string(d.moFang));
+    engine::setLabel(gong_Tx, std::to_string(d.gong));
+    engine::setLabel(shanbi_Tx, d.atkspeed + "秒");
     const bool star = starLevel(m.hero_lv);
-    setText(hpAdd_Tx, "+" + std::to_string(star ? d.stUp_hp : d.hp_add));
-    setText(gongAdd_Tx, "+" + std::to_string(star ? d.stUp_gong : d.gong_add));
-    setText(wfAdd_Tx, "+" + std::to_string(star ? d.stUp_wf : d.wf_add));
-    setText(mfAdd_Tx, "+" + std::to_string(star ? d.stUp_mf : d.mf_add));
-    setText(gong_type, d.ifWugong ? "物理攻击" : "魔法攻击");
+    engine::setLabel(hpAdd_Tx, "+" + std::to_string(star ? d.stUp_hp : d.hp_add));
+    engine::setLabel(gongAdd_Tx, "+" + std::to_string(star ? d.stUp_gong : d.gong_add));
+    engine::setLabel(wfAdd_Tx, "+" + std::to_string(star ? d.stUp_wf : d.wf_add));
+    engine::setLabel(mfAdd_Tx, "+" + std::to_string(star ? d.stUp_mf : d.mf_add));
+    engine::setLabel(gong_type, d.ifWugong ? "物理攻击" : "魔法攻击");
     if (engine::GameObject* icon = engine().find(GameData::uiPo_hero_ins_gLogo))
         if (auto* img = icon->getComponent<engine::Image>())
             img->setSprite(d.ifWugong ? GameData::uiPos_ins_IMG_wg : GameData::uiPos_ins_IMG_mg);
 }
 
 void UISetting::resetSts(GameData::HeroType ht) {
-    const Relic& r = relicOf(ht);
+    const HeroKind& r = relicKind(ht);
     const SavedHeroMsg& m = *sington->s_dataObj(ht);
-    setPic(sts_logo, *r.picture);
-    const int row = m.sts_lv + r.offset;
+    setPic(sts_logo, *r.relic);
+    const int row = m.sts_lv + r.relicOffset;
     upPriceSts = CommonSet::strToInt(sington->getStsData(row, GameData::sts_zd_pric));
-    setText(sts_show, sington->getStsData(row, GameData::sts_zd_show));
+    engine::setLabel(sts_show, sington->getStsData(row, GameData::sts_zd_show));
     for (std::size_t i = 0; i < lsStsQuan.size(); ++i)
         setPic(lsStsQuan[i], static_cast<int>(i) < m.sts_lv ? GameData::skQlv1 : GameData::skQhui);
     if (m.hero_lv < 30) {
         engine::setPicture(sts_BtnUp, GameData::btnPos_hui);
         engine::setShown(stsCom, false);
         showLabel(stsLock, true);
-        setText(stsLock, "30级解锁");
+        engine::setLabel(stsLock, "30级解锁");
     } else if (m.sts_lv < 6) {
         engine::setPicture(sts_BtnUp, GameData::btnPos_lan);
         engine::setShown(stsCom, true);
-        setText(sts_price, std::to_string(upPriceSts));
+        engine::setLabel(sts_price, std::to_string(upPriceSts));
         showLabel(stsLock, false);
     } else {
         engine::setPicture(sts_BtnUp, GameData::btnPos_hui);
         engine::setShown(stsCom, false);
         showLabel(stsLock, true);
-        setText(stsLock, "满级");
+        engine::setLabel(stsLock, "满级");
     }
 }
 
@@ -453,9 +426,9 @@ void UISetting::clUpSts() {
     engine::setShown(stsSure, true);
     const int have = sington->mysaveData.crystlNum;
     const bool enough = have >= upPriceSts;
-    setText(stsAll, std::to_string(have));
+    engine::setLabel(stsAll, std::to_string(have));
     if (engine::Text* t = stsAll.get()) t->setColor(enough ? engine::Color::white() : engine::Color{1, 0, 0, 1});
-    setText(stsNeed, std::to_string(upPriceSts));
+    engine::setLabel(stsNeed, std::to_string(upPriceSts));
     engine::setPicture(btnSure, enough ? GameData::btnPos_lan : GameData::btnPos_hui);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/RefUi.h"
 #include "engine/Routine.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -283,8 +284,7 @@ void UISetting::getOffGold() {
 }
 
 void UISetting::clVedioOffgold() {
-    engine::GameObject* go = engine().findWithTag("GroMo");
-    gomore* g = go ? go->getComponent<gomore>() : nullptr;
+    gomore* g = engine::tagged<gomore>(engine(), "GroMo");
     if (!offOpen || !g || !g->topen || !g->topen->rewardVideoAdLoadSuccess) return;
     if (btnOffVedio)
         if (auto* b = btnOffVedio->getComponent<engine::Button>()) b->setInteractable(false);

@@ -222,7 +222,7 @@ void UISetting::drawChapter(int chapter) {
             if (stateAt(hell, i) == 2) setStar(at(nodes, i), 2, true);
         }
     }
-    // 6.
+    // Scrolls the map strip to the level last played.
     adapPos();
 }
 

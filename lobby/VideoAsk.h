@@ -6,10 +6,10 @@
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 inline bool askRewardVideo(engine::Engine& e, int type) {
-    engine::GameObject* go = e.findWithTag(GameData::tagGromo);
-    gomore* g = go ? go->getComponent<gomore>() : nullptr;
+    gomore* g = engine::tagged<gomore>(e, GameData::tagGromo);
     if (!g || !g->topen || !g->topen->rewardVideoAdLoadSuccess) return false;
     g->showExVedio(type);
     SingtonData::getInstance()->SaveMyData();

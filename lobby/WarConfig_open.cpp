@@ -8,6 +8,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "lobby/SelBuidMgr.h"
 #include "lobby/WarConfig.h"
@@ -25,13 +26,13 @@ int levelEntry(const std::vector<int>& list, int r) {
 
 void WarConfig::awake() {
     sington = SingtonData::getInstance();
-    if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
 }
 
 void WarConfig::start() {
     if (!sington) sington = SingtonData::getInstance();
     if (!audio_m.get())
-        if (auto* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+        audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     const QiyData& q = sington->mysaveData.qySaoVd;
     engine::setShown(btnSaoVedio, q.numOpen < q.numMax);
 }

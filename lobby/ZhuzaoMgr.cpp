@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "lobby/EquipBean.h"
 #include "lobby/HondMgr.h"
@@ -27,9 +28,7 @@ void setInk(const ZhuzaoMgr::TextRef& t, bool ok) {
     if (engine::Text* x = t.get()) x->setColor(ok ? kWhite : kRed);
 }
 
-void setText(const ZhuzaoMgr::TextRef& t, int value) {
-    if (engine::Text* x = t.get()) x->setText(std::to_string(value));
-}
+void setNumber(const ZhuzaoMgr::TextRef& t, int value) { engine::setLabel(t, std::to_string(value)); }
 
 void setIcon(const ZhuzaoMgr::ImageRef& i, int equipId) {
     if (engine::Image* x = i.get()) x->setSprite(CommonSet::getEquipLogo(equipId));
@@ -64,7 +63,7 @@ bool ZhuzaoMgr::canForgeOnce(int id) {
 int ZhuzaoMgr::getCailID(int eqID) { return recipeOf(eqID).material1; }
 
 void ZhuzaoMgr::awake() {
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio = a->getComponent<AudioManager>();
+    audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     sington = SingtonData::getInstance();
     for (const ObjRef* p : {&equipShow, &equipShowSuit, &equipShowCai, &equipShowJin}) engine::setShown(*p, false);
     lsEqHdStat.assign(kPieces + 1, false);
@@ -72,7 +71,7 @@ void ZhuzaoMgr::awake() {
 
 void ZhuzaoMgr::playSound(int number) {
     if (!audio)
-        if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio = a->getComponent<AudioManager>();
+        audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (audio) audio->playEffct(number);
 }
 
@@ -100,7 +99,7 @@ void ZhuzaoMgr::clEquip(int id) {
     cailID = isBase(id) ? 0 : r.material1;
     ncaiID = r.material2;
     numGold = r.coinCost;
-    setText(txtGold, numGold);
+    setNumber(txtGold, numGold);
 
     // 2. Gold.
     const int gold = s->mysaveData.getGold();
@@ -117,8 +116,8 @@ void ZhuzaoMgr::clEquip(int id) {
         neeNcai = r.material2Amount;
         allNcai = CommonSet::getCaidSata(ncaiID);
         if (engine::Image* m = midlogo.get()) m->setSprite(CommonSet::getCaiLogo(ncaiID));
-        setText(nCaiAll, allNcai);
-        setText(nCaiNeed, neeNcai);
+        setNumber(nCaiAll, allNcai);
+        setNumber(nCaiNeed, neeNcai);
         caiRatio = ratio(allNcai, neeNcai);
         caiOk = caiRatio > 0;
         setInk(nCaiAll, caiOk);
@@ -131,8 +130,8 @@ void ZhuzaoMgr::clEquip(int id) {
         numHeAll = CommonSet::getEquipSata(cailID);
         numHeNeed = r.materialAmount;
         setIcon(heLeft, cailID);
-        setText(txtNeed, numHeNeed);
-        setText(txtAll, numHeAll);
+        setNumber(txtNeed, numHeNeed);
+        setNumber(txtAll, numHeAll);
         pieceRatio = ratio(numHeAll, numHeNeed);
         pieceOk = pieceRatio > 0;
         setInk(txtAll, pieceOk);
@@ -141,9 +140,9 @@ void ZhuzaoMgr::clEquip(int id) {
         setIcon(logoZao, id);
         setIcon(heLeft, 0);
         setIcon(heRight, 0);
-        setText(txtGold, 0);
-        setText(txtNeed, 0);
-        setText(txtAll, 0);
+        setNumber(txtGold, 0);
+        setNumber(txtNeed, 0);
+        setNumber(txtAll, 0);
     }
 
     // 5 to 8.
@@ -156,21 +155,21 @@ void ZhuzaoMgr::clEquip(int id) {
     engine::setPicture(btnHech, canHech ? GameData::btnPos_lan : GameData::btnPos_hui);
     engine::setShown(txtGold.get() ? ObjRef(txtGold->gameObject()) : ObjRef(), caiOk && pieceOk);
     numAddAft = numHeMax;
-    setText(txtUp, numAddAft);
+    setNumber(txtUp, numAddAft);
 }
 
 void ZhuzaoMgr::clAdd() {
     playSound(25);
     if (!canHech) return;
     numAddAft = std::min(numAddAft + 1, numHeMax);
-    setText(txtUp, numAddAft);
+    setNumber(txtUp, numAddAft);
 }
 
 void ZhuzaoMgr::clJian() {
     playSound(25);
     if (!canHech) return;
     numAddAft = std::max(numAddAft - 1, 0);
-    setText(txtUp, numAddAft);
+    setNumber(txtUp, numAddAft);
 }
 
 void ZhuzaoMgr::clZhuzao() {
@@ -181,7 +180,7 @@ void ZhuzaoMgr::clZhuzao() {
     clEquip(showID);
     const int n = std::min(chosen, numHeMax);
     numAddAft = n;
-    setText(txtUp, n);
+    setNumber(txtUp, n);
     if (n > 0) {
         SingtonData* s = SingtonData::getInstance();
         if (showID == 25 || showID == 26 || showID == 47 || showID == 64) s->upScoreDt(9);

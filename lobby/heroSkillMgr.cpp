@@ -10,6 +10,7 @@
 #include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "lobby/HondMgr.h"
 #include "lobby/UISetting.h"
@@ -37,13 +38,13 @@ SingtonData* heroSkillMgr::sd() {
 
 void heroSkillMgr::play(int n) {
     if (!audio)
-        if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio = a->getComponent<AudioManager>();
+        audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (AudioManager* a = audio.get()) a->playEffct(n);
 }
 
 void heroSkillMgr::start() {
     sington = SingtonData::getInstance();
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audio = a->getComponent<AudioManager>();
+    audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     if (!uim)
         if (engine::GameObject* c = engine().find("Canvas")) uim = c->getComponent<UISetting>();
     engine::setShown(showInfo, false);
@@ -180,8 +181,7 @@ void heroSkillMgr::clUpSVideo() {
     play(26);
     SaveData& sv = sd()->mysaveData;
     if (sv.perUpNum <= 0) return;
-    engine::GameObject* gm = engine().findWithTag(GameData::tagGromo);
-    gomore* g = gm ? gm->getComponent<gomore>() : nullptr;
+    gomore* g = engine::tagged<gomore>(engine(), GameData::tagGromo);
     if (!g || !g->topen || !g->topen->rewardVideoAdLoadSuccess) return;
     g->showExVedio(8);
     sd()->SaveMyData();

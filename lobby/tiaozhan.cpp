@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "lobby/VideoAsk.h"
 #include "lobby/WarConfig.h"
@@ -23,7 +24,7 @@ void tiaozhan::start() {
     if (!warCfg)
         if (engine::GameObject* go = engine().find("Canvas/warCfg")) warCfg = go;
     if (warCfg) wcf = warCfg->getComponent<WarConfig>();
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagAudio)) audio_m = go->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     doInit();
 }
 
@@ -73,8 +74,7 @@ int& tiaozhan::stateOf(int rd) {
 }
 
 bool tiaozhan::netTime(engine::DateTime& now) const {
-    engine::GameObject* go = engine().findWithTag(GameData::tagGromo);
-    const gomore* g = go ? go->getComponent<gomore>() : nullptr;
+    const gomore* g = engine::tagged<gomore>(engine(), GameData::tagGromo);
     if (!g) return false;
     engine::DateTime boundary;
     if (!SingtonData::dayBoundary(g->netTime, boundary)) return false;

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "shop/ShopClock.h"
 
@@ -54,8 +55,7 @@ void BtnClickBase::upUI() {
 }
 
 void BtnClickBase::onClick() {
-    if (GameObject* a = engine().findWithTag(GameData::tagAudio))
-        if (auto* au = a->getComponent<AudioManager>()) au->playEffct(43);
+    if (auto* au = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) au->playEffct(43);
     if (record().ifTiming || ifLockGao) return;
     engine::DateTime now;
     if (!shopclock::netNow(now)) {

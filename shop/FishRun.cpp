@@ -6,6 +6,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "lobby/UISetting.h"
@@ -43,8 +44,7 @@ void FishRun::swim(float dt) {
 void FishRun::update() { swim(static_cast<float>(engine().time().deltaTime())); }
 
 void FishRun::ButtonClick() {
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio))
-        if (auto* au = a->getComponent<AudioManager>()) au->playEffct(43);
+    if (auto* au = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) au->playEffct(43);
     FishMgr* pond = nullptr;  // on the water, above the fishes' own node
     for (engine::Transform* t = transform()->parent(); t && !pond; t = t->parent())
         pond = t->gameObject()->getComponent<FishMgr>();

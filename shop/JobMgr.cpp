@@ -11,6 +11,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -20,8 +21,7 @@
 namespace {
 
 void playSound(engine::Engine& e, int number) {
-    if (engine::GameObject* a = e.findWithTag(GameData::tagAudio))
-        if (auto* au = a->getComponent<AudioManager>()) au->playEffct(number);
+    if (auto* au = engine::tagged<AudioManager>(e, GameData::tagAudio)) au->playEffct(number);
 }
 
 void punch(engine::GameObject* go, float scale) {

@@ -9,13 +9,14 @@
 #include "engine/Engine.h"
 #include "engine/Network.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "lobby/UISetting.h"
 
 void SetMgr::start() {
     sington = SingtonData::getInstance();
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio)) audm = a->getComponent<AudioManager>();
+    audm = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     showSwitches();
     if (!sington->mysaveData.canPlayBGM)
         if (AudioManager* a = audm.get()) a->StopBgm();

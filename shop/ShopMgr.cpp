@@ -10,6 +10,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -38,7 +39,7 @@ void ShopMgr::awake() { sington = SingtonData::getInstance(); }
 
 void ShopMgr::start() {
     jiliCd = 30;
-    if (GameObject* a = engine().findWithTag(GameData::tagAudio)) audio_m = a->getComponent<AudioManager>();
+    audio_m = engine::tagged<AudioManager>(engine(), GameData::tagAudio);
     sington = SingtonData::getInstance();
     lsPos.clear();
     for (const auto& cell : lsGoods)

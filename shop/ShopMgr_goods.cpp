@@ -6,6 +6,7 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/GoodGrant.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "engine/Log.h"
 #include "shop/ShopMgr.h"
@@ -32,9 +33,8 @@ int ShopMgr::equipOfTier(int tier) {
 
 int ShopMgr::heroOfIndex(int index) {
     using HT = GameData::HeroType;
-    static const std::array<HT, 10> types{HT::Qishi, HT::Tianlong, HT::Dilong,   HT::Fashi, HT::Jujishou,
-                                          HT::Tiejuren, HT::Yuangu, HT::Zhongjian, HT::Cike,  HT::Guiwu};
-    if (index < 1 || index > 10) return static_cast<int>(HT::Qishi);
+    const auto& types = heroesInCardOrder();
+    if (index < 1 || index > static_cast<int>(types.size())) return static_cast<int>(HT::Qishi);
     return static_cast<int>(types[static_cast<std::size_t>(index - 1)]);
 }
 

@@ -5,6 +5,7 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroHandlMSG.h"
 
 void OutAddTch::start() { startTip(text); }
@@ -22,7 +23,6 @@ void OutAddTch::clCha() {
     engine().time().setTimeScale(1);
     if (engine::GameObject* dragon = CommonSet::heroObj(GameData::HeroType::Tianlong))
         if (auto* r = dragon->getComponent<HeroHandlMSG>()) r->todoByMSG(4);
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi))
-        if (auto* ui = go->getComponent<UIManager>()) setShown(ui->tchSpeed, true);
+    if (auto* ui = engine::tagged<UIManager>(engine(), GameData::tagUi)) setShown(ui->tchSpeed, true);
     close();
 }

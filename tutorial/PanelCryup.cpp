@@ -6,6 +6,7 @@
 #include "battle/UIManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "tutorial/shoumove.h"
 
 void PanelCryup::start() {
@@ -14,10 +15,10 @@ void PanelCryup::start() {
     timer = 0;
     step = 1;
     engine::Engine& e = engine();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+    uim = engine::tagged<UIManager>(e, GameData::tagUi);
     if (!sjObj) sjObj = e.findWithTag(GameData::tagShuij);
     if (engine::GameObject* go = sjObj.get()) sjm = go->getComponent<ShuijingManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
+    spm = engine::tagged<SpawnManager>(e, GameData::tagSpwan);
 }
 
 void PanelCryup::speechShown(bool on) {

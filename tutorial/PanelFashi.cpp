@@ -8,10 +8,11 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void PanelFashi::start() {
     takeSington();
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+    uim = engine::tagged<UIManager>(engine(), GameData::tagUi);
     if (!sjObj) sjObj = engine().findWithTag(GameData::tagShuij);
     if (engine::GameObject* go = sjObj.get()) sjm = go->getComponent<ShuijingManager>();
     lsLag1 = chunks(text1);

@@ -6,6 +6,7 @@
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 
 namespace {
@@ -32,8 +33,8 @@ void PanelHuan::start() {
     if (engine::GameObject* k = knight(e)) k->transform()->setPosition({0.5f, 0, -1});
     lsLag1 = chunks(text1);
     lsLag2 = chunks(text2);
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagShuij)) sjm = go->getComponent<ShuijingManager>();
+    uim = engine::tagged<UIManager>(e, GameData::tagUi);
+    sjm = engine::tagged<ShuijingManager>(e, GameData::tagShuij);
     step = 0;
     cl_step = 0;
     setShown(logoQs, false);

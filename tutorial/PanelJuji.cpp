@@ -5,12 +5,13 @@
 #include "battle/UIManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void PanelJuji::start() {
     takeSington();
     step = 1;
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagShuij)) sjm = go->getComponent<ShuijingManager>();
+    uim = engine::tagged<UIManager>(engine(), GameData::tagUi);
+    sjm = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij);
 }
 
 void PanelJuji::dobyStep() {

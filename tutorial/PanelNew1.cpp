@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tagged.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ engine::Routine logStart() {
 void PanelNew1::start() {
     takeSington();
     if (!uim)
-        if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+        uim = engine::tagged<UIManager>(engine(), GameData::tagUi);
     lsLag1 = chunks(GameData::techNe1);
     setShown(logFs, true);
     setShown(logQs, false);

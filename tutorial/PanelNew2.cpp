@@ -5,11 +5,12 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void PanelNew2::start() {
     takeSington();
     lsLag1 = chunks(GameData::techNe5);
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
+    uim = engine::tagged<UIManager>(engine(), GameData::tagUi);
     setShown(btnSure, false);
     step = 1;
 }

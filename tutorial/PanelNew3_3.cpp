@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "lobby/UISetting.h"
 
 namespace {
@@ -47,8 +48,7 @@ void PanelNew3_3::clQuan2() {
     setShown(shou, false);
     lsLag1 = chunks(GameData::techNe8);
     step = 3;
-    if (engine::GameObject* a = engine().findWithTag(GameData::tagAudio))
-        if (auto* audio = a->getComponent<AudioManager>()) audio->playEffct(72);
+    if (auto* audio = engine::tagged<AudioManager>(engine(), GameData::tagAudio)) audio->playEffct(72);
 }
 
 engine::Routine PanelNew3_3::toSignIn() {

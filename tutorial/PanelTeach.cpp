@@ -4,10 +4,10 @@
 #include "battle/UIManager.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void PanelTeach::cl_TMSK() {
     if (engine::GameObject* p = panlT_MSK.get()) p->setActive(false);
     engine().time().setTimeScale(1);
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi))
-        if (auto* ui = go->getComponent<UIManager>()) ui->onHero1_skill();
+    if (auto* ui = engine::tagged<UIManager>(engine(), GameData::tagUi)) ui->onHero1_skill();
 }

@@ -10,14 +10,15 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 
 void TeachMv::start() {
     takeSington();
     engine::Engine& e = engine();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagUi)) uim = go->getComponent<UIManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagSpwan)) spm = go->getComponent<SpawnManager>();
-    if (engine::GameObject* go = e.findWithTag(GameData::tagAudio)) audio = go->getComponent<AudioManager>();
+    uim = engine::tagged<UIManager>(e, GameData::tagUi);
+    spm = engine::tagged<SpawnManager>(e, GameData::tagSpwan);
+    audio = engine::tagged<AudioManager>(e, GameData::tagAudio);
     if (!teachPanl) teachPanl = gameObject();
     const engine::Vec3 sp = transform()->position();
     thisPos = CommonSet::ScreenPointToWorldPoint(sp.x, sp.y, 0);

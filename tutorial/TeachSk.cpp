@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 void TeachSk::start() { startTip(text); }
 
@@ -14,7 +15,6 @@ void TeachSk::cl_TMSK() {
     if (!canClickNext) return;
     engine().time().setTimeScale(1);
     sington->douNum += 30;
-    if (engine::GameObject* go = engine().findWithTag(GameData::tagUi))
-        if (auto* ui = go->getComponent<UIManager>()) ui->onHero1_skill();
+    if (auto* ui = engine::tagged<UIManager>(engine(), GameData::tagUi)) ui->onHero1_skill();
     close();
 }

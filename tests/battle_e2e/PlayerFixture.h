@@ -14,6 +14,7 @@
 
 #include "battle/CardData.h"
 #include "battle/sanOneMgr.h"
+#include "combat/AttackFamily.h"
 #include "combat/GuaiBase.h"
 #include "combat/csk_qiang.h"
 #include "core/CommonSet.h"
@@ -149,7 +150,7 @@ protected:
                 caster = go;
                 break;
             }
-            if (gb->_gongType != 2) continue;
+            if (gb->_gongType != attackFamily::kCaster) continue;
             if (!caster || go->transform()->position().x > caster->transform()->position().x) caster = go;
         }
         if (!caster) return;

@@ -7,6 +7,7 @@
 #include "combat/GuaiCtrl.h"
 #include "combat/MonsterTemplates.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tagged.h"
 #include "heroes/HeroBase.h"
 #include "tests/battle_waves/WavesFixture.h"
 
@@ -19,8 +20,7 @@ class HeroLinks : public WavesTest {
 protected:
     std::string waveTable() const override { return "100201,1,2,1,1,4,1,1,0\n"; }
     HeroBase* hero(HT kind) {
-        engine::GameObject* go = engine().findWithTag(CommonSet::GetHeroTag(kind));
-        return go ? go->getComponent<HeroBase>() : nullptr;
+        return engine::tagged<HeroBase>(engine(), CommonSet::GetHeroTag(kind));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "heroes/cry_bing.h"
 #include "heroes/zhaohuan.h"
 #include "tests/battle_waves/WavesFixture.h"
+#include "engine/Tagged.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ protected:
         stepFrames(1);
     }
     HeroBase* hero(HT kind) {
-        engine::GameObject* go = engine().findWithTag(CommonSet::GetHeroTag(kind));
-        return go ? go->getComponent<HeroBase>() : nullptr;
+        return engine::tagged<HeroBase>(engine(), CommonSet::GetHeroTag(kind));
     }
     std::vector<zhaohuan*> portals() { return engine().findObjectsOfType<zhaohuan>(); }
 };

@@ -36,7 +36,7 @@ protected:
         }
         makeDirector(mode, 1, 2);
         stepFrames(2);
-        ui = engine().findWithTag(GameData::tagUi)->getComponent<UIManager>();
+        ui = tagged<UIManager>(GameData::tagUi);
         button = engine().find("Canvas")->transform()->find("PanelTop/ButtonNX")->gameObject();
     }
     std::string waveText() {

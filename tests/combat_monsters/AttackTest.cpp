@@ -2,6 +2,7 @@
 // attack record, and the lane walk of every lane-walker kind to the crystal.
 #include <vector>
 
+#include "combat/AttackFamily.h"
 #include "combat/EneBeDam.h"
 #include "tests/combat_monsters/MonstersFixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(MonstersTest, EveryLaneWalkerKindWalksToTheCrystalAndStrikesIt) {
     std::vector<int> kinds;
     for (int k = 0; k <= static_cast<int>(G::BossSlm); ++k) {
         auto* probe = spawn(static_cast<G>(k), {30, 0, 0});
-        const bool walker = probe->_gongType == 1 && static_cast<G>(k) != G::Bianfu &&
+        const bool walker = probe->_gongType == attackFamily::kWalker && static_cast<G>(k) != G::Bianfu &&
                             static_cast<G>(k) != G::BianfuTou && static_cast<G>(k) != G::BossFenmo;
         engine().destroy(probe->gameObject());
         spm->guaiStructList.pop_back();

@@ -2,9 +2,11 @@
 // takes hits through the damage entry, dies and leaves the live list.
 #include <vector>
 
+#include "combat/AttackFamily.h"
 #include "combat/EneBeDam.h"
 #include "tests/combat_monsters/MonstersFixture.h"
 #include "tests/support/GameTest.h"
+#include "engine/Tagged.h"
 
 class BattleTest : public GameTest {
 protected:
@@ -13,8 +15,7 @@ protected:
         sd->reInitGameData(1, 2, GameData::RoundMod::basic);
     }
     SpawnManager* director() {
-        engine::GameObject* go = engine().findWithTag(GameData::tagSpwan);
-        return go ? go->getComponent<SpawnManager>() : nullptr;
+        return engine::tagged<SpawnManager>(engine(), GameData::tagSpwan);
     }
     // Scaled seconds of play; screens that pause the game are resumed at once.
     void run(double seconds) {
@@ -47,7 +48,7 @@ TEST_F(BattleTest, AWaveWalksTowardTheCrystalAndDiesToHits) {
         SCOPED_TRACE(guaiKindName(g->_gt));
         EXPECT_GE(g->luxian, 1);
         EXPECT_GT(g->_life_begin, 0);
-        if (g->_gongType == 1 && !g->ifLockTarget) {
+        if (g->_gongType == attackFamily::kWalker && !g->ifLockTarget) {
             EXPECT_LT(wave[i]->transform()->position().x, startX[i]);
         }
         EXPECT_GT(wave[i]->transform()->position().x, crystalX);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/EffectManager.h"
+#include "combat/EffectTemplates.h"
 #include "core/CommonSet.h"
 #include "apps/GameScenes.h"
 #include "core/LoadingS.h"
@@ -35,6 +36,7 @@ protected:
 
     void SetUp() override {
         ServicesTest::SetUp();
+        registerEffectTemplates(engine());
         server.route("/", {200, "Fri, 18 Dec 2026 01:28:48 GMT", 0});
         for (const char* name : {"Battle2", "0508"})
             engine().scenes().registerScene(name, [name](engine::Engine& e) { e.createObject(std::string("scene ") + name); });

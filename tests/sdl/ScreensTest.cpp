@@ -16,6 +16,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Tagged.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -75,7 +76,7 @@ protected:
 
     // Summons the mage at the crystal's first circle and plays the cheapest soldier card ahead of it.
     void bringUnits() {
-        auto* crystal = engine().findWithTag(GameData::tagShuij)->getComponent<ShuijingManager>();
+        auto* crystal = engine::tagged<ShuijingManager>(engine(), GameData::tagShuij);
         sd->zhaoGold = std::max(sd->zhaoGold, 200);
         clickWorld(crystal->fazhen1.get()->transform()->position());
         stepFrames(2);

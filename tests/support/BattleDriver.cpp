@@ -7,15 +7,14 @@
 #include "core/AttackEventArgs.h"
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Tagged.h"
 
 SpawnManager* BattleDriver::spawnManager() const {
-    engine::GameObject* go = e_.findWithTag(GameData::tagSpwan);
-    return go ? go->getComponent<SpawnManager>() : nullptr;
+    return engine::tagged<SpawnManager>(e_, GameData::tagSpwan);
 }
 
 UIManager* BattleDriver::battleScreen() const {
-    engine::GameObject* go = e_.findWithTag(GameData::tagUi);
-    return go ? go->getComponent<UIManager>() : nullptr;
+    return engine::tagged<UIManager>(e_, GameData::tagUi);
 }
 
 bool BattleDriver::won() const {

@@ -23,6 +23,7 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/Tagged.h"
 
 namespace engine::null {
 class NullWindow;
@@ -46,8 +47,7 @@ protected:
     engine::Engine& engine() { return *engine_; }
     // The component T on the active object with the tag, or nullptr.
     template <class T> T* tagged(std::string_view tag) {
-        engine::GameObject* go = engine_->findWithTag(tag);
-        return go ? go->getComponent<T>() : nullptr;
+        return engine::tagged<T>(*engine_, tag);
     }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 

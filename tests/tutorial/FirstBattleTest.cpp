@@ -14,6 +14,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "heroes/HeroBase.h"
@@ -100,7 +101,7 @@ TEST_F(FirstBattle, IntroSpeaksInTurnThenSummonsTheKnightAndOpensTheWalkStep) {
     // The walk point lies inside the field; the waves start on arrival only.
     auto* walk = on<TeachMv>(ui->teach2);
     EXPECT_TRUE(CommonSet::inScene(walk->thisPos));
-    SpawnManager* spm = engine().findWithTag(GameData::tagSpwan)->getComponent<SpawnManager>();
+    SpawnManager* spm = tagged<SpawnManager>(GameData::tagSpwan);
     EXPECT_TRUE(spm->guaiStructList.empty());
     walk->clQuan();
     ASSERT_TRUE(until([&] { return !shown(ui->teach2); }, 60 * 10));
@@ -141,7 +142,7 @@ TEST_F(FirstBattle, MageLessonGivesFortyAndTakesFortyAndUnlocksTheMageOnce) {
     EXPECT_TRUE(shown(p->quan));
     p->clQuan();  // works while the second text reveals
     EXPECT_EQ(p->cl_step, 1);
-    ShuijingManager* sj = engine().findWithTag(GameData::tagShuij)->getComponent<ShuijingManager>();
+    ShuijingManager* sj = tagged<ShuijingManager>(GameData::tagShuij);
     EXPECT_TRUE(sj->youquan1->activeSelf());
     EXPECT_EQ(sj->youquan1->getComponentInChildren<engine::Text>(true)->text(), "40");
     p->clQuan();
@@ -237,8 +238,7 @@ TEST_F(FirstBattle, MainSkillStepGivesThirtyEnergyOnlyOnceItsTextIsComplete) {
     ui->onFirst();
     HeroBase* knight = nullptr;
     ASSERT_TRUE(until([&] {
-        engine::GameObject* k = engine().findWithTag(GameData::heroTagQishi);
-        knight = k ? k->getComponent<HeroBase>() : nullptr;
+        knight = engine::tagged<HeroBase>(engine(), GameData::heroTagQishi);
         return knight && knight->isOnline;
     }, 60 * 5));
     stepSeconds(1);  // out of the portal and free to act

@@ -15,14 +15,14 @@
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/RefUi.h"
+#include "engine/Tagged.h"
 #include "engine/Time.h"
 
 namespace {
 
 template <class T>
 engine::Ref<T> byTag(engine::Engine& e, const std::string& tag) {
-    engine::GameObject* go = e.findWithTag(tag);
-    return go ? engine::Ref<T>(go->getComponent<T>()) : engine::Ref<T>();
+    return engine::Ref<T>(engine::tagged<T>(e, tag));
 }
 
 }  // namespace

@@ -195,7 +195,8 @@ void buildPopups(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* u
     buzu->transform()->setLocalPosition({0, 2200, 2});
     b.label(buzu, "召唤币不足", 28);
     ui->buzu = buzu;
-    GameObject* sanOne = b.panel(canvasObj, "sanOneUI", {0, 0}, {720, 420}, panelBg);
+    // Opaque: the counters and the field must not show through the cards.
+    GameObject* sanOne = b.panel(canvasObj, "sanOneUI", {0, 0}, {720, 420}, {panelBg.r, panelBg.g, panelBg.b, 1});
     sanOne->transform()->setLocalPosition({0, 3000, 0});
     ui->sanOneUI = sanOne;
     auto* san = sanOne->addComponent<sanOneMgr>();

@@ -288,6 +288,18 @@ TEST_P(ScreenLooks, BattleFieldPicturesAndBars) {
     EXPECT_TRUE(crystal && shieldDrawn);
 }
 
+// The perk picker's face is opaque: the counters and field behind it do not show through.
+TEST_P(ScreenLooks, PerkPickerIsOpaque) {
+    openBattle();
+    stepFrames(5);
+    BattleDriver driver(engine(), [this] { stepFrames(1); });
+    UIManager* ui = driver.battleScreen();
+    ASSERT_TRUE(ui && ui->sanOneUI.get());
+    const auto* face = ui->sanOneUI.get()->getComponent<engine::Image>();
+    ASSERT_TRUE(face);
+    EXPECT_GE(face->color().a, 0.999f) << "the perk picker is see-through";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLooks, ::testing::Values(Size{1600, 720}, Size{1280, 720}),
                          [](const auto& p) { return std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
 

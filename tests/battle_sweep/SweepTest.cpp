@@ -18,6 +18,7 @@
 #include "combat/Card_Drag2.h"
 #include "combat/buidDrag.h"
 #include "engine/Input.h"
+#include "engine/Physics2D.h"
 #include "engine/RectTransform.h"
 #include "lobby/UISetting.h"
 #include "tests/support/CaseName.h"
@@ -100,6 +101,21 @@ protected:
         if (guard) sv.lsHandCardCfg = {1, 15, 12};
     }
 
+    // Bare ground near `p`, as a player picks it: a tower goes to its own seat
+    // wherever the ground is tapped, so the tap keeps off heroes and portals.
+    engine::Vec3 freeGround(engine::Vec3 p) {
+        const auto& physics = engine().service<engine::Physics2D>();
+        for (float dy : {0.0f, -1.0f, 1.0f, -2.0f, 2.0f})
+            for (float dx : {0.0f, 1.0f, 2.0f}) {
+                const engine::Vec3 q = p + engine::Vec3{dx, dy, 0};
+                const auto hits = physics.overlapPointAll(q.xy());
+                if (!hits.empty() && std::all_of(hits.begin(), hits.end(),
+                                                 [](const engine::RaycastHit2D& h) { return h.tag == "diban"; }))
+                    return q;
+            }
+        return p;
+    }
+
     // Where a player would play card `id` now, if anywhere: soldiers ahead of
     // the crystal in the front monster's lane (left of `line`), towers on their
     // seat, damage spells on the front monster once it comes near, the heal on
@@ -107,7 +123,7 @@ protected:
     std::optional<engine::Vec3> aim(int id, float line) {
         engine::GameObject* m = frontMonster();
         const engine::Vec3 c = crystal()->transform()->position();
-        if (CommonSet::cardType(id) == Kind::tower) return engine::Vec3{0, 0.5f, 0};
+        if (CommonSet::cardType(id) == Kind::tower) return freeGround({0, 0.5f, 0});
         if (!m || id == 17) return std::nullopt;
         const engine::Vec3 f = m->transform()->position();
         const bool near = f.x < c.x + 9;

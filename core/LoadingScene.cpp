@@ -95,6 +95,14 @@ GameObject* textPanel(const engine::UiBuilder& b, GameObject* parent, const std:
     return p;
 }
 
+// A pop-up of this screen: a dimmer over the whole screen (it keeps the taps from
+// what lies behind) and an opaque face; the pop-up's parts go on the dimmer, after the face.
+GameObject* modal(const engine::UiBuilder& b, GameObject* parent, const std::string& name, engine::Vec2 size) {
+    GameObject* dim = b.image(parent, name, {0, 0}, {1600, 900}, {0, 0, 0, 0.6f});
+    b.image(dim, "face", {0, 0}, size, {0.1f, 0.12f, 0.2f, 1}, "界面/通用界面/面板");
+    return dim;
+}
+
 void buildServices(engine::Engine& e) {
     // Each keeps its first instance across scene loads.
     GameObject* cs = e.createObject("CommonSet");
@@ -161,7 +169,7 @@ void buildLoadingScene(engine::Engine& e) {
     ls->btn = btn;
 
     // User agreement.
-    GameObject* agree = b.image(canvasObj, "uiAgree", {0, 0}, {860, 520}, {0.1f, 0.12f, 0.2f, 0.97f});
+    GameObject* agree = modal(b, canvasObj, "uiAgree", {860, 520});
     GameObject* title = b.node(agree, "title", {0, 210}, {800, 60});
     b.label(title, "用户协议与隐私政策", 34, {1, 0.9f, 0.6f, 1});
     GameObject* summary = b.node(agree, "summary", {0, 40}, {760, 240});
@@ -179,7 +187,7 @@ void buildLoadingScene(engine::Engine& e) {
     ls->yinsiTxt = textPanel(b, canvasObj, "yinsiTxt", kPrivacyText, [ls] { ls->chaTxtYinsi(); });
 
     // No network: shown at 2.3 times its size with a punch.
-    GameObject* nonet = b.image(canvasObj, "nonet", {0, 0}, {300, 150}, {0.1f, 0.12f, 0.2f, 0.97f});
+    GameObject* nonet = modal(b, canvasObj, "nonet", {300, 150});
     GameObject* msg = b.node(nonet, "msg", {0, 18}, {284, 100});
     b.label(msg, "网络连接失败\n请检查网络后重试", 9);
     b.button(nonet, "btnOk", {0, -53}, {80, 26}, "确定", [ls] { ls->chaNonet(); });

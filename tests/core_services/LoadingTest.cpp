@@ -196,7 +196,7 @@ TEST_F(LoadingTest, TheNoNetworkMessageSaysWhereTheTimeServerIsSet) {
     EXPECT_NE(msg.find(dataDir().string()), std::string::npos) << "the data folder: " << msg;
     // The panel fits on the screen once grown.
     stepSeconds(0.5);
-    auto* rt = engine::RectTransform::of(object("Canvas/nonet"));
+    auto* rt = engine::RectTransform::of(object("Canvas/nonet/face"));
     const engine::Rect r = rt->screenRect();
     EXPECT_GE(r.x, 0);
     EXPECT_LE(r.xMax(), float(kScreenWidth));

@@ -12,6 +12,8 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
+#include "core/LoadingS.h"
+#include "core/LoadingScene.h"
 #include "core/gomore.h"
 #include "engine/GameObject.h"
 #include "engine/RefUi.h"
@@ -298,6 +300,23 @@ TEST_P(ScreenLooks, PerkPickerIsOpaque) {
     const auto* face = ui->sanOneUI.get()->getComponent<engine::Image>();
     ASSERT_TRUE(face);
     EXPECT_GE(face->color().a, 0.999f) << "the perk picker is see-through";
+}
+
+// The loading screen's pop-ups: the agreement and the no-network notice lie on a
+// dimmed screen, not on the cover picture behind them.
+TEST_P(ScreenLooks, LoadingScreenPopups) {
+    sd->mysaveData.agreeRulse = false;
+    loadScene(kLoadingSceneName);
+    auto* ls = engine().findObjectOfType<LoadingS>();
+    ASSERT_TRUE(ls);
+    for (int i = 0; i < 300 && !(ls->uiAgree && ls->uiAgree->activeSelf()); ++i) stepFrames(1);
+    ASSERT_TRUE(ls->uiAgree->activeSelf());
+    expectPopup("Canvas/uiAgree");
+    expectClear("Canvas/uiAgree");
+    ls->uiAgree->setActive(false);
+    ls->nonet->setActive(true);
+    stepFrames(1);
+    expectPopup("Canvas/nonet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLooks, ::testing::Values(Size{1600, 720}, Size{1280, 720}),

@@ -86,4 +86,13 @@ TEST_F(IdLooks, EveryPieceSkillAndPerkHasItsOwnLook) {
     EXPECT_TRUE(same.empty()) << "ids that look the same:\n" << same;
 }
 
+// A hero's move marker stays where the hero was sent: it must not read as the
+// lessons' pointing hand, which says "tap here".
+TEST_F(IdLooks, TheMoveMarkerIsNoPointingHand) {
+    const engine::LookTable::Look* marker = own("effects/zhizhen");
+    ASSERT_TRUE(marker) << missing;
+    for (const char* hand : {"👆", "👇", "👈", "👉", "☝️", "🖐️", "✋"})
+        EXPECT_NE(marker->glyph, hand) << "the move marker looks like the lessons' hand";
+}
+
 }  // namespace

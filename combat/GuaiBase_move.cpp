@@ -247,12 +247,9 @@ void GuaiBase::feiSlm_dt2(int dir) { startFlight(GameData::JifeiType::slmFei, 25
 
 bool GuaiBase::flightStep(float dt) {
     if (!isbeFei) return false;
-    switch (_gt) {
-        case G::FengJuRen: case G::FengJuRen_dun: case G::RedChao: case G::Zuandi: case G::BossFenmo:
-        case G::BossSlm: case G::BossZuandi:
-            isbeFei = false;
-            return true;
-        default: break;
+    if (guaiTraits(_gt).heavy) {
+        isbeFei = false;
+        return true;
     }
     moveSpeed += speed_a * dt;
     engine::Vec3 p = pos();
@@ -312,13 +309,7 @@ void GuaiBase::laneWalker(float dt) {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
             if (guaiTraits(_gt).frontShield) origin = p;
-            // Kind 31 keeps the box it picked with: the kind form of the test moves the
-            // box back by half its length, beyond the giant's reach.
-            const bool inside = guaiTraits(_gt).frontShield
-                                    ? inBox(tp, origin, len, searchGao)
-                                    : CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len,
-                                                           searchGao);
-            if (inside) {
+            if (inBox(tp, origin, len, searchGao)) {
                 if (closeOn(p, tp)) attackTiming(dt);
                 else stepToward(tp, dt);
             } else {

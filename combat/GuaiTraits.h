@@ -15,6 +15,11 @@ struct GuaiTraits {
     bool castClock = false;      // its skill clock runs down while it waits to cast
     bool skillClock = false;     // its skill clock runs down every frame
     bool idlesAfterWindUp = false;  // a finished wind-up goes back to idle, not on to the strike
+    bool heavy = false;          // a knock-away flight does not move it
+    // Its sound at death: clip number (0: none) in the sound player's first or second bank.
+    int deathSound = 0;
+    int deathBank = 1;
+    float bodyScale = 1;         // the x scale of its template
 };
 
 // The traits of a kind; a kind outside the table has none.

@@ -144,28 +144,30 @@ constexpr std::array<KindRow, 47> kKinds{{
     {{G::ZuandiLaser, 33, 33}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f, 7, E::randMove, true, {.move = "待机",
      .skill = "蓄力", .no = "钻入地面", .yes = "钻出地面"}, {.kaSkCD = 0.1f, .down = true}},
     {{G::ZuandiGai, 51, 0}, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f, 9, E::randMove, false, {.skill = "攻击",
-     .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}},
+     .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}, {.toCentre = true}},
     {{G::Sishen, 23, 23}, 1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 7, E::jin, true, {.move = "待机",
      .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1}, {.skillClock = true, .idlesAfterWindUp = true,
      .deathSound = 3, .deathBank = 2}},
     {{G::SishenGu, 24, 24}, 1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 2, E::yuan, true, {.move = "待机",
-     .skill = "禁锢"}, {.kaSkCD = 0.4f}, {.skillClock = true, .idlesAfterWindUp = true, .deathSound = 3, .deathBank = 2}},
+     .skill = "禁锢"}, {.kaSkCD = 0.4f}, {.skillClock = true, .idlesAfterWindUp = true, .deathSound = 3, .deathBank = 2,
+     .aim = CasterAim::groundUnits}},
     {{G::HuomoGong, 31, 31}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true, .deathSound = 7, .deathBank = 2}},
+     {.skillClock = true, .deathSound = 7, .deathBank = 2, .aim = CasterAim::crystal}},
     {{G::HuomoFire, 30, 30}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true, .deathSound = 7, .deathBank = 2}},
+     {.skillClock = true, .deathSound = 7, .deathBank = 2, .aim = CasterAim::units}},
     {{G::HuomoXue, 32, 32}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
      {.skillClock = true, .deathSound = 7, .deathBank = 2}},
     {{G::BossFenmo, 46, 46}, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f, 1, E::jin, false, {.move = "待机",
      .attack = "普攻", .skill = "技能1", .skill2 = "技能2"}, {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6,
-     .kaAtkCD = 0.6f}, {.controlImmune = true, .heavy = true, .deathSound = 18, .deathBank = 2, .bodyScale = 1.8f}},
+     .kaAtkCD = 0.6f}, {.controlImmune = true, .heavy = true, .deathSound = 18, .deathBank = 2, .bodyScale = 1.8f,
+     .wideSearch = true, .bossMusic = true}},
     {{G::BossSlm, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {}, {.heavy = true,
      .bodyScale = 1.8f}},
     {{G::BossZuandi, 45, 45}, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f, 8, E::jin, false,
      {.skill = "弹幕三连射", .skill2 = "召唤小蜘蛛", .skill3 = "地下召唤小蜘蛛", .skill4 = "背盖分身", .no = "钻入地面",
       .yes = "钻出地面"},
      {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true},
-     {.controlImmune = true, .heavy = true, .deathSound = 15, .deathBank = 2, .bodyScale = 1.8f}},
+     {.controlImmune = true, .heavy = true, .deathSound = 15, .deathBank = 2, .bodyScale = 1.8f, .bossMusic = true}},
 }};
 
 constexpr bool inKindOrder() {
@@ -290,7 +292,7 @@ void GuaiCtrl::setByDegree() {
             speedStar += wave * 5 * 0.02f;
             break;
     }
-    if (_gt == G::BossFenmo || _gt == G::BossZuandi) bossMusic();
+    if (guaiTraits(_gt).bossMusic) bossMusic();
 }
 
 void GuaiCtrl::start() { initStart(); }

@@ -3,6 +3,9 @@
 // of each row of the kind table (combat/GuaiCtrl.cpp).
 #include "core/GameData.h"
 
+// Whom a caster picks its target among.
+enum class CasterAim { crystalAndUnits, groundUnits, units, crystal };
+
 struct GuaiTraits {
     // Front shield: physical hits from the front do nothing, hits from behind half,
     // the soldiers' arrows none; it measures its reach from its own position.
@@ -20,6 +23,10 @@ struct GuaiTraits {
     int deathSound = 0;
     int deathBank = 1;
     float bodyScale = 1;         // the x scale of its template
+    bool toCentre = false;       // walks to the middle of the field, not down a lane
+    bool wideSearch = false;     // seeks in a box twice its range, ahead of it, two on a unit
+    CasterAim aim = CasterAim::crystalAndUnits;  // a caster's (units: any not casting; ground: also on the ground)
+    bool bossMusic = false;      // the boss music starts when it is set up
 };
 
 // The traits of a kind; a kind outside the table has none.

@@ -61,10 +61,7 @@ void GuaiBase::handle_dead() {
 }
 
 void GuaiBase::deathSound() {
-    const GuaiTraits& t = guaiTraits(_gt);
-    if (t.deathSound == 0) return;
-    if (t.deathBank == 2) sound2(t.deathSound);
-    else sound1(t.deathSound);
+    playSound(guaiTraits(_gt).deathSound);
 }
 
 // Energy, the coin, the counter and the hand-over to the wave director.

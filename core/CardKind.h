@@ -18,6 +18,7 @@ struct CardKind {
     // Gold to make one at a level: base + step * level.
     int buildBase = 1000;
     int buildStep = 0;
+    bool castable = true;  // whether a battle lets it be cast (else the hand shows it closed)
 };
 
 std::span<const CardKind> cardKinds();

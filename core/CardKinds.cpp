@@ -31,7 +31,7 @@ constexpr std::array<CardKind, 19> kCards{{
     {.id = 14, .buildBase = 195, .buildStep = 5},
     {.id = 15, .buildBase = 100, .buildStep = 100},
     {.id = 16, .buildBase = 195, .buildStep = 5},
-    {.id = 17, .buildBase = 195, .buildStep = 5},
+    {.id = 17, .buildBase = 195, .buildStep = 5, .castable = false},
     {.id = 18, .buildBase = 195, .buildStep = 5},
     {.id = 19, .buildBase = 195, .buildStep = 5},
 }};

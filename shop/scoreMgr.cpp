@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/CardKind.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
 #include "core/HeroKind.h"
@@ -45,8 +46,8 @@ template <class Pred> void countHeroes(bool unlockScores, std::initializer_list<
 
 template <class Pred> void countCards(std::initializer_list<int> ids, Pred pred) {
     resetAll(ids);
-    for (int id = 1; id <= 19; ++id)
-        if (const SavedCardMsg* c = sd()->mysaveData.cardMsg(id); c && pred(*c)) advanceAll(ids);
+    for (const CardKind& k : cardKinds())
+        if (const SavedCardMsg* c = sd()->mysaveData.cardMsg(k.id); c && pred(*c)) advanceAll(ids);
 }
 
 // Achievement 10: every piece the forge makes (all but the four base pieces)

@@ -9,6 +9,7 @@
 #include "combat/EffectManager.h"
 #include "combat/GuaiTarget.h"
 #include "combat/dan_xl.h"
+#include "core/CardKind.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -64,6 +65,11 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
         return;
     }
 
+    // Every soldier kind hits the same way.
+    if (soldierCard(e->hType)) {
+        if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 0);
+        return;
+    }
     switch (e->hType) {
         case HT::Qishi: knightSkill(c); break;
         case HT::Dilong: earthDragonSkill(c); break;
@@ -84,10 +90,6 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
             if (sk == 4) mageHeal(lv);
             break;
         case HT::Zhongjian: heavySwordSkill(c); break;
-        case HT::Bing_jian: case HT::Bing_juren: case HT::Bing_gong:
-        case HT::Bing_qiang: case HT::Bing_yeman: case HT::Bing_mofa:
-            if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 0);
-            break;
         default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "combat/EffectManager.h"
 #include "combat/EneBeDam.h"
+#include "core/CardKind.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -316,7 +317,10 @@ engine::Routine UIManager::callSoldiers(int cardId, float px, float py, float pz
         placeAt(s->createBing(kind), {px + pl.dx, py + pl.dy, pz});
 }
 
-bool UIManager::cardHasEffect(int id) { return id >= 1 && id <= 19 && id != 17; }
+bool UIManager::cardHasEffect(int id) {
+    const CardKind* k = cardKind(id);
+    return k && k->castable;
+}
 
 void UIManager::showCardClosed(int id) {
     engine::log::info("card " + std::to_string(id) + " closed");

@@ -24,6 +24,7 @@ class EffectManager;
 class AudioManager;
 class UIManager;
 class SpawnManager;
+struct GuaiSound;
 
 class GuaiBase : public engine::Behaviour {
 public:
@@ -324,6 +325,7 @@ protected:
     void showEff(int n, engine::Vec3 at) const;
     void sound1(int n) const;
     void sound2(int n) const;
+    void playSound(const GuaiSound& s) const;
     void bossMusic() const;
     void shakeCam(bool small) const;
     void showNumber(const std::string& text, engine::Vec3 at) const;

@@ -61,19 +61,7 @@ void GuaiBase::handle_dead() {
 }
 
 void GuaiBase::deathSound() {
-    switch (_gt) {
-        case G::SlameHg: case G::SlameHg_xiao: case G::SlameRed: case G::SlameRed_xiao: sound1(11); break;
-        case G::SlameHg_big: case G::SlameHg_sup: case G::SlameRed_big: case G::SlameRed_sup: sound2(30); break;
-        case G::Bianfu: case G::BianfuBig: case G::BianfuTou: case G::BianfuTu: sound1(10); break;
-        case G::FengMo: sound1(41); break;
-        case G::Danmu: case G::DanmuTou: sound2(31); break;
-        case G::FengJuRen: case G::FengJuRen_dun: sound1(24); break;
-        case G::Zuandi: case G::BossZuandi: sound2(15); break;
-        case G::Sishen: case G::SishenGu: sound2(3); break;
-        case G::HuomoGong: case G::HuomoFire: case G::HuomoXue: sound2(7); break;
-        case G::BossFenmo: sound2(18); break;
-        default: break;
-    }
+    playSound(guaiTraits(_gt).deathSound);
 }
 
 // Energy, the coin, the counter and the hand-over to the wave director.

@@ -9,6 +9,7 @@
 #include "combat/EffectManager.h"
 #include "combat/FbossDan.h"
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "combat/danAddHP.h"
 #include "combat/danLock.h"
 #include "combat/danShao.h"
@@ -147,6 +148,12 @@ void GuaiBase::sound1(int n) const {
 
 void GuaiBase::sound2(int n) const {
     if (AudioManager* a = audio_m.get()) a->playEff2(n);
+}
+
+void GuaiBase::playSound(const GuaiSound& s) const {
+    if (s.clip == 0) return;
+    if (s.bank == 2) sound2(s.clip);
+    else sound1(s.clip);
 }
 
 // Set-up runs before the monster's start: the sound player is looked up here.

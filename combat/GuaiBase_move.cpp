@@ -45,7 +45,7 @@ void GuaiBase::setByLuxian() {
     switch (_gongType) {
         case attackFamily::kWalker:
         case attackFamily::kDriller:
-            if (_gongType == attackFamily::kDriller && _gt != G::Zuandi) {
+            if (guaiTraits(_gt).toCentre) {
                 endPostion = {1, 0, 0};
                 break;
             }
@@ -159,7 +159,7 @@ engine::GameObject* GuaiBase::getTarget() {
             int limit = 1;
             if (guaiTraits(_gt).frontShield) {
                 origin = p;
-            } else if (_gt == G::BossFenmo) {
+            } else if (guaiTraits(_gt).wideSearch) {
                 origin = p + engine::Vec3{searchRange, 0, 0};
                 len = 2 * searchRange;
                 limit = 2;
@@ -185,18 +185,21 @@ engine::GameObject* GuaiBase::getTarget() {
     if (_gongType == attackFamily::kCaster) {
         if (!CommonSet::inScene(p)) return nullptr;
         std::vector<engine::GameObject*> pool;
-        if (_gt == G::SishenGu) {
-            for (engine::GameObject* u : liveUnits())
-                if (!unitDead(u) && !unitCasting(u) && unitClass(u) == 0) pool.push_back(u);
-        } else if (_gt == G::HuomoFire) {
-            for (engine::GameObject* u : liveUnits())
-                if (!unitDead(u) && !unitCasting(u)) pool.push_back(u);
-        } else if (_gt == G::HuomoGong) {
-            return crystal();
-        } else {
-            if (engine::GameObject* c = crystal()) pool.push_back(c);
-            for (engine::GameObject* u : liveUnits())
-                if (!unitDead(u)) pool.push_back(u);
+        switch (guaiTraits(_gt).aim) {
+            case CasterAim::groundUnits:
+                for (engine::GameObject* u : liveUnits())
+                    if (!unitDead(u) && !unitCasting(u) && unitClass(u) == 0) pool.push_back(u);
+                break;
+            case CasterAim::units:
+                for (engine::GameObject* u : liveUnits())
+                    if (!unitDead(u) && !unitCasting(u)) pool.push_back(u);
+                break;
+            case CasterAim::crystal: return crystal();
+            case CasterAim::crystalAndUnits:
+                if (engine::GameObject* c = crystal()) pool.push_back(c);
+                for (engine::GameObject* u : liveUnits())
+                    if (!unitDead(u)) pool.push_back(u);
+                break;
         }
         if (pool.empty()) return nullptr;
         return pool[static_cast<std::size_t>(CommonSet::getRandInt(0, static_cast<int>(pool.size())))];
@@ -247,12 +250,9 @@ void GuaiBase::feiSlm_dt2(int dir) { startFlight(GameData::JifeiType::slmFei, 25
 
 bool GuaiBase::flightStep(float dt) {
     if (!isbeFei) return false;
-    switch (_gt) {
-        case G::FengJuRen: case G::FengJuRen_dun: case G::RedChao: case G::Zuandi: case G::BossFenmo:
-        case G::BossSlm: case G::BossZuandi:
-            isbeFei = false;
-            return true;
-        default: break;
+    if (guaiTraits(_gt).heavy) {
+        isbeFei = false;
+        return true;
     }
     moveSpeed += speed_a * dt;
     engine::Vec3 p = pos();
@@ -312,13 +312,7 @@ void GuaiBase::laneWalker(float dt) {
             engine::Vec3 origin = p + engine::Vec3{0.5f * searchRange, 0, 0};
             float len = searchRange;
             if (guaiTraits(_gt).frontShield) origin = p;
-            // Kind 31 keeps the box it picked with: the kind form of the test moves the
-            // box back by half its length, beyond the giant's reach.
-            const bool inside = guaiTraits(_gt).frontShield
-                                    ? inBox(tp, origin, len, searchGao)
-                                    : CommonSet::ifInRange(_gt, tp, origin, false, GameData::RangeType::juxing, len,
-                                                           searchGao);
-            if (inside) {
+            if (inBox(tp, origin, len, searchGao)) {
                 if (closeOn(p, tp)) attackTiming(dt);
                 else stepToward(tp, dt);
             } else {

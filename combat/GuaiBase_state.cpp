@@ -307,29 +307,11 @@ void GuaiBase::deathStep() {
     }
     if (deadStep != 2 || !clipEnded()) return;
     const engine::Vec3 p = pos();
-    switch (_gt) {
-        case G::zhizhu_xiao:
-            placeEff2(3, p);
-            sound2(28);
-            explode(true);
-            break;
-        case G::Huoqiu:
-            placeEff2(3, p);
-            sound1(8);
-            explode(true);
-            break;
-        case G::HuoqiuJu:
-            if (engine::GameObject* e = placeEff2(3, p + engine::Vec3{0, 1, 0}))
-                e->transform()->setLocalScale(e->transform()->localScale() * 2);
-            sound1(8);
-            explode(true);
-            break;
-        case G::HuoqiuHei:
-            placeEff2(15, p);
-            sound1(8);
-            explode(true);
-            break;
-        default: break;
+    if (const DeathBlast& b = guaiTraits(_gt).blast; b.effect != 0) {
+        engine::GameObject* e = placeEff2(b.effect, p + engine::Vec3{0, b.rise, 0});
+        if (e && b.scale != 1) e->transform()->setLocalScale(e->transform()->localScale() * b.scale);
+        playSound(b.sound);
+        explode(true);
     }
     deadStep = 3;
     engine().destroy(gameObject());

@@ -10,6 +10,7 @@
 
 #include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
+#include "core/GuaiNumbers.h"
 #include "core/SingtonData.h"
 
 namespace {
@@ -48,7 +49,7 @@ struct Extras {
 // Everything the set-up decides by kind: times, ranges, cooldowns, life bar
 // offset, attack family (_gongType), movement class, whether it has a skill.
 struct KindRow {
-    G kind;
+    GuaiNumbers ids;  // kind, its guaiData row, its wave number
     float timeIdle, timeAttack, atkRange, seekRange, atkCd, skCd, barX, barY;
     int gongType = 1;
     E easy = E::jin;
@@ -68,94 +69,125 @@ constexpr Extras kBig{.effScal = 2};
 constexpr Extras kSuper{.effScal = 2, .kaSkCD = 0.3f};
 constexpr Extras kCaster{.kaSkCD = 0.1f};
 
-// One row per kind, in kind order.
+// One row per kind, in kind order: its numbers (0: none), then its set-up.
+// Wave number 51 calls the green slime king, which reads the yellow slime's
+// row (a kind without a row reads row 8); row 51, the driller clone, has no
+// wave number.
 constexpr std::array<KindRow, 47> kKinds{{
-    {G::SlameHg, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
-    {G::SlameHg_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
-    {G::SlameHg_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
-    {G::SlameHg_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
-     {.splits = true}},
-    {G::SlameLv, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
-    {G::SlameLv_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
-    {G::SlameLv_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
-    {G::SlameLv_sup, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::SlameLan, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::SlameLan_xiao, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::SlameLan_big, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::SlameLan_sup, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::SlameRed, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
-    {G::SlameRed_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime},
-    {G::SlameRed_big, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig},
-    {G::SlameRed_sup, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
-     {.splits = true}},
-    {G::LanFly, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::zhizhu_xiao, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false,
-     {.skill = "自爆", .death = "自爆"}},
-    {G::Bianfu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {},
-     {.bat = true, .seeksNoTarget = true}},
-    {G::BianfuBig, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBigBat, kBig, {.bat = true}},
-    {G::BianfuTou, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat, {.randomTou = true},
-     {.bat = true, .seeksNoTarget = true}},
-    {G::BianfuShi, 0.55f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.4f, 0.4f, 4, E::jin, false,
-     {.move = "待机", .attack = "爆炸", .skill = "预警", .death = "爆炸"}},
-    {G::BianfuTu, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {}, {.bat = true}},
-    {G::BingdunChe, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::Renma_a, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::Renma_b, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::FengMo, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 5.0f, 0.7f, 0.5f, 2, E::yuan, true,
-     {.idle = "待机和移动", .move = "待机和移动", .skill = "攻击"}, kCaster, {.castClock = true}},
-    {G::FengMoJu, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::Danmu, 1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
-     {.castClock = true}},
-    {G::DanmuTou, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
-     {.castClock = true}},
-    {G::FengJuRen, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机", .skill = "攻击"},
-     kBig, {.armoured = true}},
-    {G::FengJuRen_dun, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true,
-     {.move = "待机", .skill = "蓄力", .skill2 = "盾牌破裂"}, kBig, {.frontShield = true}},
-    {G::Huoqiu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
-    {G::HuoqiuJu, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball, {},
-     {.seeksNoTarget = true}},
-    {G::HuoqiuHei, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball},
-    {G::RedChao, 1.1f, 1.1f, 14.1f, 14.5f, 1.0f, 4.5f, 0.7f, 0.6f, 5, E::noMove, true,
-     {.move = "待机", .attack = "召唤", .skill = "召唤", .death = "死亡自爆", .no = "死亡抖动"},
-     {.kaSkCD = 0.2f, .skillTimer = 0}, {.seeksNoTarget = true, .skillClock = true, .idlesAfterWindUp = true}},
-    {G::Zuandi, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 0.8f, 0.5f, 9, E::jin, false,
-     {.skill = "攻击", .no = "钻入地面", .yes = "钻出地面"}, {.effScal = 2, .down = true}},
-    {G::ZuandiLaser, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f, 7, E::randMove, true,
-     {.move = "待机", .skill = "蓄力", .no = "钻入地面", .yes = "钻出地面"}, {.kaSkCD = 0.1f, .down = true}},
-    {G::ZuandiGai, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f, 9, E::randMove, false,
-     {.skill = "攻击", .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}},
-    {G::Sishen, 1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 7, E::jin, true,
-     {.move = "待机", .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1},
-     {.skillClock = true, .idlesAfterWindUp = true}},
-    {G::SishenGu, 1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 2, E::yuan, true,
-     {.move = "待机", .skill = "禁锢"}, {.kaSkCD = 0.4f}, {.skillClock = true, .idlesAfterWindUp = true}},
-    {G::HuomoGong, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true}},
-    {G::HuomoFire, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true}},
-    {G::HuomoXue, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true}},
-    {G::BossFenmo, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f, 1, E::jin, false,
-     {.move = "待机", .attack = "普攻", .skill = "技能1", .skill2 = "技能2"},
-     {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .kaAtkCD = 0.6f}, {.controlImmune = true}},
-    {G::BossSlm, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
-    {G::BossZuandi, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f, 8, E::jin, false,
+    {{G::SlameHg, 8, 8}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, {},
+     {.deathSound = {11}}},
+    {{G::SlameHg_xiao, 1, 1}, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime, {},
+     {.deathSound = {11}, .bodyScale = 0.7f}},
+    {{G::SlameHg_big, 19, 19}, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig,
+     {.deathSound = {30, 2}, .bodyScale = 1.3f}},
+    {{G::SlameHg_sup, 47, 47}, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
+     {.splits = true, .deathSound = {30, 2}, .bodyScale = 1.5f}},
+    {{G::SlameLv, 9, 9}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
+    {{G::SlameLv_xiao, 2, 2}, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime, {},
+     {.bodyScale = 0.7f}},
+    {{G::SlameLv_big, 20, 20}, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig,
+     {.bodyScale = 1.3f}},
+    {{G::SlameLv_sup, 0, 51}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {},
+     {.bodyScale = 1.5f}},
+    {{G::SlameLan, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {{G::SlameLan_xiao, 4, 4}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {},
+     {.bodyScale = 0.7f}},
+    {{G::SlameLan_big, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {},
+     {.bodyScale = 1.3f}},
+    {{G::SlameLan_sup, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {},
+     {.bodyScale = 1.5f}},
+    {{G::SlameRed, 10, 10}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, {},
+     {.deathSound = {11}}},
+    {{G::SlameRed_xiao, 3, 3}, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime, {},
+     {.deathSound = {11}, .bodyScale = 0.7f}},
+    {{G::SlameRed_big, 21, 21}, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig,
+     {.deathSound = {30, 2}, .bodyScale = 1.3f}},
+    {{G::SlameRed_sup, 50, 50}, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
+     {.splits = true, .deathSound = {30, 2}, .bodyScale = 1.5f}},
+    {{G::LanFly, 6, 6}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {{G::zhizhu_xiao, 7, 7}, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {.skill = "自爆",
+     .death = "自爆"}, {}, {.bodyScale = 0.7f, .blast = {.effect = 3, .sound = {28, 2}}}},
+    {{G::Bianfu, 15, 15}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {}, {.bat = true,
+     .seeksNoTarget = true, .deathSound = {10}}},
+    {{G::BianfuBig, 26, 26}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBigBat, kBig,
+     {.bat = true, .deathSound = {10}, .bodyScale = 1.3f}},
+    {{G::BianfuTou, 27, 27}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat,
+     {.randomTou = true}, {.bat = true, .seeksNoTarget = true, .deathSound = {10}}},
+    {{G::BianfuShi, 5, 5}, 0.55f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.4f, 0.4f, 4, E::jin, false, {.move = "待机",
+     .attack = "爆炸", .skill = "预警", .death = "爆炸"}},
+    {{G::BianfuTu, 16, 16}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {}, {.bat = true,
+     .deathSound = {10}}},
+    {{G::BingdunChe, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {{G::Renma_a, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {{G::Renma_b, 0, 0}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {{G::FengMo, 17, 17}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 5.0f, 0.7f, 0.5f, 2, E::yuan, true, {.idle = "待机和移动",
+     .move = "待机和移动", .skill = "攻击"}, kCaster, {.castClock = true, .deathSound = {41}}},
+    {{G::FengMoJu, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
+    {{G::Danmu, 18, 18}, 1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
+     {.castClock = true, .deathSound = {31, 2}}},
+    {{G::DanmuTou, 29, 29}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
+     {.castClock = true, .deathSound = {31, 2}}},
+    {{G::FengJuRen, 34, 34}, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机",
+     .skill = "攻击"}, kBig, {.armoured = true, .heavy = true, .deathSound = {24}, .bodyScale = 1.3f}},
+    {{G::FengJuRen_dun, 42, 42}, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机",
+     .skill = "蓄力", .skill2 = "盾牌破裂"}, kBig,
+     {.frontShield = true, .heavy = true, .deathSound = {24}, .bodyScale = 1.3f}},
+    {{G::Huoqiu, 12, 12}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball, {},
+     {.blast = {.effect = 3, .sound = {8}}}},
+    {{G::HuoqiuJu, 13, 13}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball, {},
+     {.seeksNoTarget = true, .blast = {.effect = 3, .rise = 1, .scale = 2, .sound = {8}}}},
+    {{G::HuoqiuHei, 14, 14}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 3, E::jin, false, kFireball, {},
+     {.blast = {.effect = 15, .sound = {8}}}},
+    {{G::RedChao, 36, 36}, 1.1f, 1.1f, 14.1f, 14.5f, 1.0f, 4.5f, 0.7f, 0.6f, 5, E::noMove, true, {.move = "待机",
+     .attack = "召唤", .skill = "召唤", .death = "死亡自爆", .no = "死亡抖动"}, {.kaSkCD = 0.2f, .skillTimer = 0},
+     {.seeksNoTarget = true, .skillClock = true, .idlesAfterWindUp = true, .heavy = true}},
+    {{G::Zuandi, 39, 39}, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 0.8f, 0.5f, 9, E::jin, false, {.skill = "攻击",
+     .no = "钻入地面", .yes = "钻出地面"}, {.effScal = 2, .down = true}, {.heavy = true, .deathSound = {15, 2},
+     .bodyScale = 1.3f}},
+    {{G::ZuandiLaser, 33, 33}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f, 7, E::randMove, true, {.move = "待机",
+     .skill = "蓄力", .no = "钻入地面", .yes = "钻出地面"}, {.kaSkCD = 0.1f, .down = true}},
+    {{G::ZuandiGai, 51, 0}, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f, 9, E::randMove, false, {.skill = "攻击",
+     .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}, {.toCentre = true}},
+    {{G::Sishen, 23, 23}, 1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 7, E::jin, true, {.move = "待机",
+     .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1}, {.skillClock = true, .idlesAfterWindUp = true,
+     .deathSound = {3, 2}}},
+    {{G::SishenGu, 24, 24}, 1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 2, E::yuan, true, {.move = "待机",
+     .skill = "禁锢"}, {.kaSkCD = 0.4f}, {.skillClock = true, .idlesAfterWindUp = true, .deathSound = {3, 2},
+     .aim = CasterAim::groundUnits}},
+    {{G::HuomoGong, 31, 31}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
+     {.skillClock = true, .deathSound = {7, 2}, .aim = CasterAim::crystal}},
+    {{G::HuomoFire, 30, 30}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
+     {.skillClock = true, .deathSound = {7, 2}, .aim = CasterAim::units}},
+    {{G::HuomoXue, 32, 32}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
+     {.skillClock = true, .deathSound = {7, 2}}},
+    {{G::BossFenmo, 46, 46}, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f, 1, E::jin, false, {.move = "待机",
+     .attack = "普攻", .skill = "技能1", .skill2 = "技能2"}, {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6,
+     .kaAtkCD = 0.6f}, {.controlImmune = true, .heavy = true, .deathSound = {18, 2}, .bodyScale = 1.8f,
+     .wideSearch = true, .bossMusic = true}},
+    {{G::BossSlm, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {}, {.heavy = true,
+     .bodyScale = 1.8f}},
+    {{G::BossZuandi, 45, 45}, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f, 8, E::jin, false,
      {.skill = "弹幕三连射", .skill2 = "召唤小蜘蛛", .skill3 = "地下召唤小蜘蛛", .skill4 = "背盖分身", .no = "钻入地面",
       .yes = "钻出地面"},
-     {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true}, {.controlImmune = true}},
+     {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true},
+     {.controlImmune = true, .heavy = true, .deathSound = {15, 2}, .bodyScale = 1.8f, .bossMusic = true}},
 }};
 
 constexpr bool inKindOrder() {
     for (std::size_t i = 0; i < kKinds.size(); ++i)
-        if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+        if (static_cast<std::size_t>(kKinds[i].ids.kind) != i) return false;
     return true;
 }
 static_assert(inKindOrder(), "the kind table lists every kind in kind order");
 
 // A kind outside the table (a damaged wave row) sets up as a plain walker.
-constexpr KindRow kPlain{G::SlameHg, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
+constexpr KindRow kPlain{{G::SlameHg, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f};
+
+constexpr auto kNumbers = [] {
+    std::array<GuaiNumbers, kKinds.size()> n{};
+    for (std::size_t i = 0; i < kKinds.size(); ++i) n[i] = kKinds[i].ids;
+    return n;
+}();
 
 const KindRow& rowOf(G gt) {
     const auto i = static_cast<std::size_t>(gt);
@@ -163,6 +195,8 @@ const KindRow& rowOf(G gt) {
 }
 
 }  // namespace
+
+std::span<const GuaiNumbers> guaiNumbers() { return kNumbers; }
 
 const GuaiTraits& guaiTraits(GameData::GuaiType gt) {
     static constexpr GuaiTraits none{};
@@ -261,7 +295,7 @@ void GuaiCtrl::setByDegree() {
             speedStar += wave * 5 * 0.02f;
             break;
     }
-    if (_gt == G::BossFenmo || _gt == G::BossZuandi) bossMusic();
+    if (guaiTraits(_gt).bossMusic) bossMusic();
 }
 
 void GuaiCtrl::start() { initStart(); }

@@ -3,6 +3,24 @@
 // of each row of the kind table (combat/GuaiCtrl.cpp).
 #include "core/GameData.h"
 
+// A clip of the sound player's first or second bank (clip 0: none).
+struct GuaiSound {
+    int clip = 0;
+    int bank = 1;
+};
+
+// The blast a kind leaves when its death clip ends (effect 0: none): an effect
+// raised by `rise` and scaled by `scale`, its sound, and the hit of the blast.
+struct DeathBlast {
+    int effect = 0;
+    float rise = 0;
+    float scale = 1;
+    GuaiSound sound = {};
+};
+
+// Whom a caster picks its target among.
+enum class CasterAim { crystalAndUnits, groundUnits, units, crystal };
+
 struct GuaiTraits {
     // Front shield: physical hits from the front do nothing, hits from behind half,
     // the soldiers' arrows none; it measures its reach from its own position.
@@ -15,6 +33,14 @@ struct GuaiTraits {
     bool castClock = false;      // its skill clock runs down while it waits to cast
     bool skillClock = false;     // its skill clock runs down every frame
     bool idlesAfterWindUp = false;  // a finished wind-up goes back to idle, not on to the strike
+    bool heavy = false;          // a knock-away flight does not move it
+    GuaiSound deathSound = {};   // played as it dies
+    float bodyScale = 1;         // the x scale of its template
+    bool toCentre = false;       // walks to the middle of the field, not down a lane
+    bool wideSearch = false;     // seeks in a box twice its range, ahead of it, two on a unit
+    CasterAim aim = CasterAim::crystalAndUnits;  // a caster's (units: any not casting; ground: also on the ground)
+    bool bossMusic = false;      // the boss music starts when it is set up
+    DeathBlast blast = {};
 };
 
 // The traits of a kind; a kind outside the table has none.

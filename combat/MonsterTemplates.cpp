@@ -8,6 +8,7 @@
 #include "combat/EneBeDam.h"
 #include "combat/GuaiCtrl.h"
 #include "combat/GuaiData.h"
+#include "combat/GuaiTraits.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
@@ -27,22 +28,6 @@ constexpr std::array<const char*, 47> kNames = {
     "Sishen", "SishenGu", "HuomoGong", "HuomoFire", "HuomoXue", "BossFenmo", "BossSlm", "BossZuandi",
 };
 
-// Size of the kind's body: its x scale is the model scale read at set-up.
-float modelScale(G gt) {
-    switch (gt) {
-        case G::SlameHg_xiao: case G::SlameLv_xiao: case G::SlameLan_xiao: case G::SlameRed_xiao:
-        case G::zhizhu_xiao:
-            return 0.7f;
-        case G::SlameHg_big: case G::SlameLv_big: case G::SlameLan_big: case G::SlameRed_big: case G::BianfuBig:
-        case G::FengJuRen: case G::FengJuRen_dun: case G::Zuandi:
-            return 1.3f;
-        case G::SlameHg_sup: case G::SlameLv_sup: case G::SlameLan_sup: case G::SlameRed_sup:
-            return 1.5f;
-        case G::BossFenmo: case G::BossSlm: case G::BossZuandi: return 1.8f;
-        default: return 1.0f;
-    }
-}
-
 engine::GameObject* child(engine::Engine& e, const char* name, engine::Transform* parent, engine::Vec3 local) {
     engine::GameObject* go = e.createObject(name, parent);
     go->transform()->setLocalPosition(local);
@@ -52,7 +37,8 @@ engine::GameObject* child(engine::Engine& e, const char* name, engine::Transform
 engine::GameObject* buildMonster(engine::Engine& e, engine::Transform* parent, G gt) {
     const std::string name = monsterTemplateName(gt);
     engine::GameObject* go = e.createObject(name, parent);
-    const float s = modelScale(gt);
+    // Its x scale is the model scale read at set-up.
+    const float s = guaiTraits(gt).bodyScale;
     go->transform()->setLocalScale({s, s, s});
 
     auto* anim = go->addComponent<engine::SkeletonAnimation>();

@@ -74,9 +74,6 @@ public:
     static engine::Vec3 stepToward(engine::Vec3 from, engine::Vec3 to, float step);
     static bool ifInRange(engine::Vec3 target, engine::Vec3 selfPos, bool isright, GameData::RangeType type,
                           float lent, float kuan);
-    // FengJuRen_dun measures from half a length behind its own position.
-    static bool ifInRange(GameData::GuaiType gt, engine::Vec3 target, engine::Vec3 selfPos, bool isright,
-                          GameData::RangeType type, float lent, float kuan);
     static bool ifInSeeRange(engine::Vec3 target, engine::Vec3 selfPos, bool isright, GameData::RangeType type,
                              float lent, float kuan);
     static bool allInScene(engine::Vec3 pos);

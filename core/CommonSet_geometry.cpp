@@ -62,12 +62,6 @@ bool CommonSet::ifInRange(engine::Vec3 target, engine::Vec3 selfPos, bool isrigh
     }
 }
 
-bool CommonSet::ifInRange(GameData::GuaiType gt, engine::Vec3 target, engine::Vec3 selfPos, bool isright,
-                          GameData::RangeType type, float lent, float kuan) {
-    if (gt == GameData::GuaiType::FengJuRen_dun) selfPos.x -= 0.5f * lent;
-    return ifInRange(target, selfPos, isright, type, lent, kuan);
-}
-
 bool CommonSet::ifInSeeRange(engine::Vec3, engine::Vec3, bool, GameData::RangeType, float, float) {
     return false;
 }

@@ -1,6 +1,8 @@
 // Fixed maps between the game's numbering schemes: heroes, modes, monsters,
 // cards, buffs and equipment.
 #include "core/CommonSet.h"
+#include "core/CardKind.h"
+#include "core/GuaiNumbers.h"
 #include "core/HeroKind.h"
 #include "engine/Engine.h"
 
@@ -56,180 +58,69 @@ int CommonSet::getUpskPric(int) {
 }
 
 GameData::GuaiType CommonSet::getGtByInt(int num) {
-    using G = GameData::GuaiType;
-    switch (num) {
-        case 1: return G::SlameHg_xiao;
-        case 2: return G::SlameLv_xiao;
-        case 3: return G::SlameRed_xiao;
-        case 4: return G::SlameLan_xiao;
-        case 5: return G::BianfuShi;
-        case 6: return G::LanFly;
-        case 7: return G::zhizhu_xiao;
-        case 8: return G::SlameHg;
-        case 9: return G::SlameLv;
-        case 10: return G::SlameRed;
-        case 12: return G::Huoqiu;
-        case 13: return G::HuoqiuJu;
-        case 14: return G::HuoqiuHei;
-        case 15: return G::Bianfu;
-        case 16: return G::BianfuTu;
-        case 17: return G::FengMo;
-        case 18: return G::Danmu;
-        case 19: return G::SlameHg_big;
-        case 20: return G::SlameLv_big;
-        case 21: return G::SlameRed_big;
-        case 23: return G::Sishen;
-        case 24: return G::SishenGu;
-        case 26: return G::BianfuBig;
-        case 27: return G::BianfuTou;
-        case 29: return G::DanmuTou;
-        case 30: return G::HuomoFire;
-        case 31: return G::HuomoGong;
-        case 32: return G::HuomoXue;
-        case 33: return G::ZuandiLaser;
-        case 34: return G::FengJuRen;
-        case 36: return G::RedChao;
-        case 39: return G::Zuandi;
-        case 42: return G::FengJuRen_dun;
-        case 45: return G::BossZuandi;
-        case 46: return G::BossFenmo;
-        case 47: return G::SlameHg_sup;
-        case 50: return G::SlameRed_sup;
-        case 51: return G::SlameLv_sup;
-        default: return G::SlameHg;
-    }
+    if (num != 0)
+        for (const GuaiNumbers& k : guaiNumbers())
+            if (k.wave == num) return k.kind;
+    return GameData::GuaiType::SlameHg;
 }
 
 int CommonSet::getIdByGT(GameData::GuaiType gt) {
-    using G = GameData::GuaiType;
-    switch (gt) {
-        case G::SlameHg: return 8;
-        case G::SlameHg_xiao: return 1;
-        case G::SlameHg_big: return 19;
-        case G::SlameHg_sup: return 47;
-        case G::SlameLv: return 9;
-        case G::SlameLv_xiao: return 2;
-        case G::SlameLv_big: return 20;
-        case G::SlameLan_xiao: return 4;
-        case G::SlameRed: return 10;
-        case G::SlameRed_xiao: return 3;
-        case G::SlameRed_big: return 21;
-        case G::SlameRed_sup: return 50;
-        case G::LanFly: return 6;
-        case G::zhizhu_xiao: return 7;
-        case G::Bianfu: return 15;
-        case G::BianfuBig: return 26;
-        case G::BianfuTou: return 27;
-        case G::BianfuShi: return 5;
-        case G::BianfuTu: return 16;
-        case G::FengMo: return 17;
-        case G::Danmu: return 18;
-        case G::DanmuTou: return 29;
-        case G::FengJuRen: return 34;
-        case G::FengJuRen_dun: return 42;
-        case G::Huoqiu: return 12;
-        case G::HuoqiuJu: return 13;
-        case G::HuoqiuHei: return 14;
-        case G::RedChao: return 36;
-        case G::Zuandi: return 39;
-        case G::ZuandiLaser: return 33;
-        case G::ZuandiGai: return 51;
-        case G::Sishen: return 23;
-        case G::SishenGu: return 24;
-        case G::HuomoGong: return 31;
-        case G::HuomoFire: return 30;
-        case G::HuomoXue: return 32;
-        case G::BossFenmo: return 46;
-        case G::BossZuandi: return 45;
-        default: return 8;
-    }
-}
-
-GameData::CardType CommonSet::cardType(int id) {
-    if (id < 7) return GameData::CardType::bing;
-    if (id <= 10) return GameData::CardType::tower;
-    return GameData::CardType::fashu;
-}
-
-GameData::HeroType CommonSet::getKpByID(int id) {
-    switch (id) {
-        case 1: return HT::Bing_jian;
-        case 2: return HT::Bing_qiang;
-        case 3: return HT::Bing_gong;
-        case 4: return HT::Bing_mofa;
-        case 5: return HT::Bing_yeman;
-        case 6: return HT::Bing_juren;
-        default: return HT::Nobody;
-    }
-}
-
-int CommonSet::getIdByKapai(GameData::HeroType bt) {
-    switch (bt) {
-        case HT::Bing_jian: return 1;
-        case HT::Bing_juren: return 6;
-        case HT::Bing_gong: return 3;
-        case HT::Bing_qiang: return 2;
-        case HT::Bing_yeman: return 5;
-        case HT::Bing_mofa: return 4;
-        default: return -1;
-    }
-}
-
-int CommonSet::carBuidGold(int id, int lv) {
-    int step = 0;
-    int base = 1000;
-    if (id == 1) { step = 2; base = 48; }
-    else if (id == 2) { step = 2; base = 78; }
-    else if (id == 3 || id == 4) { step = 2; base = 98; }
-    else if (id == 5 || id == 6) { step = 4; base = 146; }
-    else if (id >= 7 && id <= 10) { step = 4; base = 296; }
-    else if (id == 11) { step = 50; base = 150; }
-    else if (id == 15) { step = 100; base = 100; }
-    else if (id >= 12 && id <= 19) { step = 5; base = 195; }
-    return base + step * lv;
-}
-
-GameData::FashuType CommonSet::fashuType(int id) {
-    if (id == 11) return GameData::FashuType::zhiliao;
-    if (id == 12) return GameData::FashuType::leibao;
-    return GameData::FashuType::noting;
-}
-
-GameData::TowerType CommonSet::towerType(int id) {
-    switch (id) {
-        case 7: return GameData::TowerType::jianta;
-        case 8: return GameData::TowerType::liannu;
-        case 9: return GameData::TowerType::mofata;
-        case 10: return GameData::TowerType::tongtian;
-        default: return GameData::TowerType::noting;
-    }
-}
-
-int CommonSet::getCardCD(GameData::HeroType ht) {
-    switch (ht) {
-        case HT::Bing_jian: return 5;
-        case HT::Bing_gong: return 6;
-        case HT::Bing_qiang: return 6;
-        case HT::Bing_yeman: return 8;
-        default: return 9;
-    }
-}
-
-int CommonSet::getCardPrice(GameData::HeroType ht) {
-    return ht == HT::Bing_juren || ht == HT::Bing_qiang ? 80 : 50;
-}
-
-int CommonSet::getCardCD(int id) {
-    if (id == 1) return 5;
-    if (id >= 2 && id <= 4) return 12;
-    if (id == 5 || id == 6) return 20;
-    if (id == 7) return 8;
-    if (id >= 8 && id <= 11) return 10;
+    for (const GuaiNumbers& k : guaiNumbers())
+        if (k.kind == gt && k.row != 0) return k.row;
     return 8;
 }
 
+GameData::CardType CommonSet::cardType(int id) {
+    if (const CardKind* k = cardKind(id)) return k->type;
+    // Ids before the first card count as soldiers, ids past the last as spells.
+    return id < 1 ? GameData::CardType::bing : GameData::CardType::fashu;
+}
+
+GameData::HeroType CommonSet::getKpByID(int id) {
+    const CardKind* k = cardKind(id);
+    return k ? k->soldier : HT::Nobody;
+}
+
+int CommonSet::getIdByKapai(GameData::HeroType bt) {
+    const CardKind* k = soldierCard(bt);
+    return k ? k->id : -1;
+}
+
+int CommonSet::carBuidGold(int id, int lv) {
+    static constexpr CardKind none{};
+    const CardKind* k = cardKind(id);
+    if (!k) k = &none;
+    return k->buildBase + k->buildStep * lv;
+}
+
+GameData::FashuType CommonSet::fashuType(int id) {
+    const CardKind* k = cardKind(id);
+    return k ? k->spell : GameData::FashuType::noting;
+}
+
+GameData::TowerType CommonSet::towerType(int id) {
+    const CardKind* k = cardKind(id);
+    return k ? k->tower : GameData::TowerType::noting;
+}
+
+int CommonSet::getCardCD(GameData::HeroType ht) {
+    const CardKind* k = soldierCard(ht);
+    return k ? k->soldierCd : CardKind{}.soldierCd;
+}
+
+int CommonSet::getCardPrice(GameData::HeroType ht) {
+    const CardKind* k = soldierCard(ht);
+    return k ? k->price : CardKind{}.price;
+}
+
+int CommonSet::getCardCD(int id) {
+    const CardKind* k = cardKind(id);
+    return k ? k->cd : CardKind{}.cd;
+}
+
 int CommonSet::getCardPrice(int id) {
-    return id == 2 || id == 6 ? 80 : 50;
+    const CardKind* k = cardKind(id);
+    return k ? k->price : CardKind{}.price;
 }
 
 GameData::BigBuffTp CommonSet::getBtp(int id) {

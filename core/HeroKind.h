@@ -56,6 +56,8 @@ struct HeroKind {
     bool comingSoon = false;
     int targets = 1;
     int deathSound = 0;
+    // Whether the unlock and level achievements count it (the skill and relic ones count every hero in the game).
+    bool unlockScores = true;
 
     // Save record and statistics.
     const char* saveKey = nullptr;

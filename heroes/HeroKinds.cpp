@@ -64,7 +64,7 @@ const std::array<HeroKind, 11> kRows = {{
     {.type = HT::Cike, .tag = &G::heroTagCike, .objectTag = &G::heroTagCike, .inGame = true, .logo = &G::logoPosCike,
      .greyLogo = &G::lopHuiCike, .changeLogo = &G::posChan_ck, .medal = &G::uiPos_card_ck, .relic = &G::uiPos_sts_ck,
      .relicOffset = 70, .skillNames = &G::skName5, .pageKey = "Cike", .cardNo = 9, .rank = 9, .cost = 100,
-     .pageUnlock = false, .comingSoon = true, .saveKey = "cikeMsg", .save = &SaveData::cikeMsg,
+     .pageUnlock = false, .comingSoon = true, .unlockScores = false, .saveKey = "cikeMsg", .save = &SaveData::cikeMsg,
      .stats = &SingtonData::data_ck, .statsRow = 51, .skillRow = 1400, .magic = true, .controllerOn = noController},
     // heavy sword
     {.type = HT::Zhongjian, .tag = &G::heroTagZhongjian, .objectTag = &G::heroTagZhongjian, .inGame = true,

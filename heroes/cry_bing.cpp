@@ -24,18 +24,35 @@ using HT = GameData::HeroType;
 
 namespace {
 
+// How a soldier's attack lands: a blow, an arrow or a homing bolt.
+enum class Hit { blow, arrow, bolt };
+
 struct Kind {
     HT ht;
     float speed, attackRange, searchRange, attackCd, hitDelay;
     int focusLimit;
+    Hit hit = Hit::blow;
+    int hitSound = 0;     // of a blow, in the second bank
+    int deathSound = 0;   // in the second bank (0: none)
+    bool blasts = false;  // blows up at death instead of playing its death clip
+    bool castsFromAnywhere = false;  // attacks from wherever it stands
 };
 
 // attackCd < 0: drawn per soldier, 0.7 to 1.5 s in steps of 0.1.
 constexpr Kind kKinds[] = {
-    {HT::Bing_jian, 1.5f, 1.5f, 10, 1, 0.45f, 1},     {HT::Bing_juren, 1.3f, 1.5f, 8, 1, 0.45f, 1},
-    {HT::Bing_gong, 1.3f, 14.5f, 14.5f, -1, 0.45f, 1}, {HT::Bing_qiang, 1.6f, 1.5f, 10, 1, 0.45f, 0},
-    {HT::Bing_yeman, 1.6f, 1.5f, 8, 1, 0.45f, 1},     {HT::Bing_mofa, 1.3f, 14.5f, 14.5f, -1, 0.1f, 1},
+    {HT::Bing_jian, 1.5f, 1.5f, 10, 1, 0.45f, 1, Hit::blow, 5},
+    {HT::Bing_juren, 1.3f, 1.5f, 8, 1, 0.45f, 1, Hit::blow, 11, 27},
+    {HT::Bing_gong, 1.3f, 14.5f, 14.5f, -1, 0.45f, 1, Hit::arrow},
+    {HT::Bing_qiang, 1.6f, 1.5f, 10, 1, 0.45f, 0, Hit::blow, 5},
+    {HT::Bing_yeman, 1.6f, 1.5f, 8, 1, 0.45f, 1, Hit::blow, 11, 0, true},
+    {HT::Bing_mofa, 1.3f, 14.5f, 14.5f, -1, 0.1f, 1, Hit::bolt, 0, 0, false, true},
 };
+
+const Kind* kindOf(HT ht) {
+    for (const Kind& k : kKinds)
+        if (k.ht == ht) return &k;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -65,14 +82,13 @@ void cry_bing::awake() {
 
 void cry_bing::HeroInitByType(HT type) {
     ht = type;
-    for (const Kind& k : kKinds) {
-        if (k.ht != type) continue;
-        speed = k.speed;
-        attackRange = k.attackRange;
-        searchRange = k.searchRange;
-        attackCd = k.attackCd > 0 ? k.attackCd : static_cast<float>(CommonSet::getRandInt(7, 16)) * 0.1f;
-        ka_gong_CD = k.hitDelay;
-        foucusCount_set = k.focusLimit;
+    if (const Kind* k = kindOf(type)) {
+        speed = k->speed;
+        attackRange = k->attackRange;
+        searchRange = k->searchRange;
+        attackCd = k->attackCd > 0 ? k->attackCd : static_cast<float>(CommonSet::getRandInt(7, 16)) * 0.1f;
+        ka_gong_CD = k->hitDelay;
+        foucusCount_set = k->focusLimit;
     }
     if (CardDatObj* card = SingtonData::getInstance()->card_Obj(CommonSet::getIdByKapai(type))) {
         _life_begin = card->hp;
@@ -217,18 +233,14 @@ void cry_bing::handleAttack(HT type) {
     const bool listed = s && s->ifInGuaiLs(target->instanceId());
     const engine::Vec3 p = position();
     const float side = isToRight ? 1.f : -1.f;
-    switch (type) {
-        case HT::Bing_jian:
-        case HT::Bing_qiang:
-            sound2(5);
+    const Kind* k = kindOf(type);
+    if (!k) return;
+    switch (k->hit) {
+        case Hit::blow:
+            sound2(k->hitSound);
             if (listed) damOneEnem(target, getNowArgs(1));
             break;
-        case HT::Bing_juren:
-        case HT::Bing_yeman:
-            sound2(11);
-            if (listed) damOneEnem(target, getNowArgs(1));
-            break;
-        case HT::Bing_gong:
+        case Hit::arrow:
             if (!listed) break;
             sound(35);
             if (EffectManager* m = effMgr.get())
@@ -237,7 +249,7 @@ void cry_bing::handleAttack(HT type) {
                     if (auto* d = arrow->getComponent<dan_gong>()) d->initSet(8, side, 0, getNowArgs(1));
                 }
             break;
-        case HT::Bing_mofa:
+        case Hit::bolt:
             if (!listed) break;
             if (EffectManager* m = effMgr.get())
                 if (engine::GameObject* bolt = m->getEffct(22)) {
@@ -248,7 +260,6 @@ void cry_bing::handleAttack(HT type) {
                     }
                 }
             break;
-        default: break;
     }
 }
 
@@ -256,8 +267,9 @@ void cry_bing::deathSteps() {
     if (deadStep == 1) {
         canMove = false;
         if (SpawnManager* s = spawnManager.get()) s->reMoveHeroLs(gameObject()->instanceId());
-        if (ht == HT::Bing_juren) sound2(27);
-        if (ht == HT::Bing_yeman) {
+        const Kind* k = kindOf(ht);
+        if (k && k->deathSound != 0) sound2(k->deathSound);
+        if (k && k->blasts) {
             if (EffectManager* m = effMgr.get())
                 if (engine::GameObject* blast = m->getEffct(28)) {
                     blast->transform()->setPosition(position());
@@ -292,5 +304,6 @@ void cry_bing::updateDir() {
 }
 
 bool cry_bing::inAttackPos(engine::Vec3 point) const {
-    return ht == HT::Bing_mofa || UnitLoop::inAttackPos(point);
+    const Kind* k = kindOf(ht);
+    return (k && k->castsFromAnywhere) || UnitLoop::inAttackPos(point);
 }

@@ -2,16 +2,15 @@
 
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/HeroKind.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 
 namespace {
 
 bool greyPortrait(const std::string& picture) {
-    using HT = GameData::HeroType;
-    for (HT ht : {HT::Qishi, HT::Dilong, HT::Tianlong, HT::Tiejuren, HT::Cike, HT::Zhongjian, HT::Yuangu, HT::Guiwu,
-                  HT::Jujishou, HT::Fashi})
-        if (picture == CommonSet::getHeroLogo(ht, false)) return true;
+    for (const HeroKind& k : heroKinds())
+        if (k.inGame && picture == CommonSet::getHeroLogo(k.type, false)) return true;
     return false;
 }
 

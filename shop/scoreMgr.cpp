@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/CardKind.h"
 #include "core/CommonSet.h"
 #include "core/GameData.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -20,13 +22,6 @@
 
 namespace {
 
-using HT = GameData::HeroType;
-
-// The nine heroes counted for unlocks and levels (the assassin is not).
-constexpr HT kNine[] = {HT::Qishi,    HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
-                        HT::Tiejuren, HT::Yuangu,   HT::Zhongjian, HT::Guiwu};
-constexpr HT kTen[] = {HT::Qishi,    HT::Tianlong, HT::Dilong,    HT::Fashi, HT::Jujishou,
-                       HT::Tiejuren, HT::Yuangu,   HT::Zhongjian, HT::Cike,  HT::Guiwu};
 constexpr int kTopSkill = 7;
 constexpr int kTopRelic = 6;
 
@@ -39,16 +34,20 @@ void advanceAll(std::initializer_list<int> ids) {
     for (int id : ids) sd()->upScoreDt(id);
 }
 
-template <class Pred> void countHeroes(const HT* begin, const HT* end, std::initializer_list<int> ids, Pred pred) {
+// Advances the achievements once per hero in the game that `pred` holds for; only the
+// kinds the unlock and level achievements count when `unlockScores`.
+template <class Pred> void countHeroes(bool unlockScores, std::initializer_list<int> ids, Pred pred) {
     resetAll(ids);
-    for (const HT* h = begin; h != end; ++h)
-        if (const SavedHeroMsg* m = sd()->mysaveData.heroMsg(*h); m && pred(*m)) advanceAll(ids);
+    for (const HeroKind& k : heroKinds()) {
+        if (!k.inGame || (unlockScores && !k.unlockScores)) continue;
+        if (const SavedHeroMsg* m = sd()->mysaveData.heroMsg(k.type); m && pred(*m)) advanceAll(ids);
+    }
 }
 
 template <class Pred> void countCards(std::initializer_list<int> ids, Pred pred) {
     resetAll(ids);
-    for (int id = 1; id <= 19; ++id)
-        if (const SavedCardMsg* c = sd()->mysaveData.cardMsg(id); c && pred(*c)) advanceAll(ids);
+    for (const CardKind& k : cardKinds())
+        if (const SavedCardMsg* c = sd()->mysaveData.cardMsg(k.id); c && pred(*c)) advanceAll(ids);
 }
 
 // Achievement 10: every piece the forge makes (all but the four base pieces)
@@ -90,7 +89,7 @@ void scoreMgr::doInit() {
 }
 
 void scoreMgr::upHerLock() {
-    countHeroes(std::begin(kNine), std::end(kNine), {1, 2, 3}, [](const SavedHeroMsg& m) { return m.unLock; });
+    countHeroes(true, {1, 2, 3}, [](const SavedHeroMsg& m) { return m.unLock; });
 }
 
 void scoreMgr::upCardLock() {
@@ -98,18 +97,18 @@ void scoreMgr::upCardLock() {
 }
 
 void scoreMgr::upHerLv() {
-    countHeroes(std::begin(kNine), std::end(kNine), {7, 8}, [](const SavedHeroMsg& m) { return m.hero_lv >= 100; });
+    countHeroes(true, {7, 8}, [](const SavedHeroMsg& m) { return m.hero_lv >= 100; });
 }
 
 void scoreMgr::upHerSk() {
-    countHeroes(std::begin(kTen), std::end(kTen), {11, 12}, [](const SavedHeroMsg& m) {
+    countHeroes(false, {11, 12}, [](const SavedHeroMsg& m) {
         return m.skill_1_lv == kTopSkill && m.skill_2_lv == kTopSkill && m.skill_3_lv == kTopSkill;
     });
 }
 
 // Relics at their top level.
 void scoreMgr::upHerSts() {
-    countHeroes(std::begin(kTen), std::end(kTen), {13, 14},
+    countHeroes(false, {13, 14},
                 [](const SavedHeroMsg& m) { return m.unLock && m.sts_lv >= kTopRelic; });
 }
 

@@ -98,18 +98,6 @@ TEST(CommonSetRanges, IfInRangeTable) {
     EXPECT_FALSE(CommonSet::ifInSeeRange({0, 0}, self, true, GD::RangeType::yuan, 5, 5));
 }
 
-TEST(CommonSetRanges, ShieldGiantMeasuresFromHalfALengthBehind) {
-    // Origin moves to x = -2 for a length of 4.
-    EXPECT_TRUE(CommonSet::ifInRange(GD::GuaiType::FengJuRen_dun, {-5.5f, 0}, {0, 0}, false,
-                                     GD::RangeType::yuan, 4, 0));
-    EXPECT_FALSE(CommonSet::ifInRange(GD::GuaiType::FengJuRen, {-5.5f, 0}, {0, 0}, false,
-                                      GD::RangeType::yuan, 4, 0));
-    EXPECT_FALSE(CommonSet::ifInRange(GD::GuaiType::FengJuRen_dun, {2.1f, 0}, {0, 0}, true,
-                                      GD::RangeType::yuan, 4, 0));
-    EXPECT_TRUE(CommonSet::ifInRange(GD::GuaiType::FengJuRen, {2.1f, 0}, {0, 0}, true,
-                                     GD::RangeType::yuan, 4, 0));
-}
-
 TEST(CommonSetRanges, LeftSceneIsStrict) {
     EXPECT_TRUE(CommonSet::inLeftScene({0, 0}));
     EXPECT_FALSE(CommonSet::inLeftScene({-6, 0}));

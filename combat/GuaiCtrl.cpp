@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "combat/GuaiTraits.h"
+#include "core/ColumnsRound.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the monster code asks of a kind beyond its set-up values: one field
 // of each row of the kind table (combat/GuaiCtrl.cpp).
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 struct GuaiTraits {
     // Front shield: physical hits from the front do nothing, hits from behind half,

@@ -2,6 +2,7 @@
 // cards, buffs and equipment.
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
+#include "core/HeroTags.h"
 #include "engine/Engine.h"
 
 using HT = GameData::HeroType;

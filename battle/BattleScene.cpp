@@ -25,7 +25,6 @@
 #include "core/BattleRewardHook.h"
 #include "core/CamManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/KeptServices.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
@@ -45,6 +44,10 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuilder.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
+#include "core/PicsCoins.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // `cardType` when it deals; the drag handler reads `id`.
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 
 class CardData : public engine::Behaviour {

@@ -15,7 +15,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/UseOnceNew.h"
 #include "core/FieldControl.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"

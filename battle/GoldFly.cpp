@@ -6,7 +6,7 @@
 #include "battle/UIManager.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"

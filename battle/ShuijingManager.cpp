@@ -1,7 +1,10 @@
 // Crystal set-up, its frame sequence and small scene helpers.
 #include "battle/ShuijingManager.h"
 
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
+#include "core/PicsCardUp.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"

@@ -7,6 +7,7 @@
 #include "battle/fu_crystle.h"
 #include "core/CommonSet.h"
 #include "core/FieldControl.h"
+#include "core/PicsCardUp.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -12,6 +12,7 @@
 #include "combat/zidan_crystl.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"

@@ -2,7 +2,9 @@
 #include "battle/SpawnManager.h"
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"

@@ -8,7 +8,7 @@
 
 #include "battle/GuaiCfgBean.h"
 #include "core/AttackEventArgs.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

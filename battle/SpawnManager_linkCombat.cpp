@@ -3,7 +3,8 @@
 #include "combat/EffectManager.h"
 #include "combat/EneBeDam.h"
 #include "combat/GuaiCtrl.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

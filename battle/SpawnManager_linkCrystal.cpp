@@ -1,7 +1,7 @@
 // The director's look at the crystal.
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

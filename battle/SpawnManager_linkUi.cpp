@@ -1,7 +1,8 @@
 // The director's calls into the battle screen.
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

@@ -2,6 +2,7 @@
 #include "battle/SpawnManager.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/SpawnManager.h"
+#include "core/ColumnsRound.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"

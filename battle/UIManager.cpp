@@ -7,7 +7,9 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/SoundSwitch.h"
 #include "core/UniformRandom.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/AsyncLoad.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"

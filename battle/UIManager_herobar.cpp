@@ -5,6 +5,7 @@
 #include "battle/UIManager.h"
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
+#include "core/HeroTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -7,6 +7,8 @@
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
 #include "core/BattleRewardHook.h"
+#include "core/GameTags.h"
+#include "core/PicsResult.h"
 #include "core/SingtonData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"

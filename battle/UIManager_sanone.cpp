@@ -4,7 +4,9 @@
 #include <string>
 
 #include "battle/UIManager.h"
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
+#include "core/PicsPerk.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

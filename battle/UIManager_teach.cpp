@@ -6,6 +6,7 @@
 #include "battle/UIManager.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/HeroTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"

@@ -2,7 +2,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/dianBean.h"
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

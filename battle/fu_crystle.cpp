@@ -6,6 +6,7 @@
 #include "combat/ShotKit.h"
 #include "core/AttackEventArgs.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Tagged.h"

@@ -7,7 +7,7 @@
 
 #include "core/AttackEventArgs.h"
 #include "core/EnemyAttackEventArgs.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

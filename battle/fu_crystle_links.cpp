@@ -4,7 +4,7 @@
 #include "combat/EffectManager.h"
 #include "combat/zidan_crystl.h"
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"

@@ -4,6 +4,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/EneBeDam.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "engine/Transform.h"

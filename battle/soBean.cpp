@@ -2,7 +2,9 @@
 #include "battle/soBean.h"
 
 #include "battle/sanOneMgr.h"
-#include "core/GameData.h"
+#include "core/ColumnsHero.h"
+#include "core/GameEnums.h"
+#include "core/PicsPerk.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"

@@ -3,7 +3,7 @@
 // passes a tap to the picker on its parent object.
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

@@ -14,7 +14,6 @@
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
-#include "core/GameData.h"
 #include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -29,6 +28,8 @@
 #include "engine/Transform.h"
 #include "engine/null/NullBackend.h"
 #include "tests/support/SkipTutorials.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 
 class BattleRig {
 public:

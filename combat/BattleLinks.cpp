@@ -4,7 +4,7 @@
 #include "battle/UIManager.h"
 #include "combat/EffectManager.h"
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

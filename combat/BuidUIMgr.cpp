@@ -8,7 +8,6 @@
 #include "combat/buidDrag.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"

@@ -6,7 +6,7 @@
 #include "combat/EffectManager.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"

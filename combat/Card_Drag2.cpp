@@ -3,6 +3,7 @@
 #include "combat/CardMager.h"
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -30,7 +30,7 @@
 #include "combat/fBossJian.h"
 #include "combat/zhunxing.h"
 #include "combat/zidan_crystl.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"

@@ -4,6 +4,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
 #include "combat/GuaiTraits.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include "battle/SpawnManager.h"
 #include "combat/GuaiBase.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 namespace {

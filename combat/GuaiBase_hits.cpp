@@ -6,6 +6,7 @@
 #include "combat/GuaiBase.h"
 #include "combat/GuaiTraits.h"
 #include "combat/HitBuffs.h"
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
 

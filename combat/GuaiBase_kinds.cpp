@@ -7,6 +7,7 @@
 #include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 namespace {

@@ -18,6 +18,8 @@
 #include "combat/dan_fengmo.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"

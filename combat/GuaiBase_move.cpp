@@ -7,7 +7,9 @@
 #include "combat/GuaiBase.h"
 #include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 namespace {

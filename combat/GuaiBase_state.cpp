@@ -8,6 +8,7 @@
 #include "combat/MonsterTemplates.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 namespace {

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "combat/GuaiTraits.h"
+#include "core/ColumnsRound.h"
 #include "core/CommonSet.h"
 #include "core/GuaiNumbers.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the monster code asks of a kind beyond its set-up values: one field
 // of each row of the kind table (combat/GuaiCtrl.cpp).
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 // A clip of the sound player's first or second bank (clip 0: none).
 struct GuaiSound {

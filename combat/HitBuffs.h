@@ -1,7 +1,7 @@
 #pragma once
 // The buffs a hit lays on a monster, made in one line each (GuaiBase_*hits.cpp).
 #include "core/BuffBean.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 namespace hitbuffs {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/SpawnManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Rigidbody2D.h"
 

@@ -2,7 +2,7 @@
 // Object templates of the monster kinds.
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 namespace engine {
 class Engine;

@@ -1,6 +1,6 @@
 #include "combat/RenmaAMove.h"
 
-#include "core/GameData.h"
+#include "core/HeroTags.h"
 #include "engine/Engine.h"
 
 RenmaAMove::RenmaAMove()

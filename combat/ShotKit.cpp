@@ -10,11 +10,12 @@
 #include "core/AudioManager.h"
 #include "core/cam_shake.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "heroes/HeroHandlMSG.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 
 SpawnManager* ShotKit::spawnManager(engine::Engine& e) {
     return engine::tagged<SpawnManager>(e, GameData::tagSpwan);

@@ -12,6 +12,7 @@
 #include "core/AudioManager.h"
 #include "core/CardDatObj.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"

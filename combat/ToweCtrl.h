@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/AttackEventArgs.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

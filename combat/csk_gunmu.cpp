@@ -3,7 +3,7 @@
 #include "combat/EneBeDam.h"
 #include "combat/ShotKit.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Engine.h"
 #include "engine/Rigidbody2D.h"
 

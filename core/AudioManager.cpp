@@ -1,6 +1,6 @@
 #include "core/AudioManager.h"
 
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

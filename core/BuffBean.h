@@ -1,6 +1,6 @@
 #pragma once
 // One buff running on one unit; the buff id decides its category and kind.
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 class BuffBean {
 public:

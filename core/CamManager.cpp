@@ -1,6 +1,6 @@
 #include "core/CamManager.h"
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"

@@ -2,7 +2,7 @@
 // Statistics of one card at its saved level.
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 class CardDatObj {
 public:

@@ -3,7 +3,7 @@
 // one row (core/CardKinds.cpp) beside its rows in Text/CardData.csv.
 #include <span>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 struct CardKind {
     int id = 0;

@@ -1,6 +1,7 @@
 // The CommonSet service object: one instance kept across scene loads.
 #include "core/CommonSet.h"
 
+#include "core/HeroBasicMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 

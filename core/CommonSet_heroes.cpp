@@ -1,6 +1,7 @@
 // The hero controller of a kind, found on the object with a tag.
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
+#include "core/HeroTags.h"
 #include "engine/Engine.h"
 
 HeroBase* CommonSet::getHero(GameData::HeroType ht, std::string herTag) {

@@ -4,6 +4,7 @@
 #include "core/CardKind.h"
 #include "core/GuaiNumbers.h"
 #include "core/HeroKind.h"
+#include "core/HeroTags.h"
 #include "engine/Engine.h"
 
 using HT = GameData::HeroType;

@@ -3,6 +3,13 @@
 
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
+#include "core/PicsCardFaces.h"
+#include "core/PicsCardUp.h"
+#include "core/PicsHeroHeads.h"
+#include "core/PicsHeroIcons.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsSkills.h"
+#include "core/TextsModes.h"
 
 namespace {
 

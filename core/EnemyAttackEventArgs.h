@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameData.h"
+#include "core/TextsLinks.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 // monster kind table (combat/GuaiCtrl.cpp), one row per kind.
 #include <span>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 struct GuaiNumbers {
     GameData::GuaiType kind = GameData::GuaiType::SlameHg;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 namespace engine {
 class GameObject;

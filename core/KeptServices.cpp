@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/gomore.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"

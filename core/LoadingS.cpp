@@ -4,7 +4,6 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/GameSettings.h"
 #include "core/SingtonData.h"
 #include "core/gomore.h"
@@ -17,6 +16,8 @@
 #include "engine/Tagged.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 
 namespace {
 

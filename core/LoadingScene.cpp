@@ -8,8 +8,9 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/LoadingS.h"
+#include "core/PicsButtons.h"
 #include "core/gomore.h"
 #include "core/loadBg.h"
 #include "engine/Button.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/QiyData.h"
 #include "core/SavedCardMsg.h"
 #include "core/SavedEqMsg.h"

@@ -12,7 +12,7 @@
 #include "core/CardDatObj.h"
 #include "core/ExcelTable.h"
 #include "core/FatRect.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/HeroData.h"
 #include "core/SaveData.h"
 #include "core/goodData.h"

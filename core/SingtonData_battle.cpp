@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ColumnsRound.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 

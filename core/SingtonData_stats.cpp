@@ -1,6 +1,7 @@
 // Hero and card statistics derived from the save record and the tables.
 #include <string>
 
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
 #include "core/SingtonData.h"

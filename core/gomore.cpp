@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/BattleRewardHook.h"
-#include "core/GameData.h"
 #include "core/GameSettings.h"
+#include "core/GameTags.h"
 #include "core/RewardVideoSdk.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"

@@ -7,6 +7,7 @@
 #include "combat/EffectManager.h"
 #include "combat/EneBeDam.h"
 #include "core/CommonSet.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "heroes/xuanwo_fang.h"

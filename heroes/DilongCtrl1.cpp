@@ -4,6 +4,7 @@
 #include "battle/SpawnManager.h"
 #include "core/CommonSet.h"
 #include "core/HeroData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rigidbody2D.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/AttackEventArgs.h"
-#include "core/GameData.h"
+#include "core/UnitStates.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"

@@ -12,6 +12,7 @@
 #include "combat/dan_fs_sk2.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SkeletonAnimation.h"

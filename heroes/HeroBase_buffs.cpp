@@ -1,5 +1,6 @@
 // Hero component: running buffs and the buffs other units hand out.
 
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "heroes/HeroBase.h"

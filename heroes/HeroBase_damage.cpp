@@ -4,6 +4,7 @@
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/HeroKind.h"
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"

@@ -9,6 +9,7 @@
 #include "core/FieldControl.h"
 #include "core/SavedHeroMsg.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"

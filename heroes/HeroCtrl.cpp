@@ -1,6 +1,7 @@
 #include "heroes/HeroCtrl.h"
 
 #include "combat/EffectManager.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
 

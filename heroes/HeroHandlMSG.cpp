@@ -3,7 +3,7 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/fu_crystle.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroMsgTarget.h"
 

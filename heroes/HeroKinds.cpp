@@ -2,8 +2,12 @@
 #include <array>
 
 #include "core/HeroKind.h"
+#include "core/HeroTags.h"
+#include "core/PicsHeroHeads.h"
+#include "core/PicsHeroIcons.h"
 #include "core/SaveData.h"
 #include "core/SingtonData.h"
+#include "core/TextsNames.h"
 #include "engine/GameObject.h"
 #include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
@@ -18,7 +22,7 @@
 namespace {
 
 using HT = GameData::HeroType;
-using G = GameData;
+namespace G = GameData;
 
 template <class T> HeroBase* controller(engine::GameObject* go) { return go->getComponent<T>(); }
 // Kinds whose controllers are not in the game: their objects carry none to return.

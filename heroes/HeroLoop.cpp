@@ -9,6 +9,7 @@
 #include "combat/GuaiTarget.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SkeletonAnimation.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

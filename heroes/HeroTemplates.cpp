@@ -6,7 +6,8 @@
 
 #include "combat/EffectTemplates.h"
 #include "core/FieldControl.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/HeroTags.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"

@@ -7,6 +7,7 @@
 #include "combat/zhunxing.h"
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"

@@ -9,6 +9,7 @@
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
 #include "core/SingtonData.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"

@@ -2,6 +2,7 @@
 #include "heroes/TianlongCtrl.h"
 
 #include "combat/EffectManager.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 using State = GameData::QishiState;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CommonSet.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/UnitStates.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

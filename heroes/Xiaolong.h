@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/AttackEventArgs.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/UnitStates.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,7 @@
 #include "heroes/YuanguCtrl.h"
 
 #include "combat/EneBeDam.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 
 using State = GameData::QishiState;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/EffectManager.h"
+#include "core/UnitStates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "heroes/Jianqi.h"

@@ -5,6 +5,7 @@
 #include "combat/EffectManager.h"
 #include "combat/EneBeDam.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/cam_shake.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"

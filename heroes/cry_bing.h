@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -6,7 +6,7 @@
 #include "combat/EffectManager.h"
 #include "combat/ShotKit.h"
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

@@ -2,7 +2,7 @@
 #include "heroes/xuanwo_fang.h"
 
 #include "combat/EffectManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "heroes/SkillHits.h"

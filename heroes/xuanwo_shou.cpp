@@ -3,7 +3,7 @@
 
 #include "battle/SpawnManager.h"
 #include "combat/EffectManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "heroes/SkillHits.h"

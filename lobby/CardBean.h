@@ -5,7 +5,7 @@
 // (build dialog, queue timer, cancel, speed-up, video fill).
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -7,6 +7,8 @@
 #include "core/AudioManager.h"
 #include "core/CardDatObj.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
+#include "core/PicsHeroIcons.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "engine/Engine.h"

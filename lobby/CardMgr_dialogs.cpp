@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsForge.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"

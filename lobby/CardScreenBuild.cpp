@@ -7,7 +7,10 @@
 #include <tuple>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCoins.h"
+#include "core/PicsForge.h"
+#include "core/PicsHeroIcons.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Image.h"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/TextsNames.h"
 #include "core/UiTools.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"

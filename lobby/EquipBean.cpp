@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
 #include "engine/Tagged.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One equipment cell of the forge: a tap selects its piece; its dot shows while
 // the piece can be forged at least once.
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What an equipment button of the forge stands for; it has no behaviour.
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Component.h"
 
 class EquipBtn : public engine::Component {

@@ -2,6 +2,7 @@
 
 #include "core/CommonSet.h"
 #include "core/SingtonData.h"
+#include "core/TextsNames.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
 #include "engine/Transform.h"

@@ -1,6 +1,6 @@
 #include "lobby/HerModShow.h"
 
-#include "core/GameData.h"
+#include "core/PicsLevelMap.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 

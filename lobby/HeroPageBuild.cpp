@@ -8,8 +8,14 @@
 #include <tuple>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/HeroKind.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCoins.h"
+#include "core/PicsHeroIcons.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsSkills.h"
+#include "core/PicsTeach.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Image.h"

@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCoins.h"
+#include "core/PicsSkills.h"
+#include "core/PicsTeach.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Image.h"

@@ -3,7 +3,7 @@
 // hero page's tab, level-up and slot dots. Lives on the lobby object "hdMgr".
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/KeptServices.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
@@ -41,6 +40,9 @@
 #include "shop/scoreBuild.h"
 #include "shop/FishPondBuild.h"
 #include "shop/ShopBuild.h"
+#include "core/PicsCoins.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsTeach.h"
 
 
 namespace {

@@ -1,6 +1,6 @@
 #include "lobby/LobbyUi.h"
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

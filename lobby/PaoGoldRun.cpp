@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"

@@ -1,7 +1,7 @@
 #include "lobby/SelBuidMgr.h"
 
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"

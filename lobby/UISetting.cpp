@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"

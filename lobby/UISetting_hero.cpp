@@ -5,9 +5,16 @@
 #include <array>
 #include <string>
 
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCoins.h"
+#include "core/PicsHeroIcons.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsSkills.h"
 #include "core/SingtonData.h"
+#include "core/UiPaths.h"
 #include "core/UiTools.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/CommonSet.h"
+#include "core/PicsLevelMap.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"

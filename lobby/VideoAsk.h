@@ -1,7 +1,7 @@
 #pragma once
 // Asks the service tagged "GroMo" for a rewarded video of a reward type, and
 // saves; false, doing nothing, while there is no such service or no video loaded.
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"

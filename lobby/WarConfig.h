@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/goodData.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCoins.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"

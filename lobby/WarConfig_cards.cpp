@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/RefUi.h"
 #include "lobby/WarConfig.h"

@@ -4,8 +4,9 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/GoodGrant.h"
+#include "core/PicsCoins.h"
 #include "core/SingtonData.h"
 #include "engine/RefUi.h"
 #include "engine/Transform.h"

@@ -4,8 +4,10 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
+#include "core/TextsNames.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"
 #include "engine/Tagged.h"

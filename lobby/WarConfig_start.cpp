@@ -1,6 +1,6 @@
 // Pre-battle panel: the start button (sweep, line-up check, battle).
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"

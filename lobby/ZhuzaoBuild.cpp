@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsCoins.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/SingtonData.h"
+#include "core/TextsNames.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
 #include "engine/Text.h"

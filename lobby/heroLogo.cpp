@@ -1,7 +1,7 @@
 #include "lobby/heroLogo.h"
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/HeroKind.h"
 #include "engine/Button.h"
 #include "engine/Image.h"

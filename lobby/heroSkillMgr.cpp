@@ -5,6 +5,9 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
+#include "core/PicsButtons.h"
+#include "core/PicsSkills.h"
 #include "core/SingtonData.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"

@@ -5,7 +5,7 @@
 // info pop-up of a skill at a level.
 #include <array>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

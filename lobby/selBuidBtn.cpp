@@ -4,7 +4,8 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"

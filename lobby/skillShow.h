@@ -1,7 +1,6 @@
 #pragma once
 // The info pop-up of a hero skill at a level: name, icon, text, cool-down and
 // whether the skill is cast by hand or by itself.
-#include "core/GameData.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

@@ -4,7 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/QiyData.h"
 #include "core/SingtonData.h"
 #include "engine/Button.h"

@@ -1,6 +1,6 @@
 #include "shop/BtnClickCtrl.h"
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/RefUi.h"
 #include "shop/ShopMgr.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsCoins.h"
 #include "core/SingtonData.h"
 #include "core/goodData.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/PicsCoins.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -6,6 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/gomore.h"
 #include "engine/DateTime.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/PicsCoins.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "engine/Image.h"

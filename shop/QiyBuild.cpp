@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "core/UiTools.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

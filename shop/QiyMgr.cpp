@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/RefUi.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"

@@ -1,8 +1,8 @@
 #include "shop/SetMgr.h"
 
 #include "core/AudioManager.h"
-#include "core/GameData.h"
 #include "core/GameSettings.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/SoundSwitch.h"
 #include "core/gomore.h"

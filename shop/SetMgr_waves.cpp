@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "core/ColumnsRound.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Log.h"
 #include "shop/SetMgr.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCoins.h"
 #include "core/UiTools.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"

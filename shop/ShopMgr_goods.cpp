@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/GoodGrant.h"
 #include "core/HeroKind.h"
 #include "core/SingtonData.h"

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/ColumnsShop.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsCoins.h"
+#include "core/PicsForge.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameData.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/RectMask.h"
@@ -14,6 +13,8 @@
 #include "shop/DailyClock.h"
 #include "shop/ZhiBean.h"
 #include "shop/ZhiyMgr.h"
+#include "core/PicsButtons.h"
+#include "core/PicsForge.h"
 
 using namespace lobbyui;
 

@@ -4,8 +4,8 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/GoodGrant.h"
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

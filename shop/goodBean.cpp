@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/RefUi.h"
 #include "shop/GoodLooks.h"

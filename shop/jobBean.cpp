@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"
 #include "engine/Text.h"

@@ -5,7 +5,8 @@
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCups.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"

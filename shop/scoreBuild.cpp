@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameData.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/RectMask.h"
@@ -13,6 +12,7 @@
 #include "lobby/UISetting.h"
 #include "shop/scoreBean.h"
 #include "shop/scoreMgr.h"
+#include "core/PicsCoins.h"
 
 using namespace lobbyui;
 

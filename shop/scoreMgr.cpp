@@ -8,7 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/CardKind.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"

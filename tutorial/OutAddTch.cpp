@@ -3,7 +3,8 @@
 
 #include "battle/UIManager.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "heroes/HeroHandlMSG.h"

@@ -4,7 +4,7 @@
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "tutorial/shoumove.h"

@@ -5,7 +5,8 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"

@@ -3,7 +3,7 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

@@ -1,8 +1,8 @@
 // Card-recruit lesson, last step.
 #include "tutorial/PanelNe48.h"
 
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "engine/Transform.h"
 #include "lobby/UISetting.h"
 

@@ -1,7 +1,7 @@
 // Card-recruit lesson, step 1.
 #include "tutorial/PanelNe4_1.h"
 
-#include "core/GameData.h"
+#include "core/TextsTutorial.h"
 #include "lobby/UISetting.h"
 
 void PanelNe4_1::start() {

@@ -1,8 +1,8 @@
 // Card-recruit lesson, card 1.
 #include "tutorial/PanelNe4_2.h"
 
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "lobby/CardBean.h"
 #include "lobby/CardMgr.h"
 #include "tutorial/RecruitTopUp.h"

@@ -1,7 +1,7 @@
 // Placement lesson, step 2.
 #include "tutorial/PanelNe62.h"
 
-#include "core/GameData.h"
+#include "core/TextsTutorial.h"
 #include "engine/Engine.h"
 
 void PanelNe62::start() {

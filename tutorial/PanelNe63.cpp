@@ -2,8 +2,8 @@
 #include "tutorial/PanelNe63.h"
 
 #include "combat/buidDrag.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "engine/Engine.h"
 
 void PanelNe63::start() {

@@ -2,8 +2,8 @@
 #include "tutorial/PanelNeZhao.h"
 
 #include "battle/card_Drag.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "engine/Engine.h"
 #include "tutorial/HerBaseNoSee.h"
 

@@ -2,7 +2,8 @@
 #include "tutorial/PanelNew1.h"
 
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
+#include "core/TextsTutorial.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Tagged.h"

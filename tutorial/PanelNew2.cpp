@@ -2,8 +2,9 @@
 #include "tutorial/PanelNew2.h"
 
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

@@ -2,8 +2,8 @@
 #include "tutorial/PanelNew3.h"
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "lobby/UISetting.h"
 
 void PanelNew3::start() {

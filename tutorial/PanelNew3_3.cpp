@@ -2,8 +2,9 @@
 #include "tutorial/PanelNew3_3.h"
 
 #include "core/AudioManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 #include "lobby/UISetting.h"

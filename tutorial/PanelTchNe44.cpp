@@ -1,7 +1,7 @@
 // The speed-up hint.
 #include "tutorial/PanelTchNe44.h"
 
-#include "core/GameData.h"
+#include "core/TextsTutorial.h"
 
 void PanelTchNe44::start() {
     takeSington();

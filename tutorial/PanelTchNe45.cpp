@@ -1,8 +1,8 @@
 // Card-recruit lesson, card 12.
 #include "tutorial/PanelTchNe45.h"
 
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "lobby/CardBean.h"
 #include "lobby/CardMgr.h"
 #include "tutorial/RecruitTopUp.h"

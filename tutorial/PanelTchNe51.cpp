@@ -1,7 +1,7 @@
 // Building-slot lesson, step 1.
 #include "tutorial/PanelTchNe51.h"
 
-#include "core/GameData.h"
+#include "core/TextsTutorial.h"
 #include "lobby/SelBuidMgr.h"
 
 void PanelTchNe51::start() {

@@ -1,8 +1,8 @@
 // Building-slot lesson, last step.
 #include "tutorial/PanelTchNe55.h"
 
-#include "core/GameData.h"
 #include "core/SingtonData.h"
+#include "core/TextsTutorial.h"
 #include "lobby/WarConfig.h"
 
 void PanelTchNe55::start() {

@@ -2,7 +2,7 @@
 #include "tutorial/PanelTchNe6.h"
 
 #include "combat/buidDrag.h"
-#include "core/GameData.h"
+#include "core/TextsTutorial.h"
 
 void PanelTchNe6::start() {
     takeSington();

@@ -2,7 +2,7 @@
 #include "tutorial/PanelTeach.h"
 
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

@@ -7,7 +7,7 @@
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
 #include "combat/BuidUIMgr.h"
-#include "core/GameData.h"
+#include "core/HeroTags.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

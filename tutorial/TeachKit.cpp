@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/GameData.h"
+#include "core/PicsHeroHeads.h"
+#include "core/PicsTeach.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -4,6 +4,8 @@
 
 #include "battle/fu_crystle.h"
 #include "battle/soKillDan.h"
+#include "core/ColumnsHero.h"
+#include "core/GameTags.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "engine/Collider2D.h"
 #include "engine/Physics2D.h"
 #include "heroes/HeroHandlMSG.h"

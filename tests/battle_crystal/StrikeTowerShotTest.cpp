@@ -9,6 +9,7 @@
 #include "battle/sjHuodan.h"
 #include "battle/soKillDan.h"
 #include "combat/zidan_crystl.h"
+#include "core/GameTags.h"
 #include "tests/battle_crystal/CrystalFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "combat/CardMager.h"
 #include "combat/Card_Drag2.h"
 #include "combat/ToweCtrl.h"
+#include "core/HeroTags.h"
 #include "engine/Text.h"
 #include "tests/battle_e2e/PlayerFixture.h"
 

@@ -6,6 +6,7 @@
 #include "combat/BuidUIMgr.h"
 #include "combat/ToweCtrl.h"
 #include "combat/buidDrag.h"
+#include "core/HeroTags.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"

@@ -2,6 +2,7 @@
 // dealt into it, and every shown card, refills included, shows what it costs.
 #include <string>
 
+#include "core/HeroTags.h"
 #include "engine/Text.h"
 #include "tests/battle_e2e/PlayerFixture.h"
 

@@ -8,6 +8,7 @@
 #include "heroes/Xiaolong.h"
 #include "heroes/xuanwo_shou.h"
 #include "tests/support/CaseName.h"
+#include "core/HeroTags.h"
 
 namespace {
 

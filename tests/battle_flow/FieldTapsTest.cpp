@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/UnitStates.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/RefUi.h"

@@ -9,6 +9,8 @@
 
 #include "battle/sanOneMgr.h"
 #include "battle/soBean.h"
+#include "core/ColumnsHero.h"
+#include "core/PicsPerk.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
 #include "tests/battle_flow/FlowFixture.h"

@@ -10,6 +10,7 @@
 #include "battle/soBean.h"
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Physics2D.h"

@@ -2,6 +2,7 @@
 // the sound switches of the battle screen.
 #include <gtest/gtest.h>
 
+#include "core/GameTags.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Time.h"

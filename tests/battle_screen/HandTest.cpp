@@ -5,6 +5,8 @@
 
 #include "battle/CardData.h"
 #include "battle/ShuijingManager.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"

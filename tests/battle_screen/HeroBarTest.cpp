@@ -1,6 +1,7 @@
 // Hero bar: slots, portraits, shades and the main-skill energy price.
 #include <gtest/gtest.h>
 
+#include "core/HeroTags.h"
 #include "engine/Image.h"
 #include "heroes/HeroHandlMSG.h"
 #include "tests/battle_screen/ScreenFixture.h"

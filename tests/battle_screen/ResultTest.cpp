@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/PicsResult.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"
 #include "engine/Button.h"

@@ -23,6 +23,7 @@
 #include "lobby/UISetting.h"
 #include "tests/support/CaseName.h"
 #include "tests/battle_e2e/PlayerFixture.h"
+#include "core/HeroTags.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "combat/GuaiCtrl.h"
 #include "combat/MonsterTemplates.h"
+#include "core/HeroTags.h"
+#include "core/UnitStates.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tagged.h"
 #include "heroes/HeroBase.h"

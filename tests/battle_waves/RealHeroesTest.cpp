@@ -11,6 +11,9 @@
 #include "heroes/zhaohuan.h"
 #include "tests/battle_waves/WavesFixture.h"
 #include "engine/Tagged.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
+#include "core/UnitStates.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "battle/CrystalBuild.h"
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
+#include "core/GameTags.h"
 #include "engine/Text.h"
 #include "tests/battle_waves/WavesFixture.h"
 #include "tests/support/CaseName.h"

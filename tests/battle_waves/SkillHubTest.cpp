@@ -8,6 +8,7 @@
 #include "combat/EffectTemplates.h"
 #include "combat/GuaiCtrl.h"
 #include "combat/MonsterTemplates.h"
+#include "core/GameTags.h"
 #include "tests/battle_waves/WavesFixture.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "combat/GuaiCtrl.h"
 #include "core/AudioManager.h"
 #include "core/cam_shake.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -23,6 +22,8 @@
 #include "engine/Templates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "tests/support/FreshGameTest.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 
 class EffectsTest : public FreshGameTest {
 protected:

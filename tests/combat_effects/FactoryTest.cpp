@@ -25,6 +25,7 @@
 #include "combat/dan_xl.h"
 #include "combat/zhunxing.h"
 #include "combat/zidan_crystl.h"
+#include "core/GameTags.h"
 #include "engine/SceneManager.h"
 #include "tests/combat_effects/EffectsFixture.h"
 

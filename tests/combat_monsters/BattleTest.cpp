@@ -7,6 +7,7 @@
 #include "tests/combat_monsters/MonstersFixture.h"
 #include "tests/support/GameTest.h"
 #include "engine/Tagged.h"
+#include "core/GameTags.h"
 
 class BattleTest : public GameTest {
 protected:

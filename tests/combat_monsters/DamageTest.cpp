@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "engine/Random.h"
 #include "tests/combat_monsters/MonstersFixture.h"
+#include "core/ColumnsHero.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 
 #include "CellReader.h"
 #include "ContentCheck.h"
+#include "core/ColumnsHero.h"
+#include "core/ColumnsRound.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ ContentCheck::Problems ContentCheck::waves(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("roundCfg"), "roundCfg", out);
     CellReader monsters(t.table("guaiData"), "guaiData", out);
-    using G = GameData;
+    namespace G = GameData;
     for (const Chapter& ch : chapters()) {
         for (int lv = 1; lv <= ch.levels; ++lv) {
             const int first = ch.scene * 100000 + lv * 100 + 1;
@@ -135,7 +137,7 @@ ContentCheck::Problems ContentCheck::waves(const ContentTables& t) {
 ContentCheck::Problems ContentCheck::levels(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("roundData"), "roundData", out);
-    using G = GameData;
+    namespace G = GameData;
     float lastHp = 0, lastAtk = 0;
     for (const Chapter& ch : chapters()) {
         for (int lv = 1; lv <= ch.levels; ++lv) {

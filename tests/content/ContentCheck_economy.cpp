@@ -2,13 +2,14 @@
 
 #include "CellReader.h"
 #include "ContentCheck.h"
+#include "core/ColumnsShop.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 
 ContentCheck::Problems ContentCheck::equipment(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("EquipsData"), "EquipsData", out);
-    using G = GameData;
+    namespace G = GameData;
     const std::set<int> basePieces = {1, 2, 35, 52};
     for (int id = 1; id <= 68; ++id) {
         if (!r.row(id)) continue;
@@ -46,7 +47,7 @@ ContentCheck::Problems ContentCheck::equipment(const ContentTables& t) {
 
 ContentCheck::Problems ContentCheck::lobby(const ContentTables& t) {
     Problems out;
-    using G = GameData;
+    namespace G = GameData;
     // Gold bubbles: every band of idle gold up to twelve hours at the highest rate.
     CellReader pao(t.table("paoCfg"), "paoCfg", out);
     std::set<int> reported;

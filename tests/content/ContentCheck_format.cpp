@@ -1,7 +1,10 @@
 #include <map>
 
 #include "ContentCheck.h"
-#include "core/GameData.h"
+#include "core/ColumnsCard.h"
+#include "core/ColumnsHero.h"
+#include "core/ColumnsRound.h"
+#include "core/ColumnsShop.h"
 
 namespace {
 
@@ -64,7 +67,7 @@ ContentCheck::Problems ContentCheck::format(const ContentTables& t) {
 }
 
 ContentCheck::Problems ContentCheck::columns(const ContentTables& t) {
-    using G = GameData;
+    namespace G = GameData;
     const std::map<std::string, std::vector<std::string>> keys = {
         {"heroData",
          {G::zd_ID, G::zd_name, G::zd_life, G::zd_life_add, G::zd_wg, G::zd_mg, G::zd_wg_add, G::zd_mg_add, G::zd_wf,

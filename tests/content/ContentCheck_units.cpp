@@ -3,8 +3,12 @@
 
 #include "CellReader.h"
 #include "ContentCheck.h"
+#include "core/ColumnsCard.h"
+#include "core/ColumnsHero.h"
+#include "core/ColumnsRound.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/TextsNames.h"
 
 namespace {
 
@@ -45,7 +49,7 @@ std::optional<int> heroValue(CellReader& r, int base, int level, const std::stri
 ContentCheck::Problems ContentCheck::heroes(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("heroData"), "heroData", out);
-    using G = GameData;
+    namespace G = GameData;
     const std::vector<std::string> ints = {G::zd_life, G::zd_life_add, G::zd_wg, G::zd_mg, G::zd_wg_add, G::zd_mg_add,
                                            G::zd_wf, G::zd_wf_add, G::zd_mf, G::zd_mf_add, G::zd_star_hp_add,
                                            G::zd_star_wg_add, G::zd_star_mg_add, G::zd_star_wf_add, G::zd_star_mf_add,
@@ -106,7 +110,7 @@ ContentCheck::Problems ContentCheck::relics(const ContentTables& t) {
 ContentCheck::Problems ContentCheck::skills(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("skillData"), "skillData", out);
-    using G = GameData;
+    namespace G = GameData;
     const std::vector<std::pair<HT, const std::array<std::string, 3>*>> named = {
         {HT::Qishi, &G::skName1},     {HT::Tianlong, &G::skName2}, {HT::Dilong, &G::skName3},
         {HT::Zhongjian, &G::skName4}, {HT::Cike, &G::skName5},     {HT::Guiwu, &G::skName6},
@@ -155,7 +159,7 @@ ContentCheck::Problems ContentCheck::skills(const ContentTables& t) {
 ContentCheck::Problems ContentCheck::monsters(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("guaiData"), "guaiData", out);
-    using G = GameData;
+    namespace G = GameData;
     for (int kind = 0; kind <= static_cast<int>(G::GuaiType::BossZuandi); ++kind) {
         const int row = CommonSet::getIdByGT(static_cast<G::GuaiType>(kind));
         if (!r.row(row)) continue;
@@ -170,7 +174,7 @@ ContentCheck::Problems ContentCheck::monsters(const ContentTables& t) {
 ContentCheck::Problems ContentCheck::cards(const ContentTables& t) {
     Problems out;
     CellReader r(t.table("CardData"), "CardData", out);
-    using G = GameData;
+    namespace G = GameData;
     for (int id = 1; id <= 19; ++id) {
         const int bands = id <= 10 ? 6 : 1;
         for (int b = 0; b < bands; ++b) {

@@ -10,7 +10,7 @@
 
 #include "battle/soBean.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "engine/LookTable.h"
 #include "engine/Resources.h"
 #include "tests/content/ContentTables.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/LoadingScene.h"
 #include "engine/Engine.h"
 #include "engine/LookTable.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ColumnsHero.h"
 #include "core/ExcelData.h"
 #include "core/SingtonData.h"
 #include "tests/core_save/SaveFixture.h"

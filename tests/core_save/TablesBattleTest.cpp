@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ColumnsHero.h"
+#include "core/ColumnsRound.h"
 #include "core/ExcelData.h"
 #include "core/SingtonData.h"
 #include "core/TableError.h"

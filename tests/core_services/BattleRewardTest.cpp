@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "tests/core_services/ServicesFixture.h"
 #include "tests/support/SkipTutorials.h"
+#include "core/GameTags.h"
 
 class BattleRewardTest : public ServicesTest {
 protected:

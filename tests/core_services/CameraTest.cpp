@@ -1,5 +1,6 @@
 #include "core/CamManager.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
 #include "engine/Camera.h"

@@ -25,6 +25,7 @@
 #include "engine/null/NullAudio.h"
 #include "tests/core_services/LoopbackServer.h"
 #include "tests/core_services/ServicesFixture.h"
+#include "core/GameTags.h"
 
 using H = GameData::HeroType;
 using Action = engine::AudioCommand::Action;

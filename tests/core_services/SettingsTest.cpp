@@ -7,6 +7,7 @@
 
 #include "core/GameSettings.h"
 #include "core/RewardVideoSdk.h"
+#include "core/TextsLinks.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"
 #include "engine/Log.h"

@@ -3,11 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/ColumnsRound.h"
+#include "core/ColumnsShop.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
+#include "core/HeroBasicMsg.h"
+#include "core/HeroTags.h"
+#include "core/PicsHeroIcons.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsSkills.h"
+#include "core/TextsNames.h"
+#include "core/TextsTutorial.h"
+#include "core/UiPaths.h"
+#include "core/UnitStates.h"
 
 namespace {
 
-using GD = GameData;
+namespace GD = GameData;
 
 struct EnumCase {
     const char* name;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using GD = GameData;
+namespace GD = GameData;
 using engine::Vec3;
 
 struct AngleCase {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using GD = GameData;
+namespace GD = GameData;
 using HT = GameData::HeroType;
 
 TEST(CommonSetHeroes, IndexToKind) {

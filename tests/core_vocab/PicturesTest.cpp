@@ -3,10 +3,18 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/PicsCardFaces.h"
+#include "core/PicsCardUp.h"
+#include "core/PicsHeroHeads.h"
+#include "core/PicsHeroIcons.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsSkills.h"
+#include "core/TextsModes.h"
+#include "core/TextsNames.h"
 
 namespace {
 
-using GD = GameData;
+namespace GD = GameData;
 using HT = GameData::HeroType;
 
 TEST(CommonSetPictures, SkillIcons) {

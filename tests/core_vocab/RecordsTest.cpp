@@ -8,7 +8,7 @@
 
 namespace {
 
-using GD = GameData;
+namespace GD = GameData;
 
 struct BuffCase {
     int id;

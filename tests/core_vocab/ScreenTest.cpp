@@ -4,6 +4,7 @@
 
 #include "VocabFixture.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"

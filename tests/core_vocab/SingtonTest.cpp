@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/CommonSet.h"
+#include "core/HeroBasicMsg.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CommonSet.h"
+#include "core/TextsTutorial.h"
 
 namespace {
 

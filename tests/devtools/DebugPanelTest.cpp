@@ -16,6 +16,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
 #include "tutorial/devtools/AtstUIM.h"
+#include "core/GameTags.h"
 
 namespace {
 

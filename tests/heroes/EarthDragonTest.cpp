@@ -1,5 +1,6 @@
 // The earth dragon over the shared loop: the horn charge, the defence boost,
 // the vortex of its main skill, its walk back and the targets it lets go.
+#include "core/UnitStates.h"
 #include "heroes/DilongCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/xuanwo_bao.h"

@@ -1,5 +1,6 @@
 // Hero component: damage routine, perks, buffs, heals from other units.
 #include "core/EnemyAttackEventArgs.h"
+#include "core/UnitStates.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/cry_bing.h"

@@ -13,6 +13,7 @@
 #include "combat/MonsterTemplates.h"
 #include "core/AttackEventArgs.h"
 #include "core/CommonSet.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"

@@ -1,4 +1,5 @@
 // The knight over the shared controller loop: attacks, passives, main skill, taps.
+#include "core/UnitStates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/zhaohuan.h"

@@ -1,6 +1,7 @@
 // The little dragon: its life time, its choice of unclaimed monsters, its
 // rise to the target's row and its shots.
 #include "combat/dan_xl.h"
+#include "core/UnitStates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Xiaolong.h"
 #include "tests/heroes/DragonFixture.h"

@@ -4,6 +4,7 @@
 #include "combat/dan_fs.h"
 #include "combat/dan_fs_sk.h"
 #include "combat/dan_fs_sk2.h"
+#include "core/UnitStates.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "tests/heroes/HeroFixture.h"

@@ -2,6 +2,7 @@
 // lancer's flurry and dragon stab, the heavy sword's charges and holy shield.
 #include <vector>
 
+#include "core/UnitStates.h"
 #include "heroes/HeroCtrl.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/YuanguCtrl.h"

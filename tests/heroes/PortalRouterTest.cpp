@@ -1,6 +1,8 @@
 // The summon portal, the message router, the blades and the controller lookup.
 #include "combat/EffectManager.h"
 #include "core/EnemyAttackEventArgs.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
 #include "heroes/DilongCtrl.h"
 #include "heroes/FashiCtrl.h"
 #include "heroes/HeroHandlMSG.h"

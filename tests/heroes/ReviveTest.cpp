@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/UnitStates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "tests/heroes/HeroFixture.h"
 

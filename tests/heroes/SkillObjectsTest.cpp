@@ -1,5 +1,8 @@
 // Hero skill objects: the spinning blade and the iron ball; the knight's
 // switch to the dragons while it is off the field; the inert prototype.
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
+#include "core/UnitStates.h"
 #include "core/cam_shake.h"
 #include "heroes/DilongCtrl.h"
 #include "heroes/DilongCtrl1.h"

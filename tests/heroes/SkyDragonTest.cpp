@@ -1,5 +1,6 @@
 // The sky dragon over the shared loop: level with its target before it attacks,
 // tornado attack, roar, summons, landing blow.
+#include "core/UnitStates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/TianlongCtrl.h"
 #include "heroes/Xiaolong.h"

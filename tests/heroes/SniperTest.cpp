@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "combat/GuaiBase.h"
+#include "core/HeroTags.h"
+#include "core/UnitStates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Jujishou.h"
 #include "heroes/juji_chuan.h"

@@ -5,6 +5,7 @@
 
 #include "combat/dan_fs.h"
 #include "combat/dan_gong.h"
+#include "core/UnitStates.h"
 #include "heroes/HeroHandlMSG.h"
 #include "heroes/Zibao.h"
 #include "heroes/cry_bing.h"

@@ -27,6 +27,7 @@
 #include "lobby/WarConfig.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/BattleDriver.h"
+#include "core/GameTags.h"
 
 namespace {
 

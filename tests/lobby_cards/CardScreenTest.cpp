@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/PicsForge.h"
 #include "core/UiTools.h"
 #include "engine/Time.h"
 #include "lobby/HondMgr.h"

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
+#include "core/TextsNames.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "lobby/EquipBean.h"

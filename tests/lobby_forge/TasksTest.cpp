@@ -2,6 +2,7 @@
 // row's button, the re-ranking, the network-time refusal and the next day.
 #include <string>
 
+#include "core/PicsButtons.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "shop/JobMgr.h"

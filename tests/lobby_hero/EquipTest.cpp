@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommonSet.h"
+#include "core/TextsNames.h"
 #include "lobby/EquipHuan.h"
 #include "lobby/EquipShow.h"
 #include "tests/lobby_hero/HeroFixture.h"

@@ -3,6 +3,7 @@
 // tap its controls by path, read its labels, and restart from the save file.
 #include <string>
 
+#include "core/PicsLevelMap.h"
 #include "core/SingtonData.h"
 #include "engine/Image.h"
 #include "engine/RefUi.h"

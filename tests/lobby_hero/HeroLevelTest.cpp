@@ -4,7 +4,11 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/PicsHeroIcons.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsSkills.h"
 #include "core/RewardVideoSdk.h"
+#include "core/UiPaths.h"
 #include "tests/lobby_hero/HeroFixture.h"
 #include "tests/support/CaseName.h"
 

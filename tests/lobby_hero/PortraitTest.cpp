@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/CommonSet.h"
+#include "core/PicsHeroHeads.h"
+#include "core/PicsLevelMap.h"
 #include "engine/Button.h"
 #include "engine/SpriteRenderer.h"
 #include "lobby/HerModShow.h"

@@ -2,7 +2,9 @@
 // upgrades a skill; after a restart from the save file all of it is there.
 #include <string>
 
+#include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
+#include "core/PicsSkills.h"
 #include "lobby/heroSkillMgr.h"
 #include "tests/lobby_hero/HeroFixture.h"
 

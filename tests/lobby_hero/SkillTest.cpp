@@ -2,6 +2,8 @@
 // five free video upgrades a day, and the skill info pop-up.
 #include <string>
 
+#include "core/PicsButtons.h"
+#include "core/PicsSkills.h"
 #include "core/RewardVideoSdk.h"
 #include "core/ZarvoScript.h"
 #include "core/gomore.h"

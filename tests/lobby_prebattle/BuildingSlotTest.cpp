@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "core/PicsButtons.h"
 #include "engine/EventSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/RefUi.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "core/PicsCoins.h"
 #include "engine/Random.h"
 #include "tests/lobby_prebattle/PrebattleFixture.h"
 #include "tests/support/CaseName.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonSet.h"
+#include "core/PicsButtons.h"
 #include "engine/Time.h"
 #include "tests/lobby_prebattle/PrebattleFixture.h"
 #include "tests/support/CaseName.h"

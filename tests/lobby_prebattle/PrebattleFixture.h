@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
 #include "core/SingtonData.h"
 #include "core/UiTools.h"
 #include "engine/Canvas.h"

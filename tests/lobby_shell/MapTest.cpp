@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommonSet.h"
+#include "core/PicsLevelMap.h"
 #include "lobby/WarConfig.h"
 #include "lobby/xianEff.h"
 #include "tests/lobby_shell/LobbyFixture.h"

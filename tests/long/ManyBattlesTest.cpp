@@ -11,7 +11,8 @@
 
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"

@@ -12,7 +12,6 @@
 #include "battle/sanOneMgr.h"
 #include "combat/EneBeDam.h"
 #include "core/AttackEventArgs.h"
-#include "core/GameData.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/UIManager.h"
-#include "core/GameData.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
 #include "core/SingtonData.h"

@@ -10,7 +10,6 @@
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
-#include "core/GameData.h"
 #include "core/LoadingScene.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
@@ -23,6 +22,9 @@
 #include "lobby/LobbyScene.h"
 #include "tests/sdl/SdlGameFixture.h"
 #include "tests/support/BattleDriver.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
 
 namespace sdltest {
 namespace {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/Text.h"
 #include "shop/goodBean.h"

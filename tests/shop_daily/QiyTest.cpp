@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/PicsButtons.h"
 #include "shop/QiyMgr.h"
 #include "tests/shop_daily/DailyFixture.h"
 #include "tutorial/TchQiyuan.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CommonSet.h"
+#include "core/PicsForge.h"
 #include "shop/ZhiyMgr.h"
 #include "tests/shop_daily/DailyFixture.h"
 #include "tests/support/CaseName.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameData.h"
+#include "core/TextsLinks.h"
 #include "tests/shop_settings/LinkOpener.h"
 #include "tests/support/CaseName.h"
 

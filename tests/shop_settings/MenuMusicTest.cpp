@@ -2,6 +2,7 @@
 // silent while it is off, and stops when the battle takes over with its own.
 #include <cstdint>
 
+#include "core/GameTags.h"
 #include "lobby/WarConfig.h"
 #include "tests/shop_settings/SettingsFixture.h"
 #include "tests/support/BattleContent.h"

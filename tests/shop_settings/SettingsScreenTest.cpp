@@ -2,6 +2,7 @@
 // sound player and reach the save file, and the save reset redraws the lobby.
 #include <string>
 
+#include "core/GameTags.h"
 #include "core/SaveData.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"

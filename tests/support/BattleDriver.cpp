@@ -5,7 +5,8 @@
 #include "battle/sanOneMgr.h"
 #include "combat/EneBeDam.h"
 #include "core/AttackEventArgs.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
 #include "engine/Engine.h"
 #include "engine/Tagged.h"
 

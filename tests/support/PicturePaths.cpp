@@ -1,7 +1,14 @@
 #include "tests/support/PicturePaths.h"
 
 #include "core/CommonSet.h"
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/PicsButtons.h"
+#include "core/PicsCardUp.h"
+#include "core/PicsCoins.h"
+#include "core/PicsLevelMap.h"
+#include "core/PicsPerk.h"
+#include "core/PicsResult.h"
+#include "core/PicsTeach.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Selectable.h"
@@ -53,7 +60,7 @@ void PicturePaths::addLookups() {
     for (int id = 1; id <= 14; ++id) add(CommonSet::getCaiLogo(id), "material drop");
     for (int id = 1; id <= 60; ++id) add(CommonSet::getEquipLogo(id), "equipment drop");
     // Pictures swapped in while a screen is up.
-    using GD = GameData;
+    namespace GD = GameData;
     for (const std::string* p : {&GD::cry_xian_on, &GD::cry_xian_off, &GD::cry_xing_on, &GD::cry_xing_off,
                                  &GD::posKa_fresh, &GD::logoPosAdd, &GD::uiPos_coin_gold, &GD::uiPos_coin_zuan,
                                  &GD::uiPos_coin_skTone, &GD::uiPos_coin_lucky, &GD::uiPos_coin_crystl,

@@ -4,7 +4,7 @@
 
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/SingtonData.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"

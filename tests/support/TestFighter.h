@@ -3,7 +3,8 @@
 // does: the hero component with a life and no controller of its own.
 #include <string>
 
-#include "core/GameData.h"
+#include "core/GameEnums.h"
+#include "core/HeroTags.h"
 #include "engine/GameObject.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroMsgTarget.h"

@@ -9,7 +9,6 @@
 #include "combat/ToweCtrl.h"
 #include "combat/csk_luolei.h"
 #include "core/CommonSet.h"
-#include "core/GameData.h"
 #include "apps/GameScenes.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
@@ -29,6 +28,10 @@
 #include "tutorial/PanelNew2.h"
 #include "tutorial/TeachMv.h"
 #include "tutorial/TeachSk.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
+#include "core/TextsTutorial.h"
 
 namespace {
 

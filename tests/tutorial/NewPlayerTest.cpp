@@ -11,7 +11,6 @@
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
-#include "core/GameData.h"
 #include "apps/GameScenes.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
@@ -36,6 +35,9 @@
 #include "tutorial/TeachPanel.h"
 #include "tests/support/TeachDriver.h"
 #include "tests/support/FreshGameTest.h"
+#include "core/GameEnums.h"
+#include "core/GameTags.h"
+#include "core/HeroTags.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
 #include "battle/sanOneMgr.h"
-#include "core/GameData.h"
+#include "core/GameTags.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
 #include "core/SingtonData.h"

@@ -11,6 +11,7 @@
 #include "tutorial/PanelTchNe6.h"
 #include "tutorial/TeachXuan.h"
 #include "engine/Text.h"
+#include "core/HeroTags.h"
 
 namespace {
 

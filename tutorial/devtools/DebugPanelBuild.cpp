@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/UIManager.h"
-#include "core/GameData.h"
+#include "core/PicsButtons.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

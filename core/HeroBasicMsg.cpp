@@ -1,4 +1,4 @@
-#include "core/GameData.h"
+#include "core/HeroBasicMsg.h"
 
 GameData::HeroBasicMsg GameData::qishHBM{};
 

@@ -41,14 +41,19 @@ void TeachMv::clQuan() {
 
 void TeachMv::sendKnight() {
     hero = engine().findWithTag(GameData::heroTagQishi);
+    sent_ = false;
+    // While its portal still holds it the knight would drop the order on arrival.
     if (engine::GameObject* h = hero.get())
-        if (auto* b = h->getComponent<HeroBase>()) b->auMoveto(thisPos);
+        if (auto* b = h->getComponent<HeroBase>(); b && b->isOnline) {
+            b->auMoveto(thisPos);
+            sent_ = true;
+        }
 }
 
 void TeachMv::frame(float /*dt*/) {
     if (!ifmoving) return;
     // A tap before the knight has come out of its portal sends it once it is there.
-    if (!hero) sendKnight();
+    if (!sent_) sendKnight();
     engine::GameObject* h = hero.get();
     if (!h) return;
     const engine::Vec3 p = h->transform()->position();

@@ -28,4 +28,5 @@ protected:
 
 private:
     void sendKnight();
+    bool sent_ = false;  // the knight has its order
 };

@@ -114,6 +114,23 @@ TEST_F(FirstBattle, IntroSpeaksInTurnThenSummonsTheKnightAndOpensTheWalkStep) {
     EXPECT_FALSE(spm->guaiStructList.empty()) << "the waves start on arrival";
 }
 
+// A tap on the ring while the knight is still coming out of its portal sends it
+// all the same: the walk step does not wait for a second tap.
+TEST_F(FirstBattle, TheWalkRingTappedWhileTheKnightArrivesSendsItAllTheSame) {
+    enter();
+    stepSeconds(0.25);
+    auto* intro = on<PanelNew1>(ui->showTchNe1);
+    ASSERT_TRUE(until([&] { return intro->step == 5; }, 60 * 30));
+    intro->test();
+    ASSERT_TRUE(until([&] { return shown(ui->teach2); }, 60));
+    auto* walk = on<TeachMv>(ui->teach2);
+    for (int f = 0; f < 60 * 3 && !engine().findWithTag(GameData::heroTagQishi); ++f) stepFrames(1);
+    ASSERT_NE(engine().findWithTag(GameData::heroTagQishi), nullptr);
+    stepFrames(1);
+    walk->clQuan();
+    ASSERT_TRUE(until([&] { return !shown(ui->teach2); }, 60 * 10)) << "the knight never set out";
+}
+
 TEST_F(FirstBattle, OnFirstOutsideLevelOneOneSummonsNoHeroAndStartsNoWave) {
     enter(2);
     stepSeconds(0.3);

@@ -201,15 +201,32 @@ void sanOneMgr::getAll() {
 
 void sanOneMgr::closeWith(std::vector<int> ids) {
     engine().time().setTimeScale(sington->timescal);
-    startRoutine(applyLater(std::move(ids)));
+    chosen_ = std::move(ids);
+    chosenDeal_ = dealId_;
+    applied_ = false;
+    ++closeId_;
+    startRoutine(applyLater(closeId_));
+    startRoutine(applyIfFrozen(closeId_));
 }
 
-engine::Routine sanOneMgr::applyLater(std::vector<int> ids) {
-    const int deal = dealId_;
+engine::Routine sanOneMgr::applyLater(int close) {
     co_await engine::wait::seconds(0.2);
-    for (int id : ids) selAfter(id);
+    applyChoice(close);
+}
+
+// A lesson may pause the battle before the game-time wait ends: the choice is
+// then applied after a moment of real time, so the picker never stays up frozen.
+engine::Routine sanOneMgr::applyIfFrozen(int close) {
+    co_await engine::wait::realSeconds(0.5);
+    applyChoice(close);
+}
+
+void sanOneMgr::applyChoice(int close) {
+    if (close != closeId_ || applied_) return;
+    applied_ = true;
+    for (int id : chosen_) selAfter(id);
     // A deal that opened meanwhile stays on screen.
-    if (deal != dealId_) co_return;
+    if (chosenDeal_ != dealId_) return;
     dealOpen_ = false;
     transform()->setLocalPosition({0, 3000, 0});
 }

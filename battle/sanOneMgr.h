@@ -77,7 +77,9 @@ private:
     void record(int id);
     void closeWith(std::vector<int> ids);
     engine::Routine freezeLater();
-    engine::Routine applyLater(std::vector<int> ids);
+    engine::Routine applyLater(int close);
+    engine::Routine applyIfFrozen(int close);
+    void applyChoice(int close);
     static int pick(const std::vector<int>& list);
     static int differentFrom(const std::vector<int>& list, int picked);
     void showTakeAll(bool on);
@@ -86,4 +88,10 @@ private:
     bool dealOpen_ = false;  // a deal is on screen and not yet applied
     int dealId_ = 0;         // counts deals, so a late freeze knows its own
     float openedAt_ = 0;     // real time of the last deal
+    // The choice waiting to be applied: its perks, the deal it closes, and a
+    // count of choices so that the first of its two waits applies it once.
+    std::vector<int> chosen_;
+    int chosenDeal_ = 0;
+    int closeId_ = 0;
+    bool applied_ = true;
 };

@@ -139,4 +139,23 @@ TEST_F(PickerTapsTest, ALessonWaitsHiddenWhileThePickerIsUp) {
     EXPECT_TRUE(ring->activeInHierarchy());
 }
 
+// A lesson that pauses the battle just after a pick (the wave-4 sniper lesson
+// does) must not leave the picker on screen with the game frozen.
+TEST_F(PickerTapsTest, APauseRightAfterThePickStillClosesThePicker) {
+    enter(Mod::basic, 1, 2);
+    openDeal();
+    sanOneMgr* p = picker();
+    ASSERT_TRUE(p->waitingChoice());
+    stepFrames(30);
+    ASSERT_EQ(engine().time().timeScale(), 0);
+    tapAt(centreOf(p->lsBeans[0].get()));
+    ASSERT_NE(p->nowSelID, 0) << "the pick was taken";
+    stepFrames(1);
+    engine().time().setTimeScale(0);  // a lesson pauses
+    stepFrames(60);
+    EXPECT_FALSE(p->dealShown()) << "the picker stays up with the game frozen";
+    EXPECT_FLOAT_EQ(p->transform()->localPosition().y, 3000);
+    EXPECT_FALSE(p->lsSeled.empty() && p->lsSelSkill.empty()) << "the pick was applied";
+}
+
 }  // namespace

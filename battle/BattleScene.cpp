@@ -25,6 +25,7 @@
 #include "core/BattleRewardHook.h"
 #include "core/CamManager.h"
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/KeptServices.h"
 #include "core/SingtonData.h"
 #include "core/cam_shake.h"
@@ -142,22 +143,12 @@ void buildDirector(Engine& e) {
     };
     for (const MonsterSlot& m : monsters) useIfThere(e, s->*(m.field), monsterTemplateName(m.kind));
 
-    // A hero's own template is named like its field ("qishi", "fashi"); a
-    // kind without one gets its stand-in.
-    struct HeroSlot {
-        engine::Prefab SpawnManager::*field;
-        const char* name;
-        HT kind;
-    };
-    static const HeroSlot heroes[] = {
-        {&SpawnManager::qishi, "qishi", HT::Qishi},          {&SpawnManager::tianlong, "tianlong", HT::Tianlong},
-        {&SpawnManager::dilong, "dilong", HT::Dilong},       {&SpawnManager::zhongjian, "zhongjian", HT::Zhongjian},
-        {&SpawnManager::juJiShou, "juJiShou", HT::Jujishou}, {&SpawnManager::yuanGu, "yuanGu", HT::Yuangu},
-        {&SpawnManager::tieJuren, "tieJuren", HT::Tiejuren}, {&SpawnManager::fashi, "fashi", HT::Fashi},
-    };
-    for (const HeroSlot& h : heroes) {
-        useIfThere(e, s->*(h.field), heroTemplate(h.kind));
-        useIfThere(e, s->*(h.field), h.name);
+    // A hero's own template is "hero_<tag>" or the name in its row; a kind
+    // without one gets its stand-in.
+    for (const HeroKind* k : heroesOnField()) {
+        engine::Prefab& field = s->heroTemplates[k->type];
+        useIfThere(e, field, heroTemplate(k->type));
+        if (k->templateName) useIfThere(e, field, k->templateName);
     }
 
     struct Named {
@@ -389,10 +380,9 @@ void registerBattleTemplates(Engine& engine) {
         return go;
     });
     // Stand-ins for heroes and soldiers until their own templates are registered.
-    for (HT kind : {HT::Qishi, HT::Tianlong, HT::Dilong, HT::Zhongjian, HT::Jujishou, HT::Yuangu, HT::Tiejuren,
-                    HT::Fashi}) {
-        const std::string name = heroTemplate(kind);
-        if (!t.has(name)) t.registerTemplate(name, standIn(CommonSet::GetHeroTag(kind)));
+    for (const HeroKind* k : heroesOnField()) {
+        const std::string name = heroTemplate(k->type);
+        if (!t.has(name)) t.registerTemplate(name, standIn(*k->tag));
     }
     for (const char* name : {"bing_jian", "bing_qiang", "bing_yeman", "bing_gong", "bing_mofa", "bing_juren"})
         if (!t.has(name)) t.registerTemplate(name, standIn(GameData::heroTagBing));

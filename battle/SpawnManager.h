@@ -2,11 +2,13 @@
 // The wave director of one battle: waves and formations, the live monster and
 // hero lists that every fighting unit searches, next wave, victory, soldiers,
 // and the hub that turns hero skill events into hits.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/GuaiCfgBean.h"
+#include "battle/SkillCall.h"
 #include "core/AttackEventArgs.h"
 #include "core/GameEnums.h"
 #include "engine/Behaviour.h"
@@ -46,8 +48,8 @@ public:
     engine::Ref<UIManager> ui_m;
     engine::Ref<EffectManager> effMgr;
     engine::Ref<AudioManager> audio_m;
-    // Heroes (guiwu and cike are never instantiated).
-    engine::Prefab qishi, tianlong, dilong, guiwu, cike, zhongjian, juJiShou, yuanGu, tieJuren, fashi;
+    // The template of each hero kind made on the field.
+    std::map<GameData::HeroType, engine::Prefab> heroTemplates;
     // Objects made by hero skills.
     engine::Prefab xiaolong, jianqi, mini_dl, longjuan, huixuan, dan_xl;
     int l = 0;
@@ -142,6 +144,15 @@ public:
     // The next-wave button "Canvas/PanelTop/ButtonNX", looked up at set-up.
     engine::GameObject* nextWaveButton() const { return btnNX_.get(); }
 
+    // The heroes' main skills in the skill hub; the hero rows point at them.
+    void knightSkill(const SkillCall& c);
+    void earthDragonSkill(const SkillCall& c);
+    void skyDragonSkill(const SkillCall& c);
+    void ironGiantSkill(const SkillCall& c);
+    void lancerSkill(const SkillCall& c);
+    void mageSkill(const SkillCall& c);
+    void heavySwordSkill(const SkillCall& c);
+
 protected:
     void awake() override;
     void start() override;
@@ -158,20 +169,8 @@ private:
     const engine::Prefab* waveTemplate(GameData::GuaiType kind, char& born, bool& formation) const;
     bool firstBattle() const;
 
-    // Skill hub steps (SpawnManager_skills.cpp); the larger families have a function each.
-    struct SkillCall {
-        engine::GameObject* sender;
-        const std::shared_ptr<AttackEventArgs>& e;
-        engine::Vec3 P;  // where the skill lands
-        bool right;      // it faces right
-        int lv;
-        int sk;
-    };
-    void knightSkill(const SkillCall& c);
-    void earthDragonSkill(const SkillCall& c);
-    void skyDragonSkill(const SkillCall& c);
+    // Skill hub steps (SpawnManager_skills.cpp).
     void littleDragonSkill(const SkillCall& c);
-    void heavySwordSkill(const SkillCall& c);
     int hitArea(engine::GameObject* sender, const std::shared_ptr<AttackEventArgs>& e, engine::Vec3 anchor,
                 bool circle, float len, float half, int limit, bool liveInScene = false);
     void mageHeal(int lv);

@@ -1,7 +1,7 @@
 // Heroes at battle start: the heroes created off the field, the neighbour
 // portraits of the single-hero mode and the first summons.
 #include "battle/SpawnManager.h"
-#include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
@@ -9,22 +9,11 @@
 using HeroType = GameData::HeroType;
 
 void SpawnManager::initHeros() {
-    struct Entry {
-        HeroType kind;
-        const engine::Prefab* tmpl;
-        engine::Vec3 at;
-    };
-    const Entry heroes[] = {
-        {HeroType::Qishi, &qishi, {-15, -1, 1}},         {HeroType::Dilong, &dilong, {-15, -1, 1}},
-        {HeroType::Tianlong, &tianlong, {-15, -1, 1}},   {HeroType::Tiejuren, &tieJuren, {-15, -4, 1}},
-        {HeroType::Yuangu, &yuanGu, {-15, -4, 1}},       {HeroType::Jujishou, &juJiShou, {-15, -4, 1}},
-        {HeroType::Fashi, &fashi, {-15, -4, 1}},         {HeroType::Zhongjian, &zhongjian, {-15, -4, 1}},
-    };
-    for (const Entry& h : heroes) {
-        engine::GameObject* go = engine().templates().instantiate(*h.tmpl, h.at);
-        go->setName(CommonSet::GetHeroTag(h.kind));
+    for (const HeroKind* k : heroesOnField()) {
+        engine::GameObject* go = engine().templates().instantiate(heroTemplates[k->type], {-15, k->offFieldY, 1});
+        go->setName(*k->tag);
         prepareOfflineHero(go);
-        heroStru.setValue(go, static_cast<int>(h.kind));
+        heroStru.setValue(go, static_cast<int>(k->type));
         heroListOffline.push_back(heroStru);
     }
 }

@@ -11,6 +11,7 @@
 #include "combat/dan_xl.h"
 #include "core/CardKind.h"
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -70,28 +71,29 @@ void SpawnManager::receiveSkillMessage(engine::GameObject* sender, const Args& e
         if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 0);
         return;
     }
-    switch (e->hType) {
-        case HT::Qishi: knightSkill(c); break;
-        case HT::Dilong: earthDragonSkill(c); break;
-        case HT::Tianlong: skyDragonSkill(c); break;
-        case HT::Xiaolong: littleDragonSkill(c); break;
-        case HT::Tiejuren:
-            if (sk == 1) hitArea(sender, e, P, false, 2, 1.1f, 3);
-            else if (sk == 4) launchHuixuan(e);
-            break;
-        case HT::Yuangu:
-            if (sk == 2) hitArea(sender, e, P, false, 2.1f, 0.6f, 0);
-            else if (sk == 4) {
-                shakeCamera();
-                hitArea(sender, e, P, true, 2, 0, 3);
-            }
-            break;
-        case HT::Fashi:
-            if (sk == 4) mageHeal(lv);
-            break;
-        case HT::Zhongjian: heavySwordSkill(c); break;
-        default: break;
+    // The little dragon is a summon, not a hero kind.
+    if (e->hType == HT::Xiaolong) {
+        littleDragonSkill(c);
+        return;
     }
+    if (const HeroKind* k = heroKind(e->hType); k && k->mainSkill) (this->*(k->mainSkill))(c);
+}
+
+void SpawnManager::ironGiantSkill(const SkillCall& c) {
+    if (c.sk == 1) hitArea(c.sender, c.e, c.P, false, 2, 1.1f, 3);
+    else if (c.sk == 4) launchHuixuan(c.e);
+}
+
+void SpawnManager::lancerSkill(const SkillCall& c) {
+    if (c.sk == 2) hitArea(c.sender, c.e, c.P, false, 2.1f, 0.6f, 0);
+    else if (c.sk == 4) {
+        shakeCamera();
+        hitArea(c.sender, c.e, c.P, true, 2, 0, 3);
+    }
+}
+
+void SpawnManager::mageSkill(const SkillCall& c) {
+    if (c.sk == 4) mageHeal(c.lv);
 }
 
 void SpawnManager::knightSkill(const SkillCall& c) {

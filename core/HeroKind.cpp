@@ -2,6 +2,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// The rows with a positive number in a field, ordered by it.
+std::vector<const HeroKind*> rowsBy(int HeroKind::*place) {
+    std::vector<const HeroKind*> rows;
+    for (const HeroKind& k : heroKinds())
+        if (k.*place > 0) rows.push_back(&k);
+    std::sort(rows.begin(), rows.end(),
+              [place](const HeroKind* a, const HeroKind* b) { return a->*place < b->*place; });
+    return rows;
+}
+
+std::vector<GameData::HeroType> kindsOf(const std::vector<const HeroKind*>& rows) {
+    std::vector<GameData::HeroType> kinds;
+    for (const HeroKind* k : rows) kinds.push_back(k->type);
+    return kinds;
+}
+
+}  // namespace
+
 const HeroKind* heroKind(GameData::HeroType ht) {
     for (const HeroKind& k : heroKinds())
         if (k.type == ht) return &k;
@@ -15,15 +35,16 @@ const HeroKind* heroKindOfTag(std::string_view tag) {
 }
 
 const std::vector<GameData::HeroType>& heroesInCardOrder() {
-    static const std::vector<GameData::HeroType> order = [] {
-        std::vector<const HeroKind*> rows;
-        for (const HeroKind& k : heroKinds())
-            if (k.cardNo > 0) rows.push_back(&k);
-        std::sort(rows.begin(), rows.end(),
-                  [](const HeroKind* a, const HeroKind* b) { return a->cardNo < b->cardNo; });
-        std::vector<GameData::HeroType> kinds;
-        for (const HeroKind* k : rows) kinds.push_back(k->type);
-        return kinds;
-    }();
+    static const std::vector<GameData::HeroType> order = kindsOf(rowsBy(&HeroKind::cardNo));
     return order;
+}
+
+const std::vector<const HeroKind*>& heroesOnField() {
+    static const std::vector<const HeroKind*> rows = rowsBy(&HeroKind::fieldTurn);
+    return rows;
+}
+
+const std::vector<GameData::HeroType>& heroPool() {
+    static const std::vector<GameData::HeroType> kinds = kindsOf(rowsBy(&HeroKind::poolPlace));
+    return kinds;
 }

@@ -17,7 +17,9 @@ class HeroBase;
 class HeroData;
 class SaveData;
 class SingtonData;
+class SpawnManager;
 struct SavedHeroMsg;
+struct SkillCall;
 
 struct HeroKind {
     GameData::HeroType type = GameData::HeroType::Nobody;
@@ -69,6 +71,18 @@ struct HeroKind {
 
     // The kind's controller on an object (nullptr: no controller is looked for).
     HeroBase* (*controllerOn)(engine::GameObject* go) = nullptr;
+
+    // The battle: its turn among the heroes made off the field at battle start
+    // (0: never made on the field, no template and no stand-in), the height it
+    // waits at there, and the name of its own object template besides "hero_<tag>".
+    int fieldTurn = 0;
+    float offFieldY = 0;
+    const char* templateName = nullptr;
+    // Its main skills in the wave director's skill hub (nullptr: none hit there).
+    void (SpawnManager::*mainSkill)(const SkillCall& call) = nullptr;
+
+    // The lobby: its place in the pre-battle hero pool (0: not in it).
+    int poolPlace = 0;
 };
 
 // The rows, in the order a controller is looked for by kind or tag.
@@ -79,5 +93,9 @@ const HeroKind* heroKind(GameData::HeroType ht);
 const HeroKind* heroKindOfTag(std::string_view tag);
 // The kinds with a card number, in its order: the order of the lobby's hero lists.
 const std::vector<GameData::HeroType>& heroesInCardOrder();
+// The kinds made on the field, in the order they are made at battle start.
+const std::vector<const HeroKind*>& heroesOnField();
+// The kinds of the lobby's pre-battle pool, in its order.
+const std::vector<GameData::HeroType>& heroPool();
 // The soldier controller on an object: what any other lookup finds.
 HeroBase* soldierOn(engine::GameObject* go);

@@ -60,8 +60,8 @@ public:
     ObjRef showHero, showHero_m3;
     ObjRef wtHero1, wtHero2, wtHero3, wtHero4;  // slot images
     ObjRef lockHero1, lockHero2, lockHero3;
-    std::vector<ObjRef> lsLockHeroPool;  // 8, by pool order
-    std::vector<ObjRef> lsHerShowLv;     // 8 level labels, by pool order
+    std::vector<ObjRef> lsLockHeroPool;  // by pool order (heroPool)
+    std::vector<ObjRef> lsHerShowLv;     // level labels, by pool order
     std::vector<ObjRef> lsHerWtonLv;     // 3 slot level labels
     ObjRef selCard, showBing;
     std::vector<ObjRef> lsCardShowLock;  // by card id - 1, 19

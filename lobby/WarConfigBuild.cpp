@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/CommonSet.h"
+#include "core/HeroKind.h"
 #include "core/PicsButtons.h"
 #include "core/PicsCoins.h"
 #include "core/UiTools.h"
@@ -62,8 +64,6 @@ GameObject* findByName(engine::Transform* root, std::string_view name) {
     }
     return nullptr;
 }
-
-constexpr int kPoolHeroIds[8] = {1, 4, 5, 6, 7, 10, 8, 9};  // hero index of each pool position
 
 // What every section of the panel is built with.
 struct PanelBuild {
@@ -294,11 +294,13 @@ void buildHeroPool(const PanelBuild& c) {
     WarConfig* wc = c.wc;
     GameObject* showHero = b.panel(c.panel, "showHero", kPoolAt, kPoolSize, kPanel);
     wc->showHero = showHero;
-    for (int i = 0; i < 8; ++i) {
+    const std::vector<GameData::HeroType>& pool = heroPool();
+    for (std::size_t i = 0; i < pool.size(); ++i) {
         const Vec2 pos{-420.0f + 120.0f * float(i), 40};
+        const int id = WarConfig::heroIndexOf(pool[i]);
         GameObject* hb = b.button(showHero, "hero" + std::to_string(i + 1), pos, {110, 130}, "",
-                                  c.callInt(&WarConfig::cl_poolHero, kPoolHeroIds[i]), Color::white());
-        hb->getComponent<engine::Image>()->setSprite(CommonSet::getChHeroLogo(CommonSet::getHt(kPoolHeroIds[i])));
+                                  c.callInt(&WarConfig::cl_poolHero, id), Color::white());
+        hb->getComponent<engine::Image>()->setSprite(CommonSet::getChHeroLogo(CommonSet::getHt(id)));
         wc->lsHerShowLv.emplace_back(b.text(hb, "lv", {0, -80}, {110, 26}, "", 18));
         wc->lsLockHeroPool.emplace_back(cover(b, showHero, "lock" + std::to_string(i + 1), pos, {110, 130}));
     }

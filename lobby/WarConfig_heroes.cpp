@@ -1,11 +1,12 @@
 // Pre-battle panel: hero slots for the level, the line-up from the save, the
 // hero pool and the line-up tutorial steps.
 #include <algorithm>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/CommonSet.h"
 #include "core/GameEnums.h"
+#include "core/HeroKind.h"
 #include "core/PicsButtons.h"
 #include "core/SingtonData.h"
 #include "engine/RefUi.h"
@@ -15,12 +16,6 @@ using HeroType = GameData::HeroType;
 
 namespace {
 
-constexpr std::array<HeroType, 8> kPoolOrder = {HeroType::Qishi,   HeroType::Fashi, HeroType::Jujishou,
-                                                HeroType::Tiejuren, HeroType::Yuangu, HeroType::Guiwu,
-                                                HeroType::Zhongjian, HeroType::Cike};
-
-constexpr std::array<int, 12> kHeroIndex = {0, 1, 3, 2, 1, 6, 10, 7, 9, 5, 4, 8};
-
 void ensureThree(std::vector<HeroType>& list) {
     if (list.size() < 3) list.resize(3, HeroType::Nobody);
 }
@@ -28,14 +23,15 @@ void ensureThree(std::vector<HeroType>& list) {
 }  // namespace
 
 int WarConfig::heroIndexOf(HeroType ht) {
-    const int v = static_cast<int>(ht);
-    if (v < 0 || v >= static_cast<int>(kHeroIndex.size())) return -1;
-    return kHeroIndex[static_cast<std::size_t>(v)];
+    if (ht == HeroType::Nobody) return 0;
+    const HeroKind* k = heroKind(ht);
+    return k && k->cardNo > 0 ? k->cardNo : -1;
 }
 
 int WarConfig::poolIndexOf(HeroType ht) {
-    for (std::size_t i = 0; i < kPoolOrder.size(); ++i)
-        if (kPoolOrder[i] == ht) return static_cast<int>(i);
+    const std::vector<HeroType>& pool = heroPool();
+    for (std::size_t i = 0; i < pool.size(); ++i)
+        if (pool[i] == ht) return static_cast<int>(i);
     return -1;
 }
 
@@ -229,8 +225,9 @@ void WarConfig::upHerWtonLv() {
 }
 
 void WarConfig::upHerShowLv() {
-    for (std::size_t i = 0; i < kPoolOrder.size() && i < lsHerShowLv.size(); ++i)
-        if (const SavedHeroMsg* msg = sington->mysaveData.heroMsg(kPoolOrder[i]))
+    const std::vector<HeroType>& pool = heroPool();
+    for (std::size_t i = 0; i < pool.size() && i < lsHerShowLv.size(); ++i)
+        if (const SavedHeroMsg* msg = sington->mysaveData.heroMsg(pool[i]))
             engine::setLabel(lsHerShowLv[i], std::to_string(msg->hero_lv));
 }
 

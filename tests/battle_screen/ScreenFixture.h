@@ -15,6 +15,7 @@
 #include "core/CommonSet.h"
 #include "core/GameEnums.h"
 #include "core/GameTags.h"
+#include "core/HeroKind.h"
 #include "core/HeroTags.h"
 #include "core/SingtonData.h"
 #include "engine/Camera.h"
@@ -78,9 +79,7 @@ protected:
             SpawnManager* s = spm;
             for (engine::Prefab* p : soldierSlots(*s)) *p = "tBing";
             for (engine::Prefab* p : monsterSlots(*s)) *p = "tPlain";
-            for (engine::Prefab* p : {&s->qishi, &s->dilong, &s->tianlong, &s->tieJuren, &s->yuanGu, &s->juJiShou,
-                                      &s->fashi, &s->zhongjian})
-                *p = "tPlain";
+            for (const HeroKind* k : heroesOnField()) s->heroTemplates[k->type] = "tPlain";
         }
         canvas = buildBattleCanvas(engine());
         ui = canvas->getComponent<UIManager>();

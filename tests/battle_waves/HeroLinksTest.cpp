@@ -128,7 +128,7 @@ TEST_F(HeroLinks, SingleHeroModeShowsTheNeighbourPortraits) {
         return go;
     });
     makeDirector(Mod::singHero, 1, 2);
-    spm->qishi = "tKnightMarked";
+    spm->heroTemplates[GameData::HeroType::Qishi] = "tKnightMarked";
     sd->ls_hero_WtOn = {HT::Qishi, HT::Nobody, HT::Nobody, HT::Nobody};
     stepFrames(1);
     HeroBase* knight = hero(HT::Qishi);

@@ -32,8 +32,8 @@ protected:
         fx->addComponent<EffectManager>();
         sd->mysaveData.ifTchNe6 = false;
         makeDirector(mode, 1, 2);
-        spm->qishi = "qishi";
-        spm->fashi = "fashi";
+        spm->heroTemplates[GameData::HeroType::Qishi] = "qishi";
+        spm->heroTemplates[GameData::HeroType::Fashi] = "fashi";
         spm->bing_jian = "bing_jian";
         stepFrames(1);
     }

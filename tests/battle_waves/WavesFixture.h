@@ -112,14 +112,14 @@ protected:
         SpawnManager* s = go->addComponent<SpawnManager>();
         for (engine::Prefab* p : monsterSlots(*s)) *p = "tGuai";
         for (engine::Prefab* p : soldierSlots(*s)) *p = "tBing";
-        s->qishi = "tQishi";
-        s->dilong = "tDiLong";
-        s->tianlong = "tTianlong";
-        s->tieJuren = "tTieJuren";
-        s->yuanGu = "tYuangu";
-        s->juJiShou = "tJujishou";
-        s->fashi = "tFashi";
-        s->zhongjian = "tZhongjian";
+        s->heroTemplates[GameData::HeroType::Qishi] = "tQishi";
+        s->heroTemplates[GameData::HeroType::Dilong] = "tDiLong";
+        s->heroTemplates[GameData::HeroType::Tianlong] = "tTianlong";
+        s->heroTemplates[GameData::HeroType::Tiejuren] = "tTieJuren";
+        s->heroTemplates[GameData::HeroType::Yuangu] = "tYuangu";
+        s->heroTemplates[GameData::HeroType::Jujishou] = "tJujishou";
+        s->heroTemplates[GameData::HeroType::Fashi] = "tFashi";
+        s->heroTemplates[GameData::HeroType::Zhongjian] = "tZhongjian";
         spm = s;
         return s;
     }

@@ -32,7 +32,9 @@ engine::Vec3 CommonSet::ScreenPointToWorldPoint(float x, float y, float planeZ) 
 }
 
 bool CommonSet::IsPointerOverInterface(float x, float y) {
-    return engine::EventSystem::current().isPointerOverGameObject(engine::Vec2(x, y));
+    const engine::EventSystem& es = engine::EventSystem::current();
+    // A press the interface took is its own, even when its element closed on the release.
+    return es.isPointerOverGameObject(engine::Vec2(x, y)) || es.pressTakenThisFrame();
 }
 
 engine::Vec2 CommonSet::UIPointToScreenPoint(engine::Vec3 world) {

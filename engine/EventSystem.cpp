@@ -86,6 +86,7 @@ void EventSystem::setSelectedGameObject(GameObject* go) {
 }
 
 void EventSystem::process() {
+    pressTaken_ = false;
     const auto strokes = input_.pointerStrokes();
     using Kind = Input::PointerStroke::Kind;
     for (const auto& s : strokes) {
@@ -168,6 +169,7 @@ void EventSystem::processPress(Vec2 pos) {
     data_.useDragThreshold = true;
     data_.pressPosition = pos;
     GameObject* hit = raycast(pos);
+    if (hit) pressTaken_ = true;
 
     // Pressing outside the selected element deselects it.
     if (handlerObject<ISelectHandler>(hit) != selected_.get()) setSelectedGameObject(nullptr);

@@ -33,6 +33,9 @@ public:
     // Whether an interface element lies under the pointer (or the screen point).
     bool isPointerOverGameObject() const;
     bool isPointerOverGameObject(Vec2 screen) const { return raycast(screen) != nullptr; }
+    // Whether a press of this frame landed on an interface element. It stays true for
+    // the frame even when the element closed on that press's release.
+    bool pressTakenThisFrame() const { return pressTaken_; }
 
     // Pixels the pointer must travel from the press before a drag begins.
     int pixelDragThreshold() const { return dragThreshold_; }
@@ -60,6 +63,7 @@ private:
     Ref<GameObject> selected_;
     int dragThreshold_ = 10;
     bool pressing_ = false;
+    bool pressTaken_ = false;
     // The hover test under a still pointer runs again only when the tree changed.
     bool seenPointer_ = false;
     std::uint64_t hoverStamp_ = 0;

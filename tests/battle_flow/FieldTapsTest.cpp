@@ -7,6 +7,8 @@
 
 #include "core/UnitStates.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/UiBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/RefUi.h"
 #include "engine/Text.h"
@@ -32,6 +34,11 @@ protected:
         return t->gameObject()->getComponent<engine::Text>()->text();
     }
     std::string popupText() { return textOf(ui()->buzu.get()); }
+    HeroBase* knightOnline() {
+        for (HeroBase* h : engine().findObjectsOfType<HeroBase>())
+            if (h->ht == GameData::HeroType::Qishi && h->isOnline) return h;
+        return nullptr;
+    }
     // The refusal pop-up stands inside the screen, under the top bar.
     bool popupOnScreen() {
         const engine::Rect r = engine::RectTransform::of(ui()->buzu.get())->screenRect();
@@ -110,9 +117,7 @@ TEST_F(FieldTapsTest, ControlsNearTheSelectedKnightTakeTheTapBeforeTheGroundAndT
     sd->lockZhen2 = false;
     engine::setShown(c->lockzhen2, false);
     stepSeconds(3);  // the knight has come out of its portal
-    HeroBase* hero = nullptr;
-    for (HeroBase* h : engine().findObjectsOfType<HeroBase>())
-        if (h->ht == GameData::HeroType::Qishi && h->isOnline) hero = h;
+    HeroBase* hero = knightOnline();
     ASSERT_NE(hero, nullptr);
     engine::Transform* knight = hero->gameObject()->transform();
     const engine::Vec3 circle = c->fazhen2->transform()->position();
@@ -160,6 +165,45 @@ TEST_F(FieldTapsTest, ControlsNearTheSelectedKnightTakeTheTapBeforeTheGroundAndT
     // The ground beside them still sends the knight.
     tapWorld(circle + engine::Vec3{2.5f, 1.5f, 0});
     EXPECT_TRUE(sent());
+}
+
+// A lesson ring over the ground closes on its tap. When the press and the release
+// fall in one frame, the ring is gone before the knight looks at the press: the
+// press was the ring's all the same, and the knight stays where it is.
+TEST_F(FieldTapsTest, APressTheInterfaceTookIsNotTheKnightsEvenIfItsElementIsGone) {
+    registerHeroTemplates(engine());
+    sd->ls_hero_WtOn = {GameData::HeroType::Qishi, GameData::HeroType::Nobody, GameData::HeroType::Nobody,
+                        GameData::HeroType::Nobody};
+    enter(Mod::basic, 1, 3);
+    takeFirstPick();
+    stepSeconds(3);  // the knight has come out of its portal
+    HeroBase* hero = knightOnline();
+    ASSERT_NE(hero, nullptr);
+    hero->selThis();
+    stepFrames(2);
+    ASSERT_TRUE(hero->Selected);
+    hero->_state = GameData::QishiState::Idle;
+
+    const engine::Vec2 at = screenOf(crystal()->fazhen2->transform()->position() + engine::Vec3{2.5f, 1.5f, 0});
+    const engine::UiBuilder b{engine()};
+    int taps = 0;
+    engine::GameObject* ring = b.button(engine().find("Canvas"), "ring", {0, 0}, {120, 120}, "", [&] {
+        ++taps;
+        ring->setActive(false);
+    });
+    ring->transform()->setPosition({at.x, at.y, 0});
+    stepFrames(1);
+    auto& input = engine().service<engine::Input>();
+    input.injectPointerMove(at);
+    input.injectPointerDown(at);
+    input.injectPointerUp(at);
+    stepFrames(1);
+    ASSERT_EQ(taps, 1) << "the ring took the tap";
+    EXPECT_NE(hero->_state, GameData::QishiState::SeletGo) << "the knight was sent too";
+
+    // A tap on the bare ground there still sends it.
+    tapAt(at);
+    EXPECT_EQ(hero->_state, GameData::QishiState::SeletGo);
 }
 
 }  // namespace

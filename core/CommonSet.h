@@ -146,7 +146,7 @@ public:
     static engine::Vec2 WorldPointToScreenPoint(float x, float y, float z);
     static engine::Vec3 ScreenPointToWorldPoint(float x, float y, float planeZ);
     // True when an interface element that catches the pointer lies under the screen point,
-    // or when this frame's press went to one (it may have closed on the release).
+    // or when one took a click in this frame (it may have closed on that click).
     static bool IsPointerOverInterface(float x, float y);
     static bool IsPointerOverGameObject(float x, float y) { return IsPointerOverInterface(x, y); }
     static engine::Vec2 UIPointToScreenPoint(engine::Vec3 world);

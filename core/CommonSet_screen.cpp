@@ -33,8 +33,8 @@ engine::Vec3 CommonSet::ScreenPointToWorldPoint(float x, float y, float planeZ) 
 
 bool CommonSet::IsPointerOverInterface(float x, float y) {
     const engine::EventSystem& es = engine::EventSystem::current();
-    // A press the interface took is its own, even when its element closed on the release.
-    return es.isPointerOverGameObject(engine::Vec2(x, y)) || es.pressTakenThisFrame();
+    // A tap the interface took is its own, even when its element closed on the release.
+    return es.isPointerOverGameObject(engine::Vec2(x, y)) || es.clickTakenThisFrame();
 }
 
 engine::Vec2 CommonSet::UIPointToScreenPoint(engine::Vec3 world) {

@@ -86,7 +86,7 @@ void EventSystem::setSelectedGameObject(GameObject* go) {
 }
 
 void EventSystem::process() {
-    pressTaken_ = false;
+    clickTaken_ = false;
     const auto strokes = input_.pointerStrokes();
     using Kind = Input::PointerStroke::Kind;
     for (const auto& s : strokes) {
@@ -169,7 +169,6 @@ void EventSystem::processPress(Vec2 pos) {
     data_.useDragThreshold = true;
     data_.pressPosition = pos;
     GameObject* hit = raycast(pos);
-    if (hit) pressTaken_ = true;
 
     // Pressing outside the selected element deselects it.
     if (handlerObject<ISelectHandler>(hit) != selected_.get()) setSelectedGameObject(nullptr);
@@ -200,8 +199,10 @@ void EventSystem::processRelease(Vec2 pos) {
     if (press) execute<IPointerUpHandler>(press, [this](IPointerUpHandler& h) { h.onPointerUp(data_); });
     // Up handlers may destroy or deactivate; read the press again.
     press = data_.pointerPress.get();
-    if (press && data_.eligibleForClick && press == handlerObject<IPointerClickHandler>(hit))
+    if (press && data_.eligibleForClick && press == handlerObject<IPointerClickHandler>(hit)) {
+        clickTaken_ = true;
         execute<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.onPointerClick(data_); });
+    }
     data_.eligibleForClick = false;
     data_.pointerPress = nullptr;
     data_.rawPointerPress = nullptr;

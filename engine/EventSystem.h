@@ -33,9 +33,10 @@ public:
     // Whether an interface element lies under the pointer (or the screen point).
     bool isPointerOverGameObject() const;
     bool isPointerOverGameObject(Vec2 screen) const { return raycast(screen) != nullptr; }
-    // Whether a press of this frame landed on an interface element. It stays true for
-    // the frame even when the element closed on that press's release.
-    bool pressTakenThisFrame() const { return pressTaken_; }
+    // Whether an interface element took a click in this frame. It stays true for the
+    // frame even when the element closed on that click (a press and its release can
+    // fall in one frame). An element that only steps aside on the press takes no click.
+    bool clickTakenThisFrame() const { return clickTaken_; }
 
     // Pixels the pointer must travel from the press before a drag begins.
     int pixelDragThreshold() const { return dragThreshold_; }
@@ -63,7 +64,7 @@ private:
     Ref<GameObject> selected_;
     int dragThreshold_ = 10;
     bool pressing_ = false;
-    bool pressTaken_ = false;
+    bool clickTaken_ = false;
     // The hover test under a still pointer runs again only when the tree changed.
     bool seenPointer_ = false;
     std::uint64_t hoverStamp_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroTemplates.h"
+#include "tutorial/HerBaseNoSee.h"
 #include "tests/battle_flow/FlowFixture.h"
 
 namespace {
@@ -204,6 +205,15 @@ TEST_F(FieldTapsTest, APressTheInterfaceTookIsNotTheKnightsEvenIfItsElementIsGon
     // A tap on the bare ground there still sends it.
     tapAt(at);
     EXPECT_EQ(hero->_state, GameData::QishiState::SeletGo);
+
+    // A lesson's catcher that steps aside on the press lets that press through to the field.
+    hero->_state = GameData::QishiState::Idle;
+    engine::GameObject* lesson = b.node(engine().find("Canvas"), "lesson", {0, 0}, {1280, 720});
+    b.box(lesson, "catcher", {0, 0}, {4000, 2000}, {0, 0, 0, 0}, true)->addComponent<HerBaseNoSee>();
+    stepFrames(1);
+    tapAt(at);
+    EXPECT_FALSE(lesson->activeSelf()) << "the catcher took the press";
+    EXPECT_EQ(hero->_state, GameData::QishiState::SeletGo) << "the press did not reach the field";
 }
 
 }  // namespace

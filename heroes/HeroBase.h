@@ -182,6 +182,7 @@ protected:
     void sound2(int n) const;
     void setHong(double x);
     void showSwitchGroup();
+    void dressSwitchButtons();
     bool isSoldier() const;
     void dropTarget();
     void faceTo(engine::Vec3 point);

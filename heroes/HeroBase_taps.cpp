@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/RefUi.h"
+#include "engine/SpriteRenderer.h"
 #include "heroes/HeroBase.h"
 #include "heroes/zhaohuan.h"
 
@@ -61,8 +62,26 @@ bool HeroBase::pressedHit(std::string& tag, std::string& name, engine::Vec3& wor
 void HeroBase::showSwitchGroup() {
     engine::GameObject* g = changeHero.get();
     if (!g || g->activeSelf()) return;
+    dressSwitchButtons();
     g->setActive(true);
     startRoutine(HideChanBtn());
+}
+
+// Outside the single-hero mode (whose line-up dresses them at the start) the buttons
+// show the portraits of the kinds the taps call.
+void HeroBase::dressSwitchButtons() {
+    if (!single || single->roundMod == GameData::RoundMod::singHero) return;
+    HT left = HT::Nobody, right = HT::Nobody;
+    if (ht == HT::Qishi) left = HT::Dilong, right = HT::Tianlong;
+    if (ht == HT::Dilong) left = HT::Qishi, right = HT::Tianlong;
+    if (ht == HT::Tianlong) left = HT::Qishi, right = HT::Dilong;
+    if (left == HT::Nobody) return;
+    auto dress = [](const engine::Ref<engine::GameObject>& button, HT kind) {
+        if (engine::GameObject* b = button.get())
+            if (auto* sr = b->getComponent<engine::SpriteRenderer>()) sr->setSprite(CommonSet::getChHeroLogo(kind));
+    };
+    dress(leftHero, left);
+    dress(rightHero, right);
 }
 
 engine::Routine HeroBase::HideChanBtn() {

@@ -3,9 +3,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "tutorial/PanelNe62.h"
 
 void NoSeeTch62::update() {
+    if (nextIn_ >= 0) {
+        nextIn_ -= engine().time().deltaTime();
+        if (nextIn_ > 0) return;
+        nextIn_ = -1;
+        engine().time().setTimeScale(0);
+        if (engine::GameObject* next = ne63.get()) next->setActive(true);
+        return;
+    }
     if (pressed_ || !engine().service<engine::Input>().getMouseButtonDown(0)) return;
     onPress();
 }
@@ -16,11 +25,5 @@ void NoSeeTch62::onPress() {
     if (!step || !step->canClickNext) return;
     pressed_ = true;
     parent->setLocalPosition({0, 3000, 0});
-    startRoutine(openNext());
-}
-
-engine::Routine NoSeeTch62::openNext() {
-    co_await engine::wait::seconds(0.5f);
-    engine().time().setTimeScale(0);
-    if (engine::GameObject* next = ne63.get()) next->setActive(true);
+    nextIn_ = 0.5f;
 }

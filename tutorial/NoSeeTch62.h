@@ -6,7 +6,6 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 
 class NoSeeTch62 : public engine::Behaviour {
 public:
@@ -18,6 +17,8 @@ protected:
     void update() override;
 
 private:
-    engine::Routine openNext();
     bool pressed_ = false;
+    // Battle seconds until step 3 opens (negative: not due). A count-down, not a
+    // routine: a perk deal may hide the lessons meanwhile, which would end a routine.
+    float nextIn_ = -1;
 };

@@ -44,7 +44,16 @@ void PanelHuan::start() {
     setShown(logoFs, true);
 }
 
-void PanelHuan::frame(float dt) { revealTwo(dt, 0.11f); }
+void PanelHuan::frame(float dt) {
+    revealTwo(dt, 0.11f);
+    if (offAddIn_ < 0) return;
+    offAddIn_ -= engine().time().deltaTime();
+    if (offAddIn_ > 0) return;
+    offAddIn_ = -1;
+    setShown(offAdd, true);
+    pause();
+    close();
+}
 
 void PanelHuan::dobyStep() {
     if (!canClickNext || step != 1) return;
@@ -87,17 +96,11 @@ void PanelHuan::clQuan2() {
     }
     setShown(quan2, false);
     resume();
-    startRoutine(openOffAdd());
-}
-
-engine::Routine PanelHuan::openOffAdd() {
-    co_await engine::wait::seconds(1.2f);
-    setShown(offAdd, true);
-    pause();
-    close();
+    offAddIn_ = 1.2f;
 }
 
 void PanelHuan::resetState() {
+    offAddIn_ = -1;
     step = 0;
     cl_step = 0;
     setShown(logoFs, true);

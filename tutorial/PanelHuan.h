@@ -31,5 +31,8 @@ protected:
     Clock clock() const override { return Clock::real; }
 
 private:
-    engine::Routine openOffAdd();
+    // Battle seconds until the tip opens after the change (negative: none due). A
+    // frame count-down, not a routine: a perk deal may hide the lessons meanwhile,
+    // and hiding them would end a routine.
+    float offAddIn_ = -1;
 };

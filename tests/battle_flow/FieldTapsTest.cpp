@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CommonSet.h"
 #include "core/UnitStates.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/UiBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/RefUi.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroTemplates.h"
@@ -214,6 +216,26 @@ TEST_F(FieldTapsTest, APressTheInterfaceTookIsNotTheKnightsEvenIfItsElementIsGon
     tapAt(at);
     EXPECT_FALSE(lesson->activeSelf()) << "the catcher took the press";
     EXPECT_EQ(hero->_state, GameData::QishiState::SeletGo) << "the press did not reach the field";
+}
+
+// The knight's switch buttons show whom they call: the earth dragon on the left, the
+// sky dragon on the right (the rotation the taps follow).
+TEST_F(FieldTapsTest, TheSwitchButtonsShowTheHeroesTheyCall) {
+    registerHeroTemplates(engine());
+    sd->ls_hero_WtOn = {GameData::HeroType::Qishi, GameData::HeroType::Nobody, GameData::HeroType::Nobody,
+                        GameData::HeroType::Nobody};
+    enter(Mod::basic, 1, 3);
+    takeFirstPick();
+    stepSeconds(3);
+    HeroBase* hero = knightOnline();
+    ASSERT_NE(hero, nullptr);
+    tapWorld(hero->transform()->position() + engine::Vec3{0, 0.6f, 0});
+    ASSERT_TRUE(engine::isShown(hero->changeHero)) << "the tap on the knight shows its switch buttons";
+    auto sprite = [](const engine::Ref<engine::GameObject>& b) {
+        return b->getComponent<engine::SpriteRenderer>()->sprite();
+    };
+    EXPECT_EQ(sprite(hero->leftHero), CommonSet::getChHeroLogo(GameData::HeroType::Dilong));
+    EXPECT_EQ(sprite(hero->rightHero), CommonSet::getChHeroLogo(GameData::HeroType::Tianlong));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
+#include "battle/sanOneMgr.h"
 #include "combat/ToweCtrl.h"
 #include "combat/csk_luolei.h"
 #include "core/CommonSet.h"
@@ -288,6 +289,28 @@ TEST_F(FirstBattle, DragonLessonWaitsForALiveKnightOnTheField) {
     // moves the missing knight's ring to the origin.
     EXPECT_TRUE(shown(ui->teach12));
     EXPECT_EQ(scale(), 0);
+}
+
+// A perk deal that opens just after the change hides the lessons for a while; the
+// change step still opens its tip and closes once the deal is done.
+TEST_F(FirstBattle, DragonLessonEndsAfterAPerkDealThatOpensDuringIt) {
+    enter();
+    ui->showTianlong();
+    ASSERT_TRUE(until([&] { return shown(ui->teach12); }, 200));
+    auto* p = on<PanelHuan>(ui->teach12);
+    ASSERT_TRUE(until([&] { return p->step == 1 && p->canClickNext; }, 60 * 20));
+    p->dobyStep();
+    p->clQuan();
+    p->clQuan2();
+    stepFrames(2);
+    ui->showSanOne();
+    stepFrames(30);
+    auto* picker = ui->sanOneUI->getComponent<sanOneMgr>();
+    ASSERT_TRUE(picker->waitingChoice());
+    picker->handClick(picker->lsThisSan[0]);
+    stepFrames(180);  // the tip pauses the battle when it opens
+    EXPECT_FALSE(shown(ui->teach12)) << "the change step never closed";
+    EXPECT_TRUE(shown(p->offAdd)) << "its tip never opened";
 }
 
 TEST_F(FirstBattle, OutroReturnsToTheLobbyOnlyOnceItsTextIsComplete) {

@@ -173,6 +173,11 @@ TEST_F(SaveTest, AKilledWriterLeavesThePreviousOrTheNewRecord) {
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 50000)(rnd)));
+        // On a slow machine (a sanitizer build under load) no write may have ended yet by
+        // the last round: that round waits for the first file, so one kill lands after it.
+        if (round == 24 && seen == 0)
+            for (int ms = 0; ms < 30000 && !std::filesystem::exists(dir / std::string(SingtonData::kSaveName)); ++ms)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

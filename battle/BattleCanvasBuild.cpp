@@ -196,11 +196,15 @@ void buildPopups(const engine::UiBuilder& b, GameObject* canvasObj, UIManager* u
     buzu->transform()->setLocalPosition({0, 2200, 2});
     b.label(buzu, "召唤币不足", 28);
     ui->buzu = buzu;
+    // While a deal is up the battle behind it is dimmed and takes no taps.
+    GameObject* sanDim = b.image(canvasObj, "sanOneDim", {0, 0}, {1600, 900}, {0, 0, 0, 0.6f});
+    sanDim->setActive(false);
     // Opaque: the counters and the field must not show through the cards.
     GameObject* sanOne = b.panel(canvasObj, "sanOneUI", {0, 0}, {720, 420}, {panelBg.r, panelBg.g, panelBg.b, 1});
     sanOne->transform()->setLocalPosition({0, 3000, 0});
     ui->sanOneUI = sanOne;
     auto* san = sanOne->addComponent<sanOneMgr>();
+    san->dimmer = sanDim;
     // The panel opens at 1.6 times this size over the hand: the cards stand
     // above the hand's cards and the take-all button beside them, so a tap
     // meant for the hand never lands on a perk.

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "battle/UIManager.h"
+#include "battle/sanOneMgr.h"
 #include "core/ColumnsHero.h"
 #include "core/CommonSet.h"
 #include "core/PicsPerk.h"
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/RefUi.h"
 #include "engine/Text.h"
 
 namespace {
@@ -98,7 +100,10 @@ void UIManager::shutSanOne(bool ifDelay) {
         startRoutine(closeSanOneLater());
         return;
     }
-    if (engine::GameObject* go = sanOneUI.get()) go->transform()->setLocalPosition({0, 3000, 0});
+    if (engine::GameObject* go = sanOneUI.get()) {
+        go->transform()->setLocalPosition({0, 3000, 0});
+        if (auto* m = go->getComponent<sanOneMgr>()) engine::setShown(m->dimmer, false);
+    }
     playSound(26);
 }
 

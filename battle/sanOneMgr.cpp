@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/RefUi.h"
 #include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -71,10 +72,12 @@ void sanOneMgr::beanShowById() {
     if (lsThisSan.empty()) {
         engine::log::warning("sanOne: nothing left to deal");
         dealOpen_ = false;
+        engine::setShown(dimmer, false);
         transform()->setLocalPosition({0, 3000, 0});
         return;
     }
     dealOpen_ = true;
+    engine::setShown(dimmer, true);
     openedAt_ = engine().time().realtimeSinceStartup();
     ++dealId_;
     startRoutine(freezeLater());
@@ -228,6 +231,7 @@ void sanOneMgr::applyChoice(int close) {
     // A deal that opened meanwhile stays on screen.
     if (chosenDeal_ != dealId_) return;
     dealOpen_ = false;
+    engine::setShown(dimmer, false);
     transform()->setLocalPosition({0, 3000, 0});
 }
 

@@ -28,6 +28,7 @@ public:
     SingtonData* sington = nullptr;
     int nowSelID = 0;
     engine::Ref<engine::GameObject> btnVedio;
+    engine::Ref<engine::GameObject> dimmer;  // dims the battle while a deal is up
     std::vector<engine::Ref<engine::GameObject>> lsBeans;
     std::vector<skIns> lsSelSkill;
     std::vector<int> lsSeled;

@@ -12,6 +12,7 @@
 
 #include "battle/ShuijingManager.h"
 #include "battle/UIManager.h"
+#include "battle/sanOneMgr.h"
 #include "core/LoadingS.h"
 #include "core/LoadingScene.h"
 #include "core/gomore.h"
@@ -301,6 +302,24 @@ TEST_P(ScreenLooks, PerkPickerIsOpaque) {
     const auto* face = ui->sanOneUI.get()->getComponent<engine::Image>();
     ASSERT_TRUE(face);
     EXPECT_GE(face->color().a, 0.999f) << "the perk picker is see-through";
+}
+
+// A deal on screen dims the battle behind the picker; the dimmer goes with the deal.
+TEST_P(ScreenLooks, PerkPickerDimsTheBattleWhileADealIsUp) {
+    openBattle();
+    stepFrames(5);
+    BattleDriver driver(engine(), [this] { stepFrames(1); });
+    UIManager* ui = driver.battleScreen();
+    ASSERT_TRUE(ui && ui->sanOneUI.get());
+    auto* picker = ui->sanOneUI->getComponent<sanOneMgr>();
+    ui->showSanOne();
+    stepFrames(30);
+    ASSERT_TRUE(picker->waitingChoice());
+    expectPopup("Canvas/sanOneUI");
+    picker->handClick(picker->lsThisSan[0]);
+    stepFrames(30);
+    ASSERT_FALSE(picker->dealShown());
+    EXPECT_FALSE(engine().find("Canvas/sanOneDim")) << "the dimmer stays after the deal";
 }
 
 // The loading screen's pop-ups: the agreement and the no-network notice lie on a

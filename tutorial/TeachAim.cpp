@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/DrawList.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Graphic.h"
 #include "engine/Engine.h"
@@ -111,42 +113,95 @@ bool TeachAim::overOther(Vec2 p) const {
     return false;
 }
 
+std::vector<Rect> TeachAim::dialogRects() const {
+    std::vector<Rect> out;
+    engine::Transform* step = transform()->parent();
+    // A ring straight on the canvas is a step of its own.
+    if (!step || step->gameObject()->getComponent<engine::Canvas>()) return out;
+    const engine::Engine& e = engine();
+    const float w = static_cast<float>(e.screenWidth());
+    const float h = static_cast<float>(e.screenHeight());
+    for (engine::Graphic* g : step->gameObject()->getComponentsInChildren<engine::Graphic>()) {
+        if (!g->isActiveAndEnabled()) continue;
+        bool ring = false;
+        for (engine::Transform* t = g->transform(); t && t != step && !ring; t = t->parent()) ring = t == transform();
+        engine::DrawRequest d;
+        if (ring || !g->buildDrawRequest(d) || d.color.a <= 0.02f) continue;
+        const Rect r = g->rectTransform()->screenRect();
+        if (r.x <= 0 && r.y <= 0 && r.xMax() >= w && r.yMax() >= h) continue;  // the backdrop
+        out.push_back(r);
+    }
+    return out;
+}
+
 void TeachAim::placeHand(const Rect& ring) {
     engine::GameObject* h = hand.get();
     if (!h || !h->transform()->parent()) return;
     engine::Engine& e = engine();
     const float w = static_cast<float>(e.screenWidth());
     const float sh = static_cast<float>(e.screenHeight());
-    // Where the hand (64 units) and its words may go, in order: below and right of
-    // the ring with the words under it; beside it, right or left, with the words
-    // at its outer side. The first inside the screen and clear of other controls
-    // wins, else the first inside the screen.
+    // Where the hand (64 units, pointing up) and its words may go, in order: below
+    // and right of the ring with the words under it; beside it, right or left, with
+    // the words at its outer side; below and left; below, right or left, with the
+    // words at the outer side; right under it. The first inside the screen, clear of
+    // the step's speech and of other controls, wins; else the first inside the screen
+    // clear of the speech; else the first inside the screen.
     const float s = std::max(std::fabs(h->transform()->lossyScale().y), 0.1f);
     struct Spot {
         Vec2 hand, words;
     };
     const float mid = ring.y + ring.height / 2;
-    const Spot spots[3] = {
-        {{ring.xMax() + 24 * s, ring.y - 20 * s}, {0, -46}},
+    const Vec2 belowRight{ring.xMax() + 24 * s, ring.y - 20 * s};
+    const Vec2 belowLeft{ring.x - 24 * s, ring.y - 20 * s};
+    const Spot spots[] = {
+        {belowRight, {0, -46}},
         {{ring.xMax() + 40 * s, mid}, {76, 0}},
         {{ring.x - 40 * s, mid}, {-76, 0}},
+        {belowLeft, {0, -46}},
+        {belowRight, {76, 0}},
+        {belowLeft, {-76, 0}},
+        {{ring.x + ring.width / 2, ring.y - 36 * s}, {0, -46}},
     };
+    constexpr int kSpots = static_cast<int>(std::size(spots));
     auto onScreen = [&](const Spot& sp) {
         const Vec2 wc = sp.hand + sp.words * s;
         return sp.hand.x - 34 * s >= 0 && sp.hand.x + 34 * s <= w && sp.hand.y - 34 * s >= 0 &&
                sp.hand.y + 34 * s <= sh && wc.x - 50 * s >= 0 && wc.x + 50 * s <= w && wc.y - 16 * s >= 0 &&
                wc.y + 16 * s <= sh;
     };
-    // The choice is made again only when the ring moved or grew.
+    // The hand and its words, with their reach over the hand's glide, clear of the
+    // step's speech; the words also clear of the ring.
+    const auto* glide = h->getComponent<shoumove>();
+    const float reach = (glide ? glide->dis * 0.75f : 0) * s + 4;
+    auto around = [reach](Vec2 c, Vec2 half) {
+        return Rect{c.x - half.x - reach, c.y - half.y - reach, 2 * (half.x + reach), 2 * (half.y + reach)};
+    };
+    auto meets = [](const Rect& a, const Rect& b) {
+        return std::min(a.xMax(), b.xMax()) > std::max(a.x, b.x) && std::min(a.yMax(), b.yMax()) > std::max(a.y, b.y);
+    };
+    auto tipClear = [&](const Spot& sp, const std::vector<Rect>& dialog) {
+        const Rect words = around(sp.hand + sp.words * s, {50 * s, 16 * s});
+        const Rect hand = around(sp.hand, {32 * s, 32 * s});
+        if (meets(words, ring)) return false;
+        for (const Rect& d : dialog)
+            if (meets(words, d) || meets(hand, d)) return false;
+        return true;
+    };
+    const std::vector<Rect> dialog = dialogRects();
+    // The choice is made again when the ring moved or grew, or the speech came over the hand.
     const bool moved = std::fabs(ring.x - lastRing_.x) > 1 || std::fabs(ring.y - lastRing_.y) > 1 ||
                        std::fabs(ring.width - lastRing_.width) > 1 || std::fabs(ring.height - lastRing_.height) > 1;
-    if (moved || spot_ < 0) {
+    if (moved || spot_ < 0 || (tipClearOnce_ && !tipClear(spots[spot_], dialog))) {
         lastRing_ = ring;
         spot_ = -1;
-        for (int i = 0; i < 3 && spot_ < 0; ++i)
-            if (onScreen(spots[i]) && !overOther(spots[i].hand) && !overOther(spots[i].hand + spots[i].words * s))
+        for (int i = 0; i < kSpots && spot_ < 0; ++i)
+            if (onScreen(spots[i]) && tipClear(spots[i], dialog) && !overOther(spots[i].hand) &&
+                !overOther(spots[i].hand + spots[i].words * s))
                 spot_ = i;
-        for (int i = 0; i < 3 && spot_ < 0; ++i)
+        for (int i = 0; i < kSpots && spot_ < 0; ++i)
+            if (onScreen(spots[i]) && tipClear(spots[i], dialog)) spot_ = i;
+        tipClearOnce_ = spot_ >= 0;
+        for (int i = 0; i < kSpots && spot_ < 0; ++i)
             if (onScreen(spots[i])) spot_ = i;
         if (spot_ < 0) spot_ = 0;
     }

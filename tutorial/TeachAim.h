@@ -5,6 +5,7 @@
 // picture, through the main camera); it is looked up every frame, so a
 // control that moves, appears later or changes with the step is followed.
 #include <functional>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -42,7 +43,11 @@ private:
     void placeHand(const engine::Rect& ring);
     // An interface element that is not part of this step lies at the screen point.
     bool overOther(engine::Vec2 p) const;
+    // The screen rects of what the step shows besides its ring and a screen-wide
+    // backdrop: its speech box, the speaker's portrait, its words.
+    std::vector<engine::Rect> dialogRects() const;
     int hook_ = 0;
     engine::Rect lastRing_;
     int spot_ = -1;  // where the hand stands, chosen for lastRing_
+    bool tipClearOnce_ = false;  // spot_ was clear of the step's speech when chosen
 };

@@ -1,7 +1,8 @@
 // Every lesson of a new player, walked by tapping where the rings are: the
 // first battle, the lobby's lessons up to level 1-4 and the placement lesson of
 // that defence battle. At every frame each ring shown stands on the control its
-// step performs, its hand points at it inside the screen, and that control is
+// step performs, its hand points at it inside the screen, clear of the step's
+// speech box and portrait, its words clear of that control too, and that control is
 // the topmost thing under the ring's centre (after the step's own objects);
 // every ring, tapped at its centre, moves its step on.
 #include <algorithm>
@@ -25,10 +26,12 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/Physics2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RefUi.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/UISetting.h"
@@ -62,6 +65,29 @@ Vec2 centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 std::string str(const Rect& r) {
     return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
            std::to_string(int(r.height)) + ")";
+}
+
+// Rects that share more than a sliver.
+bool overlap(const Rect& a, const Rect& b) {
+    return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > 2 && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > 2;
+}
+
+// Whether the element draws something: a picture that is not see-through, or words.
+bool draws(GameObject* go) {
+    if (auto* t = go->getComponent<engine::Text>()) return t->enabled() && !t->text().empty();
+    if (auto* g = go->getComponent<engine::Image>()) return g->enabled() && g->color().a > 0.02f;
+    return false;
+}
+
+// The shown parts of a step other than its ring and its screen-wide backdrop:
+// its speech box, the speaker's portrait, its words.
+void dialogParts(GameObject* go, GameObject* ring, float w, float h, std::vector<GameObject*>& out) {
+    if (go == ring || !go->activeSelf()) return;
+    if (auto* rt = engine::RectTransform::of(go); rt && draws(go)) {
+        const Rect r = rt->screenRect();
+        if (!(r.x <= 0 && r.y <= 0 && r.xMax() >= w && r.yMax() >= h)) out.push_back(go);
+    }
+    for (engine::Transform* t : go->transform()->children()) dialogParts(t->gameObject(), ring, w, h, out);
 }
 
 // Each lesson ring and the controls it stands on, in the order of its step.
@@ -108,8 +134,17 @@ const std::map<std::string, std::vector<std::string>> kTargets = {
     {"PanelNe63/quan", {"PanelCard5/buidBtn1"}},
 };
 
-class RingsOnTargets : public FreshGameTest {
+struct Screen {
+    int w, h;
+};
+
+// The walk on a wide and a narrow screen.
+class RingsOnTargets : public FreshGameTest, public ::testing::WithParamInterface<Screen> {
 protected:
+    void configure(engine::EngineConfig& c) override {
+        c.screenWidth = GetParam().w;
+        c.screenHeight = GetParam().h;
+    }
     void SetUp() override {
         FreshGameTest::SetUp();
         registerGameScenes(engine());
@@ -170,6 +205,9 @@ protected:
                 fail(key, "off its control by " + std::to_string((centre(want) - centre(got)).length()) + " px: ring " +
                               str(got) + ", control " + str(want) + "");
             if (got.width < want.width * 0.9f || got.height < want.height * 0.9f) fail(key, "smaller than its control");
+            // The ring's step: its parent, unless the ring stands straight on the canvas.
+            GameObject* step = ring->transform()->parent()->gameObject();
+            if (step->getComponent<engine::Canvas>()) step = ring;
             // The hand and its words inside the screen, by the ring.
             if (GameObject* hand = aim->hand.get(); hand && hand->activeInHierarchy()) {
                 std::vector<GameObject*> parts{hand};
@@ -182,11 +220,26 @@ protected:
                 const Vec2 rc = centre(got);
                 if (std::abs(hc.x - rc.x) > got.width / 2 + 110 || std::abs(hc.y - rc.y) > got.height / 2 + 110)
                     fail(key, "its hand points elsewhere");
+                // The hand and its words lie clear of the step's own dialog, the words also of the control.
+                std::vector<GameObject*> dialog;
+                if (step != ring) dialogParts(step, ring, w, h, dialog);
+                const Rect hr = engine::RectTransform::of(hand)->screenRect();
+                for (GameObject* part : dialog) {
+                    const Rect pr = engine::RectTransform::of(part)->screenRect();
+                    if (overlap(hr, pr)) fail(key, "its hand over " + label(part), str(hr) + " on " + str(pr));
+                }
+                engine::Transform* wordsAt = hand->transform()->find("Text");
+                if (GameObject* words = wordsAt ? wordsAt->gameObject() : nullptr;
+                    words && words->activeInHierarchy() && draws(words)) {
+                    const Rect wr = engine::RectTransform::of(words)->screenRect();
+                    if (overlap(wr, want)) fail(key, "its words over its control", str(wr) + " on " + str(want));
+                    for (GameObject* part : dialog) {
+                        const Rect pr = engine::RectTransform::of(part)->screenRect();
+                        if (overlap(wr, pr)) fail(key, "its words over " + label(part), str(wr) + " on " + str(pr));
+                    }
+                }
             }
             // What a tap at the ring's centre reaches once the step's own objects are set aside.
-            // (A ring that is a step of its own stands straight on the canvas.)
-            GameObject* step = ring->transform()->parent()->gameObject();
-            if (step->getComponent<engine::Canvas>()) step = ring;
             GameObject* first = nullptr;
             bool ringSeen = false, ringUnder = false;
             for (GameObject* hit : hitsAt(centre(got))) {
@@ -237,7 +290,10 @@ protected:
         tapAt(at);
     }
 
-    void fail(const std::string& key, const std::string& what) { faults_.insert(key + ": " + what); }
+    // A fault, once; `detail` (where it was) is kept from its first frame.
+    void fail(const std::string& key, const std::string& what, const std::string& detail = "") {
+        faults_.emplace(key + ": " + what, detail);
+    }
 
     // Plays frames for at most `seconds`, tapping what the driver points at, until `done`.
     template <class Done> bool play(TeachDriver& driver, Done done, double seconds) {
@@ -265,12 +321,13 @@ protected:
         return done();
     }
 
-    std::set<std::string> faults_, shown_, advanced_;
+    std::map<std::string, std::string> faults_;
+    std::set<std::string> shown_, advanced_;
     std::string tapped_;
     long long tappedFrame_ = 0;
 };
 
-TEST_F(RingsOnTargets, EveryLessonRingStandsOnItsControlAndItsControlTakesTheTap) {
+TEST_P(RingsOnTargets, EveryLessonRingStandsOnItsControlAndItsControlTakesTheTap) {
     // A new player: the loading screen, the agreement and the start button.
     loadScene(kLoadingSceneName);
     ASSERT_NE(gomore::Instance.get(), nullptr);
@@ -359,7 +416,7 @@ TEST_F(RingsOnTargets, EveryLessonRingStandsOnItsControlAndItsControlTakesTheTap
     stepFrames(6);
     checkRings();
 
-    for (const std::string& f : faults_) ADD_FAILURE() << f;
+    for (const auto& [f, detail] : faults_) ADD_FAILURE() << f << (detail.empty() ? "" : " " + detail);
     for (const auto& [ring, controls] : kTargets)
         for (const std::string& control : controls) {
             const std::string key = ring + " on " + control;
@@ -367,5 +424,8 @@ TEST_F(RingsOnTargets, EveryLessonRingStandsOnItsControlAndItsControlTakesTheTap
             EXPECT_TRUE(advanced_.count(key)) << key << ": its tap did not move the step on";
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RingsOnTargets, ::testing::Values(Screen{1600, 720}, Screen{1280, 720}),
+                         [](const auto& p) { return std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "lobby/PaoGoldRun.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/AudioManager.h"
 #include "core/CommonSet.h"
@@ -8,10 +10,20 @@
 #include "core/SingtonData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Tagged.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "lobby/UISetting.h"
+
+namespace {
+
+bool inside(const engine::Rect& r, engine::Vec3 at) {
+    return at.x > r.x && at.x < r.xMax() && at.y > r.y && at.y < r.yMax();
+}
+
+}  // namespace
 
 std::array<int, 5> PaoGoldRun::coinPrices(int price) {
     if (price % 5 == 0) return {price / 5, price / 5, price / 5, price / 5, price / 5};
@@ -20,10 +32,52 @@ std::array<int, 5> PaoGoldRun::coinPrices(int price) {
 
 void PaoGoldRun::initSet(engine::Vec3 direction, engine::Vec3 position, int gold) {
     dir = direction;
-    pos = position;
+    paoRect = SingtonData::getInstance()->paoRect;
+    pos = offButtons(position);
     price = gold;
     transform()->setLocalPosition(pos);
     transform()->setLocalScale({1, 1, 1});
+}
+
+std::vector<engine::Rect> PaoGoldRun::keptOff() const {
+    std::vector<engine::Rect> out;
+    engine::Transform* area = transform()->parent();
+    auto* self = engine::RectTransform::of(gameObject());
+    if (!area || !self) return out;
+    const engine::Vec2 half = self->sizeDelta() * 0.5f;
+    for (const auto& ref : keepOut) {
+        engine::GameObject* b = ref.get();
+        if (!b || !b->activeInHierarchy()) continue;
+        const engine::Rect r = engine::RectTransform::of(b)->screenRect();
+        const engine::Vec3 lo = area->inverseTransformPoint({r.x, r.y, 0});
+        const engine::Vec3 hi = area->inverseTransformPoint({r.xMax(), r.yMax(), 0});
+        const float x0 = std::min(lo.x, hi.x) - half.x;
+        const float y0 = std::min(lo.y, hi.y) - half.y;
+        out.push_back({x0, y0, std::fabs(hi.x - lo.x) + 2 * half.x, std::fabs(hi.y - lo.y) + 2 * half.y});
+    }
+    return out;
+}
+
+bool PaoGoldRun::within(const std::vector<engine::Rect>& rects, engine::Vec3 at) {
+    return std::any_of(rects.begin(), rects.end(), [at](const engine::Rect& r) { return inside(r, at); });
+}
+
+engine::Vec3 PaoGoldRun::offButtons(engine::Vec3 at) const {
+    const std::vector<engine::Rect> rects = keptOff();
+    auto free = [&](engine::Vec3 p) {
+        return p.x > paoRect.x1 && p.x < paoRect.x2 && p.y > paoRect.y1 && p.y < paoRect.y2 && !within(rects, p);
+    };
+    for (const engine::Rect& r : rects) {
+        if (!inside(r, at)) continue;
+        // Out by the nearest of its sides that leaves the bubble free.
+        const engine::Vec3 sides[] = {{r.x - 1, at.y, at.z}, {r.xMax() + 1, at.y, at.z},
+                                      {at.x, r.y - 1, at.z}, {at.x, r.yMax() + 1, at.z}};
+        const engine::Vec3* best = nullptr;
+        for (const engine::Vec3& p : sides)
+            if (free(p) && (!best || (p - at).length() < (*best - at).length())) best = &p;
+        return best ? *best : at;
+    }
+    return at;
 }
 
 void PaoGoldRun::start() {
@@ -40,8 +94,18 @@ void PaoGoldRun::update() {
     if (burst) return;
     const engine::Vec3 next = pos + dir * (engine().time().deltaTime() * 90);
     if (next.x > paoRect.x1 && next.x < paoRect.x2 && next.y > paoRect.y1 && next.y < paoRect.y2) {
-        pos = next;
-        transform()->setLocalPosition(pos);
+        // A button ahead turns the bubble back along the way that enters it; one
+        // already over a button (the screen changed size) drifts on off it.
+        const std::vector<engine::Rect> rects = keptOff();
+        if (!within(rects, next) || within(rects, pos)) {
+            pos = next;
+            transform()->setLocalPosition(pos);
+            return;
+        }
+        const bool xEnters = within(rects, {next.x, pos.y, pos.z});
+        const bool yEnters = within(rects, {pos.x, next.y, pos.z});
+        if (xEnters || !yEnters) dir.x = -dir.x;
+        if (yEnters || !xEnters) dir.y = -dir.y;
         return;
     }
     if (next.x >= paoRect.x2 || next.x <= paoRect.x1) dir.x = -dir.x;

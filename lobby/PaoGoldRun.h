@@ -1,6 +1,9 @@
 #pragma once
-// An idle-gold bubble drifting in the lobby's coin area; a tap bursts it into
-// five flying coins that pay its price.
+// An idle-gold bubble drifting in the lobby's coin area, around the lobby's
+// buttons; a tap bursts it into five flying coins that pay its price.
+#include <array>
+#include <vector>
+
 #include "core/FatRect.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -16,10 +19,13 @@ public:
     FatRect paoRect;
     int price = 0;
     engine::Ref<UISetting> ui;
+    // The lobby's buttons: the bubble never drifts over them.
+    std::vector<engine::Ref<engine::GameObject>> keepOut;
     // The coins of this burst pay double (the doubled offline reward).
     bool doubleCoins = false;
     bool burst = false;
 
+    // Sets the bubble down at `position` (in the coin area), moved off any button it lies on.
     void initSet(engine::Vec3 direction, engine::Vec3 position, int gold);
     // Bursts the bubble; a second call does nothing.
     void ButtonClick();
@@ -32,4 +38,10 @@ protected:
 
 private:
     engine::Routine bursting();
+    // Where the bubble's centre may not be: each button's rect in the coin area's
+    // units, grown by half the bubble's size.
+    std::vector<engine::Rect> keptOff() const;
+    static bool within(const std::vector<engine::Rect>& rects, engine::Vec3 at);
+    // `at`, or the nearest point beside the button it lies on inside the drift area.
+    engine::Vec3 offButtons(engine::Vec3 at) const;
 };

@@ -139,6 +139,10 @@ void UISetting::creatPao(int gold) {
         big = 0;
         lsPao[4] = std::max(lsPao[4], 1);
     }
+    // The lobby's buttons the bubbles drift around: 冒险, the menu's row, the top bar's buttons.
+    std::vector<engine::Ref<engine::GameObject>> keep;
+    for (const char* path : {"btnRound", "menu", "top/btnQun", "top/btnQuit"})
+        if (engine::Transform* t = transform()->find(path)) keep.emplace_back(t->gameObject());
     auto place = [&](int kind, int price) {
         engine::GameObject* b = idlegold::makeBubble(engine(), goldPage.get(), kind);
         const FatRect& r = s->paoBornRect;
@@ -146,6 +150,7 @@ void UISetting::creatPao(int gold) {
         const engine::Vec2 d = CommonSet::AngleToDir(static_cast<float>(CommonSet::getRandInt(3, 355)));
         auto* run = b->getComponent<PaoGoldRun>();
         run->ui = this;
+        run->keepOut = keep;
         run->initSet({d.x, d.y, 0}, at, price);
     };
     for (int i = 0; i < 4; ++i)

@@ -181,10 +181,10 @@ void TeachAim::placeHand(const Rect& ring) {
     };
     auto tipClear = [&](const Spot& sp, const std::vector<Rect>& dialog) {
         const Rect words = around(sp.hand + sp.words * s, {50 * s, 16 * s});
-        const Rect hand = around(sp.hand, {32 * s, 32 * s});
+        const Rect palm = around(sp.hand, {32 * s, 32 * s});
         if (meets(words, ring)) return false;
         for (const Rect& d : dialog)
-            if (meets(words, d) || meets(hand, d)) return false;
+            if (meets(words, d) || meets(palm, d)) return false;
         return true;
     };
     const std::vector<Rect> dialog = dialogRects();

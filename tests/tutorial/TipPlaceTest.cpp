@@ -2,7 +2,7 @@
 // speech box and portrait, and the words clear of the control, on the side of
 // the ring the speech leaves free.
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,7 @@ class TipPlace : public FreshGameTest {
 protected:
     void SetUp() override {
         FreshGameTest::SetUp();
-        kit.emplace(engine());
+        kit = std::make_unique<TeachKit>(TeachKit{engine()});
         canvas = engine().createObject("Canvas");
         canvas->addComponent<engine::Canvas>();
         button = kit->box(canvas, "btnUp", {-100, -120}, {220, 80}, TeachKit::kBox, true);
@@ -68,7 +68,7 @@ protected:
         }
     }
 
-    std::optional<TeachKit> kit;  // made with the engine
+    std::unique_ptr<TeachKit> kit;  // made with the engine
     GameObject* canvas = nullptr;
     GameObject* button = nullptr;
     GameObject* step = nullptr;

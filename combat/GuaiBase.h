@@ -206,6 +206,28 @@ public:
     // Heroes and soldiers on the field, in list order.
     std::vector<engine::GameObject*> liveUnits() const;
 
+    // ---- The steps of their own that kinds' rows name (GuaiHooks) ----
+    // Frame steps (GuaiBase_boss.cpp, GuaiBase_drillers.cpp, GuaiBase_teleport.cpp).
+    void bossFenmoWalker(float dt);
+    void bossZuandiStep(float dt);
+    void zuandiStep(float dt);
+    void laserStep(float dt);
+    void sishenStep(float dt);
+    // The reaper's idle: after 1.5 s it vanishes.
+    void sishenIdle(float dt);
+    // Skill effects (GuaiBase_kinds.cpp; the rising sword in GuaiBase_boss.cpp).
+    void castSplit();       // two small slimes
+    void castWind();        // a shot at its target
+    void castThreeShots();  // a fan of three shots to the left
+    void castLob();         // a lobbed bomb
+    void callSpiders();
+    void castBind();        // a binding shot that follows its target
+    void castFireArrow();   // a shot at its target
+    void castFireBomb();    // a bomb to a random point of the driller boss's arena
+    void castHeal();        // a healing shot at a wounded monster of another kind
+    void castSwordWave();   // the sword wave ahead of it
+    void throwSword();      // the rising sword
+
 protected:
     // The per-frame step (GuaiCtrl's update).
     void frameStep();
@@ -215,10 +237,7 @@ protected:
 protected:
     // Attack-kind logic.
     void laneWalker(float dt);
-    void scriptStep(float dt);
-    // The scripted kinds (GuaiBase_drillers.cpp, GuaiBase_teleport.cpp, GuaiBase_boss.cpp).
-    void bossZuandiStep(float dt);
-    void zuandiStep(float dt);
+    // Parts of the scripted kinds' steps (GuaiBase_drillers.cpp, GuaiBase_teleport.cpp, GuaiBase_boss.cpp).
     void zuandiLoseTarget();
     // The driller's phases: underground to the field and the crystal, coming up,
     // then biting the crystal or the unit it came up under.
@@ -226,10 +245,7 @@ protected:
     void zuandiSurface();
     void zuandiCrystalAttack(float dt, engine::GameObject* t, engine::Vec3 p);
     void zuandiUnitAttack(float dt, engine::GameObject* t, engine::Vec3 p);
-    void laserStep(float dt);
     void laserBeam();
-    void sishenStep(float dt);
-    void sishenIdle(float dt);
     bool teleportState(float dt);
     // States of the state machine with more than a clip to start (GuaiBase_state.cpp).
     void startWalk(engine::SkeletonAnimation* a);
@@ -238,8 +254,6 @@ protected:
     void stoneFuseStep(engine::SkeletonAnimation* a, float dt);
     void windUpStep(float dt);
     void attackStep(float dt);
-    void bossFenmoWalker(float dt);
-    void throwSword();
     void loopClip(const std::string& clip, float speedNow);
     void showBar(bool on);
     void casterLogic(float dt);

@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 
 namespace {
-using G = GameData::GuaiType;
 using S = GameData::GuaiState;
 using B = GameData::BigBuffTp;
 // Over-time buffs advance by a fixed step per frame, also while paused.
@@ -76,7 +75,7 @@ void GuaiBase::handBuffs(BuffBean bf) {
         if (bf.id == 5) {
             _state = S::Waiting;
             if (engine::SkeletonAnimation* a = anim.get()) a->stop();
-            if (_gt == G::Bianfu) {
+            if (guaiTraits(_gt).freezeKills) {
                 if (mark) {
                     lsEffs.emplace_back(mark);
                     bf.EffID = mark->instanceId();

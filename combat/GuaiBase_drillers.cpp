@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 
 namespace {
-using G = GameData::GuaiType;
 using S = GameData::GuaiState;
 }  // namespace
 
@@ -23,16 +22,6 @@ void GuaiBase::loopClip(const std::string& clip, float speedNow) {
 
 void GuaiBase::showBar(bool on) {
     if (engine::GameObject* bar = xuetiao.get(); bar && bar->activeSelf() != on) bar->setActive(on);
-}
-
-void GuaiBase::scriptStep(float dt) {
-    switch (_gt) {
-        case G::BossZuandi: bossZuandiStep(dt); break;
-        case G::Zuandi: zuandiStep(dt); break;
-        case G::ZuandiLaser: laserStep(dt); break;
-        case G::Sishen: sishenStep(dt); break;
-        default: break;
-    }
 }
 
 void GuaiBase::bossZuandiStep(float dt) {

@@ -49,7 +49,7 @@ void GuaiBase::hitByKnight(const Hit& h) {
                 knightHeal(gong);
                 if (l3 > 5) handBuffs(other(22, false, 0));
             }
-            const bool kill = !bossKind(_gt) && CommonSet::byPersent(l3 == 7 ? 40 : 20);
+            const bool kill = !guaiTraits(_gt).killProof && CommonSet::byPersent(l3 == 7 ? 40 : 20);
             physHit(h, kill ? _life_begin : f);
         }
     } else if (h.sk == 6) {
@@ -89,7 +89,7 @@ void GuaiBase::hitByEarthDragon(const Hit& h) {
         if (h.alive) {
             physHit(h, f);
             handBuffs(ctrlBuff(1, l3 < 4 ? 2.0f : 3.0f));
-            if (l3 == 7 && !bossKind(_gt) && CommonSet::byPersent(10)) tunshi();
+            if (l3 == 7 && !guaiTraits(_gt).killProof && CommonSet::byPersent(10)) tunshi();
         }
     }
 }
@@ -109,7 +109,7 @@ void GuaiBase::hitBySkyDragon(const Hit& h) {
         const int l3 = heroSkillLv(h.ht, 2);
         const double f = skillHit(h, 2, l3);
         jitui_xt(h.toR);
-        if (l3 == 7 && !bossKind(_gt) && CommonSet::byPersent(10)) magicHit(h, _life_begin);
+        if (l3 == 7 && !guaiTraits(_gt).killProof && CommonSet::byPersent(10)) magicHit(h, _life_begin);
         if (h.alive) {
             magicHit(h, f);
             if (l3 >= 4) handBuffs(overTime(18, 10, true, 0.02f, 1, 10));
@@ -213,7 +213,7 @@ void GuaiBase::hitBySniper(const Hit& h) {
             showEffect(6);
             int chance = lv < 4 ? 10 : 20;
             if (h.sk == 4 && lv == 7) chance = 30;
-            const bool kill = !bossKind(_gt) && CommonSet::byPersent(chance);
+            const bool kill = !guaiTraits(_gt).killProof && CommonSet::byPersent(chance);
             physHit(h, kill ? _life_begin : f);
         }
     }

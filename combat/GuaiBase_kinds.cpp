@@ -11,8 +11,16 @@
 #include "engine/Engine.h"
 
 namespace {
-using G = GameData::GuaiType;
 using S = GameData::GuaiState;
+
+// Where the shots start: left of and above the monster, on its plane or behind it.
+const engine::Vec3 kFront{-0.5f, 0.5f, 0};
+const engine::Vec3 kFrontBack{-0.5f, 0.5f, -2};
+
+// A fired shot joins the monster shots' list.
+void fire(SingtonData* s, engine::GameObject* shot) {
+    if (shot) s->addDanG(shot);
+}
 
 engine::Vec2 unitToward(engine::Vec3 from, engine::Vec3 to) {
     const engine::Vec3 d = to - from;
@@ -40,10 +48,11 @@ engine::GameObject* GuaiBase::placeEff2(int n, engine::Vec3 at) {
 }
 
 void GuaiBase::casterLogic(float dt) {
+    const GuaiTraits& k = guaiTraits(_gt);
     const engine::Vec3 p = pos();
     const float toGoal = CommonSet::GetDistance(p, endPostion);
     if (toGoal > 0.5f) {
-        if (_gt == G::SishenGu) {
+        if (k.appearsAtPost) {
             if (skillTimer < -1) {
                 skillTimer = skillCd;
                 transform()->setPosition(endPostion);
@@ -58,43 +67,31 @@ void GuaiBase::casterLogic(float dt) {
         return;
     }
     if (skillTimer > 0) {
-        if (guaiTraits(_gt).castClock) skillTimer -= dt;
+        if (k.castClock) skillTimer -= dt;
         return;
     }
-    switch (_gt) {
-        case G::FengMo: {
-            skillTimer = static_cast<float>(CommonSet::getRandInt(5, 8));
+    if (k.castStart == CastStart::none) return;
+    skillTimer = static_cast<float>(CommonSet::getRandInt(k.castWait.lo, k.castWait.hi)) * k.castWait.step;
+    switch (k.castStart) {
+        case CastStart::skill:
+            if (_state != S::WT_Skill_1) _state = S::Skill_1;
+            break;
+        case CastStart::windUp:
+            if (_state != S::WT_before) _state = S::Before;
+            break;
+        case CastStart::atTarget: {
             engine::GameObject* t = getTarget();
             if (t && _state != S::WT_Skill_1) {
                 lockHero = t;
                 if (!ifNahan) {
                     ifNahan = true;
-                    sound1(40);
+                    playSound(k.castShout);
                 }
                 _state = S::Skill_1;
             }
             break;
         }
-        case G::Danmu:
-            skillTimer = static_cast<float>(CommonSet::getRandInt(2, 4));
-            if (_state != S::WT_before) _state = S::Before;
-            break;
-        case G::DanmuTou:
-            skillTimer = static_cast<float>(CommonSet::getRandInt(13, 22)) * 0.1f;
-            if (_state != S::WT_before) _state = S::Before;
-            break;
-        case G::SishenGu:
-        case G::HuomoFire: {
-            skillTimer = static_cast<float>(_gt == G::SishenGu ? CommonSet::getRandInt(5, 8) : CommonSet::getRandInt(4, 8));
-            engine::GameObject* t = getTarget();
-            if (t && _state != S::WT_Skill_1) {
-                lockHero = t;
-                _state = S::Skill_1;
-            }
-            break;
-        }
-        case G::HuomoGong: {
-            skillTimer = static_cast<float>(CommonSet::getRandInt(5, 9));
+        case CastStart::markTarget:
             if (engine::GameObject* t = getTarget()) {
                 lockHero = t;
                 atkTimer = 0;
@@ -102,12 +99,7 @@ void GuaiBase::casterLogic(float dt) {
                 _state = S::Waiting;
             }
             break;
-        }
-        case G::HuomoXue:
-            skillTimer = 4;
-            if (_state != S::WT_Skill_1) _state = S::Skill_1;
-            break;
-        default: break;
+        case CastStart::none: break;
     }
 }
 
@@ -160,95 +152,101 @@ void GuaiBase::nestLogic(float /*dt*/) {
 }
 
 void GuaiBase::skillEffect() {
+    if (const auto cast = guaiTraits(_gt).hooks.cast) (this->*cast)();
+}
+
+void GuaiBase::castSplit() {
     const engine::Vec3 p = pos();
-    const engine::Vec3 front{-0.5f, 0.5f, 0};
-    const engine::Vec3 frontBack{-0.5f, 0.5f, -2};
+    sound2(9);
+    if (SpawnManager* sm = spm.get()) sm->addTwoSlm(1, p.x, p.y, p.z);
+}
+
+void GuaiBase::castWind() {
+    const engine::Vec3 p = pos();
     engine::GameObject* target = lockHero.get();
-    const auto fire = [&](engine::GameObject* shot) {
-        if (shot) sington->addDanG(shot);
-    };
-    switch (_gt) {
-        case G::SlameHg_sup:
-        case G::SlameRed_sup:
-            sound2(9);
-            if (SpawnManager* sm = spm.get()) sm->addTwoSlm(1, p.x, p.y, p.z);
-            break;
-        case G::FengMo:
-            sound1(42);
-            if (engine::GameObject* shot = effct(38)) {
-                shot->transform()->setPosition(p + front);
-                aimShot(shot, 7, target ? unitToward(p, target->transform()->position()) : engine::Vec2{-1, 0},
-                        getNowArgs(1));
-                fire(shot);
-            }
-            break;
-        case G::Danmu: {
-            sound2(11);
-            const float angles[3] = {170, 180, 190};
-            const float turns[3] = {-10, 0, 10};
-            for (int i = 0; i < 3; ++i) {
-                engine::GameObject* shot = effct(37);
-                if (!shot) continue;
-                shot->transform()->setPosition(p + front);
-                if (turns[i] != 0) shot->transform()->setRotationZ(turns[i]);
-                aimShot(shot, 7, CommonSet::AngleToDir(angles[i]), getNowArgs(1));
-                fire(shot);
-            }
-            break;
+    sound1(42);
+    if (engine::GameObject* shot = effct(38)) {
+        shot->transform()->setPosition(p + kFront);
+        aimShot(shot, 7, target ? unitToward(p, target->transform()->position()) : engine::Vec2{-1, 0}, getNowArgs(1));
+        fire(sington, shot);
+    }
+}
+
+void GuaiBase::castThreeShots() {
+    const engine::Vec3 p = pos();
+    sound2(11);
+    const float angles[3] = {170, 180, 190};
+    const float turns[3] = {-10, 0, 10};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* shot = effct(37);
+        if (!shot) continue;
+        shot->transform()->setPosition(p + kFront);
+        if (turns[i] != 0) shot->transform()->setRotationZ(turns[i]);
+        aimShot(shot, 7, CommonSet::AngleToDir(angles[i]), getNowArgs(1));
+        fire(sington, shot);
+    }
+}
+
+void GuaiBase::castLob() {
+    sound2(6);
+    if (engine::GameObject* shot = placeEff2(4, pos() + kFrontBack)) {
+        aimLobbed(shot, getNowArgs(1));
+        fire(sington, shot);
+    }
+}
+
+void GuaiBase::callSpiders() {
+    const engine::Vec3 p = pos();
+    if (SpawnManager* sm = spm.get()) sm->zhaoSpider(p.x, p.y, p.z);
+}
+
+void GuaiBase::castBind() {
+    if (engine::GameObject* shot = placeEff2(16, pos() + kFrontBack)) {
+        aimLock(shot, lockHero.get(), getNowArgs(1));
+        fire(sington, shot);
+    }
+}
+
+void GuaiBase::castFireArrow() {
+    const engine::Vec3 p = pos();
+    engine::GameObject* target = lockHero.get();
+    sound2(8);
+    if (engine::GameObject* shot = placeEff2(19, p + kFront)) {
+        aimShot(shot, 7, target ? unitToward(p, target->transform()->position()) : engine::Vec2{-1, 0}, getNowArgs(1));
+        fire(sington, shot);
+    }
+}
+
+void GuaiBase::castFireBomb() {
+    const engine::Vec3 p = pos();
+    if (engine::GameObject* shot = placeEff2(22, p + kFront)) {
+        sound2(7);
+        const FatRect& r = sington->zuanBsRect;
+        const int a = CommonSet::getRandInt(static_cast<int>(r.x1 * 10 + 1), static_cast<int>(r.x2 * 10 - 1));
+        const int b = CommonSet::getRandInt(static_cast<int>(r.y1 * 10 + 1), static_cast<int>(r.y2 * 10 - 1));
+        const engine::Vec3 dest{static_cast<float>(a) / 10, static_cast<float>(b) / 10, 0};
+        aimPoint(shot, dest, {dest.x - p.x, dest.y - p.y, -p.z}, getNowArgs(1));
+        fire(sington, shot);
+    }
+}
+
+void GuaiBase::castHeal() {
+    const engine::Vec3 p = pos();
+    if (engine::GameObject* wounded = getNoHp()) {
+        if (engine::GameObject* shot = placeEff2(18, p + kFrontBack)) {
+            aimHeal(shot, wounded, unitToward(p, wounded->transform()->position()), getNowArgs(1));
+            fire(sington, shot);
         }
-        case G::DanmuTou:
-            sound2(6);
-            if (engine::GameObject* shot = placeEff2(4, p + frontBack)) {
-                aimLobbed(shot, getNowArgs(1));
-                fire(shot);
-            }
-            break;
-        case G::RedChao:
-            if (SpawnManager* sm = spm.get()) sm->zhaoSpider(p.x, p.y, p.z);
-            break;
-        case G::SishenGu:
-            if (engine::GameObject* shot = placeEff2(16, p + frontBack)) {
-                aimLock(shot, target, getNowArgs(1));
-                fire(shot);
-            }
-            break;
-        case G::HuomoGong:
-            sound2(8);
-            if (engine::GameObject* shot = placeEff2(19, p + front)) {
-                aimShot(shot, 7, target ? unitToward(p, target->transform()->position()) : engine::Vec2{-1, 0},
-                        getNowArgs(1));
-                fire(shot);
-            }
-            break;
-        case G::HuomoFire:
-            if (engine::GameObject* shot = placeEff2(22, p + front)) {
-                sound2(7);
-                const FatRect& r = sington->zuanBsRect;
-                const int a = CommonSet::getRandInt(static_cast<int>(r.x1 * 10 + 1), static_cast<int>(r.x2 * 10 - 1));
-                const int b = CommonSet::getRandInt(static_cast<int>(r.y1 * 10 + 1), static_cast<int>(r.y2 * 10 - 1));
-                const engine::Vec3 dest{static_cast<float>(a) / 10, static_cast<float>(b) / 10, 0};
-                aimPoint(shot, dest, {dest.x - p.x, dest.y - p.y, -p.z}, getNowArgs(1));
-                fire(shot);
-            }
-            break;
-        case G::HuomoXue:
-            if (engine::GameObject* wounded = getNoHp()) {
-                if (engine::GameObject* shot = placeEff2(18, p + frontBack)) {
-                    aimHeal(shot, wounded, unitToward(p, wounded->transform()->position()), getNowArgs(1));
-                    fire(shot);
-                }
-            }
-            break;
-        case G::BossFenmo: {
-            sound2(19);
-            const bool left = guaiDir.x > 0;
-            if (engine::GameObject* shot = placeEff2(6, p + (left ? engine::Vec3{-2.5f, 0.75f, 0}
-                                                                  : engine::Vec3{2.5f, 0.5f, 0}))) {
-                aimShot(shot, 7, left ? engine::Vec2{-1, 0} : engine::Vec2{1, 0}, getNowArgs(1));
-                fire(shot);
-            }
-            break;
-        }
-        default: break;
+    }
+}
+
+void GuaiBase::castSwordWave() {
+    const engine::Vec3 p = pos();
+    sound2(19);
+    const bool left = guaiDir.x > 0;
+    if (engine::GameObject* shot =
+            placeEff2(6, p + (left ? engine::Vec3{-2.5f, 0.75f, 0} : engine::Vec3{2.5f, 0.5f, 0}))) {
+        aimShot(shot, 7, left ? engine::Vec2{-1, 0} : engine::Vec2{1, 0}, getNowArgs(1));
+        fire(sington, shot);
     }
 }

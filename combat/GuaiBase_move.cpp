@@ -334,7 +334,7 @@ void GuaiBase::laneWalker(float dt) {
         }
         if (CommonSet::GetDistance(p, endPostion) > 0.2f) {
             walkTo(endPostion, dt);
-            if (_gt == G::BianfuTou && !ifTou && pos().x < touLent) {
+            if (guaiTraits(_gt).carriesBat && !ifTou && pos().x < touLent) {
                 castTou(pos());
                 ifTou = true;
             }

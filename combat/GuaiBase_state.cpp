@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 
 namespace {
-using G = GameData::GuaiType;
 using S = GameData::GuaiState;
 }  // namespace
 
@@ -32,29 +31,25 @@ void GuaiBase::frameStep() {
         deathStep();
         return;
     }
-    if (_gt == G::BossFenmo) {
-        skillTimer -= dt;
-        skillTimer2 -= dt;
-    } else if (guaiTraits(_gt).skillClock) {
-        skillTimer -= dt;
-    }
+    const GuaiTraits& k = guaiTraits(_gt);
+    if (k.skillClock) skillTimer -= dt;
+    if (k.skillClock2) skillTimer2 -= dt;
     updateState();
     if (dead) return;  // a fuse that has just gone off
     updateBuffs();
     if (dead || flightStep(dt)) return;
     if (isbeCtrl || isbeFei) return;
+    if (k.hooks.step) {
+        (this->*k.hooks.step)(dt);
+        return;
+    }
     switch (_gongType) {
-        case attackFamily::kWalker:
-            if (_gt == G::BossFenmo)
-                bossFenmoWalker(dt);
-            else
-                laneWalker(dt);
-            break;
+        case attackFamily::kWalker: laneWalker(dt); break;
         case attackFamily::kCaster: casterLogic(dt); break;
         case attackFamily::kFireball: fireballLogic(dt); break;
         case attackFamily::kBomber: bombLogic(dt); break;
         case attackFamily::kNest: nestLogic(dt); break;
-        default: scriptStep(dt); break;
+        default: break;  // the families below have no shared step
     }
 }
 
@@ -67,7 +62,7 @@ void GuaiBase::updateState() {
                 a->setSpeed(time_idle);
                 if (!a->isPlaying() || a->lastClip() != aniType_idle) a->play(aniType_idle, true, time_idle);
             }
-            if (_gt == G::Sishen) sishenIdle(dt);
+            if (const auto idle = guaiTraits(_gt).hooks.idle) (this->*idle)(dt);
             break;
         case S::Move: startWalk(a); break;
         case S::Attack:
@@ -101,9 +96,9 @@ void GuaiBase::updateState() {
         case S::HuoBoming: fireFuseStep(dt); break;
         case S::ShiBoming: stoneFuseStep(a, dt); break;
         case S::Waiting:
-            if (_gt == G::HuomoGong) {
+            if (const float wait = guaiTraits(_gt).aimWait; wait > 0) {
                 atkTimer += dt;
-                if (atkTimer > 3) _state = S::Skill_1;
+                if (atkTimer > wait) _state = S::Skill_1;
             }
             break;
         case S::WT_before: windUpStep(dt); break;
@@ -127,7 +122,7 @@ void GuaiBase::updateState() {
             kaSkTimer2 += dt;
             if (kaSkTimer2 > kaSkCD2) {
                 kaSkTimer2 = -100;
-                if (_gt == G::BossFenmo) throwSword();
+                if (const auto cast2 = guaiTraits(_gt).hooks.cast2) (this->*cast2)();
             }
             if (clipEnded()) _state = S::Idle;
             break;
@@ -196,9 +191,9 @@ void GuaiBase::stoneFuseStep(engine::SkeletonAnimation* a, float dt) {
 }
 
 void GuaiBase::windUpStep(float dt) {
-    if (_gt == G::RedChao) {
+    if (const float shake = guaiTraits(_gt).windUpShake; shake > 0) {
         atkTimer += dt;
-        if (atkTimer > 0.5f) {
+        if (atkTimer > shake) {
             atkTimer = -5;
             shakeCam(false);
         }
@@ -207,12 +202,12 @@ void GuaiBase::windUpStep(float dt) {
 }
 
 void GuaiBase::attackStep(float dt) {
-    if (_gt == G::BossFenmo) {
+    if (const GuaiTraits& k = guaiTraits(_gt); k.strikesInClip) {
         kaAtkTimer += dt;
         if (kaAtkTimer > kaAtkCD) {
             kaAtkTimer = -5;
             castAttack(gameObject(), getNowArgs(1));
-            sound2(17);
+            playSound(k.strikeSound);
         }
         if (clipEnded()) _state = S::Idle;
     } else if (clipEnded()) {

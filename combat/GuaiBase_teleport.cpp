@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "combat/GuaiBase.h"
+#include "combat/GuaiTraits.h"
 #include "core/CommonSet.h"
 #include "core/GameTags.h"
 #include "core/SingtonData.h"
@@ -11,7 +12,6 @@
 #include "engine/Engine.h"
 
 namespace {
-using G = GameData::GuaiType;
 using S = GameData::GuaiState;
 const engine::Vec3 kOffField{1000, 0, 0};
 }  // namespace
@@ -59,11 +59,12 @@ bool GuaiBase::teleportState(float dt) {
     switch (_state) {
         case S::sishenOn: {
             engine::GameObject* t = lockHero.get();
-            const engine::Vec3 off{_gt == G::Sishen ? 1.0f : 1.5f, 0, 0};
+            const GuaiTraits& k = guaiTraits(_gt);
+            const engine::Vec3 off{k.appearAhead, 0, 0};
             if (t) {
                 engine::Vec3 at = t->transform()->position() + off;
                 // Beside a target near the right edge the driller still comes up on the field.
-                if (_gt != G::Sishen) at.x = std::min(at.x, SingtonData::getInstance()->warRect.x2 - 0.1f);
+                if (!k.appearsPastEdge) at.x = std::min(at.x, SingtonData::getInstance()->warRect.x2 - 0.1f);
                 transform()->setPosition(at);
             }
             guaiDir = {1, 0, 0};
@@ -73,7 +74,7 @@ bool GuaiBase::teleportState(float dt) {
         }
         case S::WT_shOn:
             if (clipEnded()) {
-                if (_gt == G::Sishen) {
+                if (guaiTraits(_gt).strikesOnAppear) {
                     _state = S::sishenAtk;
                 } else {
                     ifDown = false;

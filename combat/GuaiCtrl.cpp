@@ -44,8 +44,7 @@ struct Extras {
     float skillCd2 = kKeep;
     float kaAtkCD = kKeep;
     float skillTimer = kKeep;
-    bool randomTou = false;  // the head bat's random head start
-    bool down = false;       // enters under the ground
+    bool down = false;  // enters under the ground
 };
 
 // Everything the set-up decides by kind: times, ranges, cooldowns, life bar
@@ -83,7 +82,7 @@ constexpr std::array<KindRow, 47> kKinds{{
     {{G::SlameHg_big, 19, 19}, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig,
      {.deathSound = {30, 2}, .bodyScale = 1.3f}},
     {{G::SlameHg_sup, 47, 47}, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
-     {.splits = true, .deathSound = {30, 2}, .bodyScale = 1.5f}},
+     {.splits = true, .deathSound = {30, 2}, .bodyScale = 1.5f, .hooks = {.cast = &GuaiBase::castSplit}}},
     {{G::SlameLv, 9, 9}, 0.55f, 1.1f, 1.3f, 4.5f, 1.0f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime},
     {{G::SlameLv_xiao, 2, 2}, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.4f, 1, E::jin, false, kSlime, {},
      {.bodyScale = 0.7f}},
@@ -105,16 +104,16 @@ constexpr std::array<KindRow, 47> kKinds{{
     {{G::SlameRed_big, 21, 21}, 0.55f, 1.5f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kBig,
      {.deathSound = {30, 2}, .bodyScale = 1.3f}},
     {{G::SlameRed_sup, 50, 50}, 0.55f, 1.2f, 1.7f, 4.5f, 0.5f, 5.0f, 0.5f, 0.3f, 1, E::jin, false, kSlime, kSuper,
-     {.splits = true, .deathSound = {30, 2}, .bodyScale = 1.5f}},
+     {.splits = true, .deathSound = {30, 2}, .bodyScale = 1.5f, .hooks = {.cast = &GuaiBase::castSplit}}},
     {{G::LanFly, 6, 6}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {{G::zhizhu_xiao, 7, 7}, 0.6f, 1.1f, 1.1f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {.skill = "自爆",
      .death = "自爆"}, {}, {.bodyScale = 0.7f, .blast = {.effect = 3, .sound = {28, 2}}}},
     {{G::Bianfu, 15, 15}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {}, {.bat = true,
-     .seeksNoTarget = true, .deathSound = {10}}},
+     .seeksNoTarget = true, .deathSound = {10}, .freezeKills = true}},
     {{G::BianfuBig, 26, 26}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBigBat, kBig,
      {.bat = true, .deathSound = {10}, .bodyScale = 1.3f}},
-    {{G::BianfuTou, 27, 27}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat,
-     {.randomTou = true}, {.bat = true, .seeksNoTarget = true, .deathSound = {10}}},
+    {{G::BianfuTou, 27, 27}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.6f, 0.5f, 1, E::fly, false, kBigBat, {},
+     {.bat = true, .seeksNoTarget = true, .deathSound = {10}, .carriesBat = true}},
     {{G::BianfuShi, 5, 5}, 0.55f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.4f, 0.4f, 4, E::jin, false, {.move = "待机",
      .attack = "爆炸", .skill = "预警", .death = "爆炸"}},
     {{G::BianfuTu, 16, 16}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.55f, 0.4f, 1, E::fly, false, kBat, {}, {.bat = true,
@@ -123,12 +122,15 @@ constexpr std::array<KindRow, 47> kKinds{{
     {{G::Renma_a, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {{G::Renma_b, 0, 0}, 0.95f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {{G::FengMo, 17, 17}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 5.0f, 0.7f, 0.5f, 2, E::yuan, true, {.idle = "待机和移动",
-     .move = "待机和移动", .skill = "攻击"}, kCaster, {.castClock = true, .deathSound = {41}}},
+     .move = "待机和移动", .skill = "攻击"}, kCaster, {.castClock = true, .deathSound = {41},
+     .castStart = CastStart::atTarget, .castWait = {5, 8}, .castShout = {40}, .hooks = {.cast = &GuaiBase::castWind}}},
     {{G::FengMoJu, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f},
     {{G::Danmu, 18, 18}, 1.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
-     {.castClock = true, .deathSound = {31, 2}}},
+     {.castClock = true, .deathSound = {31, 2}, .castStart = CastStart::windUp, .castWait = {2, 4},
+      .hooks = {.cast = &GuaiBase::castThreeShots}}},
     {{G::DanmuTou, 29, 29}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 1.5f, 0.65f, 0.5f, 2, E::yuan, true, kBomber, kCaster,
-     {.castClock = true, .deathSound = {31, 2}}},
+     {.castClock = true, .deathSound = {31, 2}, .castStart = CastStart::windUp, .castWait = {13, 22, 0.1f},
+      .hooks = {.cast = &GuaiBase::castLob}}},
     {{G::FengJuRen, 34, 34}, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机",
      .skill = "攻击"}, kBig, {.armoured = true, .heavy = true, .deathSound = {24}, .bodyScale = 1.3f}},
     {{G::FengJuRen_dun, 42, 42}, 0.9f, 0.9f, 1.8f, 4.5f, 1.0f, 5.0f, 0.5f, 0.35f, 1, E::jin, true, {.move = "待机",
@@ -142,37 +144,47 @@ constexpr std::array<KindRow, 47> kKinds{{
      {.blast = {.effect = 15, .sound = {8}}}},
     {{G::RedChao, 36, 36}, 1.1f, 1.1f, 14.1f, 14.5f, 1.0f, 4.5f, 0.7f, 0.6f, 5, E::noMove, true, {.move = "待机",
      .attack = "召唤", .skill = "召唤", .death = "死亡自爆", .no = "死亡抖动"}, {.kaSkCD = 0.2f, .skillTimer = 0},
-     {.seeksNoTarget = true, .skillClock = true, .idlesAfterWindUp = true, .heavy = true}},
+     {.seeksNoTarget = true, .skillClock = true, .idlesAfterWindUp = true, .heavy = true, .windUpShake = 0.5f,
+      .hooks = {.cast = &GuaiBase::callSpiders}}},
     {{G::Zuandi, 39, 39}, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 0.8f, 0.5f, 9, E::jin, false, {.skill = "攻击",
      .no = "钻入地面", .yes = "钻出地面"}, {.effScal = 2, .down = true}, {.heavy = true, .deathSound = {15, 2},
-     .bodyScale = 1.3f}},
+     .bodyScale = 1.3f, .hooks = {.step = &GuaiBase::zuandiStep}}},
     {{G::ZuandiLaser, 33, 33}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 7.0f, 0.3f, 0.3f, 7, E::randMove, true, {.move = "待机",
-     .skill = "蓄力", .no = "钻入地面", .yes = "钻出地面"}, {.kaSkCD = 0.1f, .down = true}},
+     .skill = "蓄力", .no = "钻入地面", .yes = "钻出地面"}, {.kaSkCD = 0.1f, .down = true},
+     {.hooks = {.step = &GuaiBase::laserStep}}},
     {{G::ZuandiGai, 51, 0}, 1.1f, 1.1f, 1.5f, 4.5f, 0.5f, 5.0f, 1.0f, 1.0f, 9, E::randMove, false, {.skill = "攻击",
      .no = "钻入地面", .yes = "地下移动"}, {.effScal = 1}, {.toCentre = true}},
     {{G::Sishen, 23, 23}, 1.15f, 1.4f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 7, E::jin, true, {.move = "待机",
      .attack = "攻击", .skill = "攻击"}, {.kaSkCD = 0.1f, .skillTimer = 1}, {.skillClock = true, .idlesAfterWindUp = true,
-     .deathSound = {3, 2}}},
+     .deathSound = {3, 2}, .appearAhead = 1.0f, .appearsPastEdge = true, .strikesOnAppear = true,
+     .hooks = {.step = &GuaiBase::sishenStep, .idle = &GuaiBase::sishenIdle}}},
     {{G::SishenGu, 24, 24}, 1.25f, 1.5f, 14.1f, 14.5f, 1.0f, 5.0f, 0.25f, 0.2f, 2, E::yuan, true, {.move = "待机",
      .skill = "禁锢"}, {.kaSkCD = 0.4f}, {.skillClock = true, .idlesAfterWindUp = true, .deathSound = {3, 2},
-     .aim = CasterAim::groundUnits}},
+     .aim = CasterAim::groundUnits, .castStart = CastStart::atTarget, .castWait = {5, 8}, .appearsAtPost = true,
+     .hooks = {.cast = &GuaiBase::castBind}}},
     {{G::HuomoGong, 31, 31}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true, .deathSound = {7, 2}, .aim = CasterAim::crystal}},
+     {.skillClock = true, .deathSound = {7, 2}, .aim = CasterAim::crystal, .castStart = CastStart::markTarget,
+      .castWait = {5, 9}, .aimWait = 3, .hooks = {.cast = &GuaiBase::castFireArrow}}},
     {{G::HuomoFire, 30, 30}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true, .deathSound = {7, 2}, .aim = CasterAim::units}},
+     {.skillClock = true, .deathSound = {7, 2}, .aim = CasterAim::units, .castStart = CastStart::atTarget,
+      .castWait = {4, 8}, .hooks = {.cast = &GuaiBase::castFireBomb}}},
     {{G::HuomoXue, 32, 32}, 0.95f, 1.1f, 14.1f, 14.5f, 1.0f, 8.0f, 0.7f, 0.5f, 2, E::yuan, true, kFireDemon, kCaster,
-     {.skillClock = true, .deathSound = {7, 2}}},
+     {.skillClock = true, .deathSound = {7, 2}, .castStart = CastStart::skill, .castWait = {4, 4},
+      .hooks = {.cast = &GuaiBase::castHeal}}},
     {{G::BossFenmo, 46, 46}, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 1.2f, 0.8f, 1, E::jin, false, {.move = "待机",
      .attack = "普攻", .skill = "技能1", .skill2 = "技能2"}, {.kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6,
-     .kaAtkCD = 0.6f}, {.controlImmune = true, .heavy = true, .deathSound = {18, 2}, .bodyScale = 1.8f,
-     .wideSearch = true, .bossMusic = true}},
+     .kaAtkCD = 0.6f}, {.controlImmune = true, .skillClock = true, .heavy = true, .deathSound = {18, 2},
+     .bodyScale = 1.8f, .wideSearch = true, .bossMusic = true, .skillClock2 = true, .killProof = true,
+     .strikesInClip = true, .strikeSound = {17, 2},
+     .hooks = {.step = &GuaiBase::bossFenmoWalker, .cast = &GuaiBase::castSwordWave, .cast2 = &GuaiBase::throwSword}}},
     {{G::BossSlm, 0, 0}, 1.15f, 1.1f, 1.4f, 4.5f, 1.0f, 5.0f, 0.5f, 0.5f, 1, E::jin, false, {}, {}, {.heavy = true,
      .bodyScale = 1.8f}},
     {{G::BossZuandi, 45, 45}, 0.95f, 1.0f, 1.6f, 6.5f, 1.0f, 5.0f, 0.4f, 0.4f, 8, E::jin, false,
      {.skill = "弹幕三连射", .skill2 = "召唤小蜘蛛", .skill3 = "地下召唤小蜘蛛", .skill4 = "背盖分身", .no = "钻入地面",
       .yes = "钻出地面"},
      {.effScal = 2, .kaSkCD = 0.55f, .kaSkCD2 = 0.6f, .skillCd2 = 6, .down = true},
-     {.controlImmune = true, .heavy = true, .deathSound = {15, 2}, .bodyScale = 1.8f, .bossMusic = true}},
+     {.controlImmune = true, .heavy = true, .deathSound = {15, 2}, .bodyScale = 1.8f, .bossMusic = true,
+      .killProof = true, .hooks = {.step = &GuaiBase::bossZuandiStep}}},
 }};
 
 constexpr bool inKindOrder() {
@@ -236,7 +248,7 @@ void GuaiCtrl::kindValues(GameData::GuaiType gt) {
                                    NumberSet{&kaSkCD2, x.kaSkCD2}, NumberSet{&skillCd2, x.skillCd2},
                                    NumberSet{&kaAtkCD, x.kaAtkCD}, NumberSet{&skillTimer, x.skillTimer}})
         if (v != kKeep) *value = v;
-    if (x.randomTou) {
+    if (r.traits.carriesBat) {
         ifTou = false;
         touLent = static_cast<float>(CommonSet::getRandInt(0, 50)) * 0.1f;
     }

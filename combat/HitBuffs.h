@@ -1,7 +1,6 @@
 #pragma once
 // The buffs a hit lays on a monster, made in one line each (GuaiBase_*hits.cpp).
 #include "core/BuffBean.h"
-#include "core/GameEnums.h"
 
 namespace hitbuffs {
 
@@ -24,9 +23,5 @@ inline BuffBean other(int id, bool going, float seconds) {
 }
 
 inline BuffBean slow() { return overTime(17, 5, false, 0.4f, 0, 0); }
-
-inline bool bossKind(GameData::GuaiType gt) {
-    return gt == GameData::GuaiType::BossFenmo || gt == GameData::GuaiType::BossZuandi;
-}
 
 }  // namespace hitbuffs

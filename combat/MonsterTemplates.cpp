@@ -66,7 +66,7 @@ engine::GameObject* buildMonster(engine::Engine& e, engine::Transform* parent, G
     red->setSortingOrder(1);
     g->xuetiao = bar;
     g->hong = fill;
-    if (gt == G::BianfuTou) {
+    if (guaiTraits(gt).carriesBat) {
         engine::GameObject* load = child(e, "bfChong", go->transform(), {0, -0.4f, 0});
         load->addComponent<engine::SpriteRenderer>()->setSprite("guai/bfChong");
         g->bfChong = load;

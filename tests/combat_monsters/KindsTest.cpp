@@ -1,11 +1,13 @@
 // Behaviours of single kinds: the carrier's drop, the big slime's split, the
-// fireball's chase and blast, and the casters' shots from the effect factory.
+// fireball's chase and blast, and the casters' shots from the effect factory
+// and the wind caster's shout.
 #include <vector>
 
 #include "combat/danAddHP.h"
 #include "combat/danTegong.h"
 #include "combat/dan_danmu.h"
 #include "combat/dan_fengmo.h"
+#include "core/AudioManager.h"
 #include "engine/Templates.h"
 #include "tests/combat_monsters/MonstersFixture.h"
 
@@ -79,6 +81,28 @@ TEST_F(KindsTest, WindCasterFiresAtItsTargetFromTheRightEdge) {
     EXPECT_NEAR(dan->_dir.length(), 1, 1e-4);
     EXPECT_LT(dan->_dir.x, 0);  // toward the crystal at the left
     EXPECT_GE(caster->skillTimer, 4.0f);
+}
+
+TEST_F(KindsTest, WindCasterShoutsOnItsFirstCastOnly) {
+    withEffects();
+    AudioManager::create(engine());
+    addCrystal({-5, 0.8f, 0}, 10);
+    GuaiCtrl* caster = spawn(G::FengMo, {sd->warRect.x2 - 1.2f, 1, 0});
+    const auto shouts = [&] {
+        int n = 0;
+        for (const auto& cmd : audioLog()) n += cmd.clip == AudioManager::bank1Clip(40);
+        return n;
+    };
+    int casts = 0;
+    bool casting = false;
+    for (int frame = 0; frame < static_cast<int>((2 * caster->skillCd + 3) * 60); ++frame) {
+        stepFrames(1);
+        const bool now = caster->_state == S::WT_Skill_1;
+        casts += now && !casting;
+        casting = now;
+    }
+    EXPECT_GE(casts, 2);
+    EXPECT_EQ(shouts(), 1);
 }
 
 TEST_F(KindsTest, BarrageCasterJumpsRowsAndFiresThreeShots) {

@@ -1,14 +1,19 @@
 // The scripted kinds: the driller boss's cycle in its arena, the driller's walk
 // and strikes, the laser driller's beam, the reaper's doom and strike, and the
-// sword boss's choice between its two throws.
+// sword boss's choice between its two throws and its blow, the binding caster's
+// and the nest's coming up at their posts.
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "combat/EffectTemplates.h"
 #include "combat/FbossDan.h"
 #include "combat/dan_fengmo.h"
 #include "combat/fBossJian.h"
+#include "core/AudioManager.h"
+#include "core/cam_shake.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "heroes/HeroBase.h"
 #include "heroes/HeroHandlMSG.h"
@@ -37,6 +42,18 @@ protected:
         engine::GameObject* u = addUnit(at);
         u->addComponent<HeroHandlMSG>();
         return TestFighter::onto(u, npt, 10000);
+    }
+    int played(const std::string& clip) {
+        int n = 0;
+        for (const auto& cmd : audioLog()) n += cmd.clip == clip;
+        return n;
+    }
+    // The main camera with its shaker.
+    cam_shake* addShaker() {
+        engine::GameObject* cam = engine().createObject("Main Camera");
+        cam->setTag(GameData::tagMainCamera);
+        cam->addComponent<engine::Camera>();
+        return cam->addComponent<cam_shake>();
     }
 };
 
@@ -236,6 +253,53 @@ TEST_F(ScriptsTest, SwordBossThrowsItsWaveFirstAndItsSwordWhenTheWaveCools) {
     stepSeconds(2);
     EXPECT_NE(b->_state, S::WT_Skill_1);
     EXPECT_NE(b->_state, S::WT_Skill_2);
+}
+
+// Its blow lands part way through the clip, with its sound; a giant's lands as the clip ends.
+TEST_F(ScriptsTest, SwordBossStrikesPartWayThroughItsBlow) {
+    AudioManager::create(engine());
+    HeroBase* h = addFighter({1, 0, 0});
+    GuaiCtrl* b = spawn(G::BossFenmo, {2, 0, 0});
+    ASSERT_TRUE(stepUntil(3, [&] { return b->_state == S::WT_Attack; }));
+    const double swung = now();
+    const int sounds = played(AudioManager::bank2Clip(17));
+    ASSERT_TRUE(stepUntil(2, [&] { return h->_life_now < h->_life_begin; }));
+    EXPECT_NEAR(now() - swung, b->kaAtkCD, 0.05);
+    EXPECT_EQ(b->_state, S::WT_Attack) << "the clip plays on";
+    stepFrames(1);
+    EXPECT_EQ(played(AudioManager::bank2Clip(17)), sounds + 1);
+
+    spm->heroListOnline.clear();
+    HeroBase* other = addFighter({-4, 2, 0});
+    GuaiCtrl* giant = spawn(G::FengJuRen, {-3, 2, 0});
+    ASSERT_TRUE(stepUntil(3, [&] { return giant->_state == S::WT_Attack; }));
+    ASSERT_TRUE(stepUntil(3, [&] { return other->_life_now < other->_life_begin; }));
+    EXPECT_EQ(giant->_state, S::Idle);
+}
+
+// The binding caster does not walk to its post: its skill clock runs out and it comes up there.
+TEST_F(ScriptsTest, BindingCasterComesUpAtItsPost) {
+    GuaiCtrl* c = spawn(G::SishenGu, {12, 0, 0});
+    stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(c->transform()->position().x, 12);
+    ASSERT_TRUE(stepUntil(2, [&] { return c->_state == S::WT_before; }));
+    EXPECT_NEAR(now(), 1, 0.05);
+    EXPECT_EQ(c->transform()->position(), c->endPostion);
+    EXPECT_FLOAT_EQ(c->skillTimer, c->skillCd);
+    ASSERT_TRUE(stepUntil(3, [&] { return c->_state == S::Idle; }));
+}
+
+// The nest comes up at its post and shakes the field half a second into coming up.
+TEST_F(ScriptsTest, NestShakesTheFieldHalfASecondIntoComingUp) {
+    cam_shake* shaker = addShaker();
+    GuaiCtrl* n = spawn(G::RedChao, {12, 0, 0});
+    ASSERT_TRUE(stepUntil(3, [&] { return n->_state == S::WT_before; }));
+    const double up = now();
+    EXPECT_EQ(n->transform()->position(), n->endPostion);
+    EXPECT_FALSE(shaker->isshakeCamera);
+    ASSERT_TRUE(stepUntil(1, [&] { return shaker->isshakeCamera; }));
+    EXPECT_NEAR(now() - up, 0.5, 0.05);
+    ASSERT_TRUE(stepUntil(3, [&] { return n->_state == S::Idle; }));
 }
 
 }  // namespace

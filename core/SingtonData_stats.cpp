@@ -13,7 +13,7 @@ HeroData* SingtonData::dataObj(GameData::HeroType ht) {
 
 SavedHeroMsg* SingtonData::s_dataObj(GameData::HeroType ht) {
     SavedHeroMsg* m = mysaveData.heroMsg(ht);
-    return m ? m : &mysaveData.qishiMsg;
+    return m ? m : &mysaveData.hero(GameData::HeroType::Qishi);
 }
 
 int SingtonData::getHeroLv(GameData::HeroType ht) {

@@ -102,7 +102,7 @@ TEST_F(SaveTest, LevelStatisticsOfAKnightAndAMage) {
     EXPECT_EQ(s->data_tl.heroMsg.getCard, 100);
     // A kind without statistics of its own shares the knight's.
     EXPECT_EQ(s->dataObj(H::Bing_gong), &s->data_qs);
-    EXPECT_EQ(s->s_dataObj(H::Bing_gong), &s->mysaveData.qishiMsg);
+    EXPECT_EQ(s->s_dataObj(H::Bing_gong), &s->mysaveData.hero(H::Qishi));
     EXPECT_EQ(s->getHeroLv(H::Bing_gong), 1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SaveTest, StarsFromTheLevel) {
     const std::pair<int, int> cases[] = {{1, 0},   {29, 0},  {30, 1},  {59, 1},  {60, 2},  {119, 3},
                                          {120, 4}, {149, 4}, {150, 5}, {179, 5}, {180, 6}, {200, 6}};
     for (auto [level, stars] : cases) {
-        s->mysaveData.dilongMsg.hero_lv = level;
+        s->mysaveData.hero(H::Dilong).hero_lv = level;
         EXPECT_EQ(s->getHeroStar(H::Dilong), stars) << level;
     }
 }
@@ -124,7 +124,7 @@ struct SuitCase {
 
 TEST_F(SaveTest, EquipmentAndSuitBonuses) {
     SingtonData* s = sington();
-    SavedHeroMsg& r = s->mysaveData.qishiMsg;
+    SavedHeroMsg& r = s->mysaveData.hero(H::Qishi);
     r.hero_lv = 90;  // base attack 400, base life 4000
     const SuitCase cases[] = {
         {"full yue suit", 23, 46, 63, true},
@@ -172,7 +172,7 @@ TEST_F(SaveTest, EquipmentAndSuitBonuses) {
 
 TEST_F(SaveTest, SuitFactors) {
     SingtonData* s = sington();
-    SavedHeroMsg& r = s->mysaveData.qishiMsg;
+    SavedHeroMsg& r = s->mysaveData.hero(H::Qishi);
     r.hero_lv = 1;  // base attack 100, life 1000
     s->hesuanHero(H::Qishi);
     HeroData& d = s->data_qs;
@@ -258,8 +258,8 @@ TEST_F(SaveTest, CardStatistics) {
 
 TEST_F(SaveTest, AllStatisticsAtOnce) {
     SingtonData* s = sington();
-    s->mysaveData.molongMsg.hero_lv = 30;
-    s->mysaveData.cikeMsg.hero_lv = 60;
+    s->mysaveData.hero(H::Molong).hero_lv = 30;
+    s->mysaveData.hero(H::Cike).hero_lv = 60;
     s->flushSave();
     s->initDataStart();
     EXPECT_TRUE(s->savePending());

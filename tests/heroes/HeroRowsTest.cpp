@@ -45,6 +45,18 @@ TEST_F(HeroRowsTest, TurnsOnTheFieldAndPoolPlacesAreEachHeldOnce) {
     EXPECT_EQ(places.size(), heroPool().size());
 }
 
+TEST(HeroRowsSave, EveryRowHasARecordOfItsOwnInTheSaveFile) {
+    std::set<std::string> keys;
+    std::set<int> places;
+    for (const HeroKind& k : heroKinds()) {
+        ASSERT_NE(k.saveKey, nullptr) << *k.tag;
+        EXPECT_TRUE(keys.insert(k.saveKey).second) << k.saveKey;
+        EXPECT_GT(k.savePlace, 0) << k.saveKey;
+        EXPECT_TRUE(places.insert(k.savePlace).second) << k.saveKey;
+    }
+    EXPECT_EQ(heroesInSaveOrder().size(), heroKinds().size());
+}
+
 // A save of an earlier build: the knight's and the mage's records, each under its own key.
 constexpr const char* kOldSave = R"({
   "crystlNum": 3,
@@ -64,21 +76,21 @@ TEST(HeroRowsSave, AnOldSaveLoadsIntoItsHeroesAndIsWrittenBackUnderTheSameKeys) 
     const Json old = Json::parse(kOldSave);
     const SaveData d = SaveData::fromJson(kOldSave);
 
-    const SavedHeroMsg& knight = *d.heroMsg(H::Qishi);
+    const SavedHeroMsg& knight = d.hero(H::Qishi);
     EXPECT_TRUE(knight.unLock);
     EXPECT_EQ(knight.hero_lv, 12);
     EXPECT_EQ(knight.jian_id, 7);
     EXPECT_EQ(knight.kai_id, 40);
     EXPECT_EQ(knight.sts_lv, 4);
     EXPECT_EQ(knight.card_num, 9);
-    const SavedHeroMsg& mage = *d.heroMsg(H::Fashi);
+    const SavedHeroMsg& mage = d.hero(H::Fashi);
     EXPECT_EQ(mage.hero_lv, 34);
     EXPECT_EQ(mage.jie_id, 63);
     EXPECT_EQ(mage.skill_3_lv, 7);
     EXPECT_TRUE(mage.canBd2);
     // The heroes the file leaves out start as a new player's.
-    EXPECT_EQ(*d.heroMsg(H::Tianlong), SaveData::newHeroMsg(H::Tianlong));
-    EXPECT_EQ(*d.heroMsg(H::Molong), SaveData::newHeroMsg(H::Molong));
+    EXPECT_EQ(d.hero(H::Tianlong), SaveData::newHeroMsg(H::Tianlong));
+    EXPECT_EQ(d.hero(H::Molong), SaveData::newHeroMsg(H::Molong));
 
     // Written back: the records under the same keys, in the same places.
     const Json back = Json::parse(d.toJson());

@@ -15,8 +15,6 @@ namespace engine {
 class GameObject;
 }
 class HeroBase;
-class HeroData;
-class SingtonData;
 class SpawnManager;
 struct SkillCall;
 
@@ -63,8 +61,7 @@ struct HeroKind {
     // Save record: its key in the save file and its place among the hero records there.
     const char* saveKey = nullptr;
     int savePlace = 0;
-    // Statistics.
-    HeroData SingtonData::* stats = nullptr;
+    // Table rows.
     int statsRow = 0;    // first row in the hero table (0: none of its own)
     int skillRow = 1000; // base row in the skill table
     bool magic = false;  // attacks with magic

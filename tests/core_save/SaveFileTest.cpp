@@ -394,7 +394,7 @@ TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
     EXPECT_FALSE(s->soFJiansu);
     EXPECT_EQ(s->roundMod, GameData::RoundMod::basic);
     // Statistics were recomputed and the whole record saved.
-    EXPECT_EQ(s->data_qs.heroMsg.gong, 100);
+    EXPECT_EQ(s->heroData(H::Qishi).heroMsg.gong, 100);
     EXPECT_EQ(s->cardObj_1.name, "card100");
     s->flushSave();
     EXPECT_EQ(SaveData::fromJson(*saveText()), d);

@@ -98,10 +98,10 @@ TEST_F(SaveTest, LevelStatisticsOfAKnightAndAMage) {
     EXPECT_EQ(m.heroMsg.atkspeed, "1.2");
 
     s->setHeroIns(1, H::Tianlong);
-    EXPECT_TRUE(s->data_tl.heroMsg.ifGoAir);
-    EXPECT_EQ(s->data_tl.heroMsg.getCard, 100);
+    EXPECT_TRUE(s->heroData(H::Tianlong).heroMsg.ifGoAir);
+    EXPECT_EQ(s->heroData(H::Tianlong).heroMsg.getCard, 100);
     // A kind without statistics of its own shares the knight's.
-    EXPECT_EQ(s->dataObj(H::Bing_gong), &s->data_qs);
+    EXPECT_EQ(s->dataObj(H::Bing_gong), &s->heroData(H::Qishi));
     EXPECT_EQ(s->s_dataObj(H::Bing_gong), &s->mysaveData.hero(H::Qishi));
     EXPECT_EQ(s->getHeroLv(H::Bing_gong), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(SaveTest, EquipmentAndSuitBonuses) {
         r.kai_id = c.armour;
         r.jie_id = c.accessory;
         s->hesuanHero(H::Qishi);
-        const HeroData& d = s->data_qs;
+        const HeroData& d = s->heroData(H::Qishi);
         const int weaponAtk = c.weapon == 23 ? 100 : 90;
         const int accessoryHp = c.accessory == 63 ? 500 : 0;
         EXPECT_EQ(d.equipMsg.ifSuit, c.suit);
@@ -161,13 +161,13 @@ TEST_F(SaveTest, EquipmentAndSuitBonuses) {
     r.kai_id = 46;
     r.jie_id = 63;
     s->hesuanHero(H::Qishi);
-    EXPECT_EQ(s->data_qs.equipMsg.stGong, 75);
+    EXPECT_EQ(s->heroData(H::Qishi).equipMsg.stGong, 75);
     // Taking everything off clears the shares.
     r.jian_id = r.kai_id = r.jie_id = 0;
     s->hesuanHero(H::Qishi);
-    EXPECT_EQ(s->data_qs.heroMsg.gong, 400);
-    EXPECT_EQ(s->data_qs.equipMsg.hp, 0);
-    EXPECT_FALSE(s->data_qs.equipMsg.ifSuit);
+    EXPECT_EQ(s->heroData(H::Qishi).heroMsg.gong, 400);
+    EXPECT_EQ(s->heroData(H::Qishi).equipMsg.hp, 0);
+    EXPECT_FALSE(s->heroData(H::Qishi).equipMsg.ifSuit);
 }
 
 TEST_F(SaveTest, SuitFactors) {
@@ -175,7 +175,7 @@ TEST_F(SaveTest, SuitFactors) {
     SavedHeroMsg& r = s->mysaveData.hero(H::Qishi);
     r.hero_lv = 1;  // base attack 100, life 1000
     s->hesuanHero(H::Qishi);
-    HeroData& d = s->data_qs;
+    HeroData& d = s->heroData(H::Qishi);
     const struct {
         int weapon, armour, accessory;
         float atk, life;
@@ -264,8 +264,8 @@ TEST_F(SaveTest, AllStatisticsAtOnce) {
     s->initDataStart();
     EXPECT_TRUE(s->savePending());
     EXPECT_EQ(s->cardObj_19.name, "card1900");
-    EXPECT_EQ(s->data_ck.heroMsg.gong, 150);  // magic attacker, band 2
-    EXPECT_EQ(s->data_ml.heroMsg.gong, 0);    // not recomputed here
+    EXPECT_EQ(s->heroData(H::Cike).heroMsg.gong, 150);  // magic attacker, band 2
+    EXPECT_EQ(s->heroData(H::Molong).heroMsg.gong, 0);    // not recomputed here
 }
 
 }  // namespace

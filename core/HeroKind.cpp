@@ -48,3 +48,10 @@ const std::vector<GameData::HeroType>& heroPool() {
     static const std::vector<GameData::HeroType> kinds = kindsOf(rowsBy(&HeroKind::poolPlace));
     return kinds;
 }
+
+const std::vector<const HeroKind*>& heroesInSaveOrder() {
+    static const std::vector<const HeroKind*> rows = rowsBy(&HeroKind::savePlace);
+    return rows;
+}
+
+std::size_t heroRowIndex(const HeroKind& k) { return static_cast<std::size_t>(&k - heroKinds().data()); }

@@ -3,6 +3,7 @@
 // written with the heroes (heroes/HeroKinds.cpp); a new kind is its
 // controller and one row.
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,11 +15,7 @@ namespace engine {
 class GameObject;
 }
 class HeroBase;
-class HeroData;
-class SaveData;
-class SingtonData;
 class SpawnManager;
-struct SavedHeroMsg;
 struct SkillCall;
 
 struct HeroKind {
@@ -61,10 +58,10 @@ struct HeroKind {
     // Whether the unlock and level achievements count it (the skill and relic ones count every hero in the game).
     bool unlockScores = true;
 
-    // Save record and statistics.
+    // Save record: its key in the save file and its place among the hero records there.
     const char* saveKey = nullptr;
-    SavedHeroMsg SaveData::* save = nullptr;
-    HeroData SingtonData::* stats = nullptr;
+    int savePlace = 0;
+    // Table rows.
     int statsRow = 0;    // first row in the hero table (0: none of its own)
     int skillRow = 1000; // base row in the skill table
     bool magic = false;  // attacks with magic
@@ -97,5 +94,9 @@ const std::vector<GameData::HeroType>& heroesInCardOrder();
 const std::vector<const HeroKind*>& heroesOnField();
 // The kinds of the lobby's pre-battle pool, in its order.
 const std::vector<GameData::HeroType>& heroPool();
+// Every row in the order of its record in the save file.
+const std::vector<const HeroKind*>& heroesInSaveOrder();
+// The place of a row in heroKinds().
+std::size_t heroRowIndex(const HeroKind& k);
 // The soldier controller on an object: what any other lookup finds.
 HeroBase* soldierOn(engine::GameObject* go);

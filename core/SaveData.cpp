@@ -1,6 +1,8 @@
 #include "core/SaveData.h"
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "core/CommonSet.h"
 #include "core/HeroKind.h"
@@ -37,8 +39,16 @@ void SaveData::zeroCurrencies() {
 
 SavedHeroMsg* SaveData::heroMsg(GameData::HeroType ht) {
     const HeroKind* k = heroKind(ht);
-    return k && k->save ? &(this->*(k->save)) : nullptr;
+    return k ? &heroes_[heroRowIndex(*k)] : nullptr;
 }
+
+SavedHeroMsg& SaveData::hero(GameData::HeroType ht) {
+    SavedHeroMsg* m = heroMsg(ht);
+    if (!m) throw std::out_of_range("no saved record for hero kind " + std::to_string(static_cast<int>(ht)));
+    return *m;
+}
+
+const SavedHeroMsg& SaveData::hero(GameData::HeroType ht) const { return const_cast<SaveData*>(this)->hero(ht); }
 
 const SavedHeroMsg* SaveData::heroMsg(GameData::HeroType ht) const {
     return const_cast<SaveData*>(this)->heroMsg(ht);

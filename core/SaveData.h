@@ -1,6 +1,6 @@
 #pragma once
 // The whole progress of the player, saved as one JSON object with the fields in
-// declaration order. Gold, diamonds and skill stones are kept masked: the
+// declaration order and the hero records, one per hero row, after lsQian. Gold, diamonds and skill stones are kept masked: the
 // balance is the stored value XOR a random mask kept beside it.
 #include <stdexcept>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/HeroKind.h"
 #include "core/QiyData.h"
 #include "core/SavedCardMsg.h"
 #include "core/SavedEqMsg.h"
@@ -151,17 +152,6 @@ public:
     bool ifOpenQian = false;
     std::string timeQianOne;
     std::vector<int> lsQian;
-    SavedHeroMsg qishiMsg;
-    SavedHeroMsg tianlongMsg;
-    SavedHeroMsg dilongMsg;
-    SavedHeroMsg cikeMsg;
-    SavedHeroMsg tiejurenMsg;
-    SavedHeroMsg guiwuMsg;
-    SavedHeroMsg zhongjianMsg;
-    SavedHeroMsg fashiMsg;
-    SavedHeroMsg yuanguMsg;
-    SavedHeroMsg jujishouMsg;
-    SavedHeroMsg molongMsg;
     SavedCardMsg scardMsg1;
     SavedCardMsg scardMsg2;
     SavedCardMsg scardMsg3;
@@ -215,6 +205,9 @@ public:
     // A new player's tutorial and sound flags.
     void newPlayerFlags();
 
+    // The saved hero record of a kind; throws std::out_of_range for a kind without a row.
+    SavedHeroMsg& hero(GameData::HeroType ht);
+    const SavedHeroMsg& hero(GameData::HeroType ht) const;
     // The saved hero record of a kind (nullptr for a kind without one) and the
     // saved card record of an id 1 to 19 (nullptr otherwise).
     SavedHeroMsg* heroMsg(GameData::HeroType ht);
@@ -358,17 +351,8 @@ public:
         f("ifOpenQian", s.ifOpenQian);
         f("timeQianOne", s.timeQianOne);
         f("lsQian", s.lsQian);
-        f("qishiMsg", s.qishiMsg);
-        f("tianlongMsg", s.tianlongMsg);
-        f("dilongMsg", s.dilongMsg);
-        f("cikeMsg", s.cikeMsg);
-        f("tiejurenMsg", s.tiejurenMsg);
-        f("guiwuMsg", s.guiwuMsg);
-        f("zhongjianMsg", s.zhongjianMsg);
-        f("fashiMsg", s.fashiMsg);
-        f("yuanguMsg", s.yuanguMsg);
-        f("jujishouMsg", s.jujishouMsg);
-        f("molongMsg", s.molongMsg);
+        // One record per hero row, under the row's key.
+        for (const HeroKind* k : heroesInSaveOrder()) f(k->saveKey, s.heroes_[heroRowIndex(*k)]);
         f("scardMsg1", s.scardMsg1);
         f("scardMsg2", s.scardMsg2);
         f("scardMsg3", s.scardMsg3);
@@ -396,4 +380,7 @@ public:
 
 private:
     static int drawMask();
+
+    // The hero records, by hero row.
+    std::vector<SavedHeroMsg> heroes_ = std::vector<SavedHeroMsg>(heroKinds().size());
 };

@@ -38,8 +38,7 @@ SingtonData::~SingtonData() = default;
 void SingtonData::setUp() {
     settingUp_ = true;
     // Statistics objects, working lists.
-    data_qs = data_dl = data_tl = data_jj = data_fs = data_ck = data_yg = data_gw = data_zj = data_tj =
-        data_ml = HeroData{};
+    heroData_.assign(heroKinds().size(), HeroData{});
     lsCardWtOnTemp.clear();
     ls_hero_WtOn.clear();
     lsMod_sc1.clear();

@@ -14,6 +14,7 @@
 #include "core/FatRect.h"
 #include "core/GameEnums.h"
 #include "core/HeroData.h"
+#include "core/HeroKind.h"
 #include "core/SaveData.h"
 #include "core/goodData.h"
 #include "engine/DateTime.h"
@@ -123,7 +124,6 @@ public:
     std::vector<int> lsCardWtOnTemp;
     std::vector<SavedEqMsg> lsEquips;
 
-    HeroData data_qs, data_dl, data_tl, data_jj, data_fs, data_ck, data_yg, data_gw, data_zj, data_tj, data_ml;
     CardDatObj cardObj_1, cardObj_2, cardObj_3, cardObj_4, cardObj_5, cardObj_6, cardObj_7, cardObj_8,
         cardObj_9, cardObj_10, cardObj_11, cardObj_12, cardObj_13, cardObj_14, cardObj_15, cardObj_16,
         cardObj_17, cardObj_18, cardObj_19;
@@ -226,6 +226,10 @@ public:
     bool getIns_of_sv_hero(int rank, GameData::HeroType ht, bool tof);
 
     // ---- Derived statistics (SingtonData_stats.cpp) ----
+    // The statistics of a kind; throws std::out_of_range for a kind without a row.
+    HeroData& heroData(GameData::HeroType ht);
+    const HeroData& heroData(GameData::HeroType ht) const;
+    // The statistics of a kind; the knight's for a kind without a row.
     HeroData* dataObj(GameData::HeroType ht);
     SavedHeroMsg* s_dataObj(GameData::HeroType ht);
     int getHeroLv(GameData::HeroType ht);
@@ -289,6 +293,8 @@ private:
     static inline std::unique_ptr<SingtonData> instance_;
     static inline bool creating_ = false;
 
+    // The statistics of every hero row, by row.
+    std::vector<HeroData> heroData_ = std::vector<HeroData>(heroKinds().size());
     bool settingUp_ = false;
     bool saveDirty_ = false;
     std::unique_ptr<SaveWriter> writer_;

@@ -254,7 +254,7 @@ void SingtonData::ResetData(const engine::DateTime& netTime) {
     d.newPlayerFlags();
 
     for (int id = 1; id <= 19; ++id) *d.cardMsg(id) = SaveData::newCardMsg(id);
-    d.qishiMsg = SaveData::newHeroMsg(H::Qishi);
+    d.hero(H::Qishi) = SaveData::newHeroMsg(H::Qishi);
     for (int k = 2; k <= 12; ++k) {
         // Every other hero starts locked, the mage included.
         if (SavedHeroMsg* h = d.heroMsg(static_cast<H>(k))) {

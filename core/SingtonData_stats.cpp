@@ -1,4 +1,5 @@
 // Hero and card statistics derived from the save record and the tables.
+#include <stdexcept>
 #include <string>
 
 #include "core/ColumnsHero.h"
@@ -6,14 +7,24 @@
 #include "core/HeroKind.h"
 #include "core/SingtonData.h"
 
+HeroData& SingtonData::heroData(GameData::HeroType ht) {
+    const HeroKind* k = heroKind(ht);
+    if (!k) throw std::out_of_range("no statistics for hero kind " + std::to_string(static_cast<int>(ht)));
+    return heroData_[heroRowIndex(*k)];
+}
+
+const HeroData& SingtonData::heroData(GameData::HeroType ht) const {
+    return const_cast<SingtonData*>(this)->heroData(ht);
+}
+
 HeroData* SingtonData::dataObj(GameData::HeroType ht) {
     const HeroKind* k = heroKind(ht);
-    return k && k->stats ? &(this->*(k->stats)) : &data_qs;
+    return &heroData(k ? ht : GameData::HeroType::Qishi);
 }
 
 SavedHeroMsg* SingtonData::s_dataObj(GameData::HeroType ht) {
     SavedHeroMsg* m = mysaveData.heroMsg(ht);
-    return m ? m : &mysaveData.qishiMsg;
+    return m ? m : &mysaveData.hero(GameData::HeroType::Qishi);
 }
 
 int SingtonData::getHeroLv(GameData::HeroType ht) {

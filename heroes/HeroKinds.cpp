@@ -6,8 +6,6 @@
 #include "core/HeroTags.h"
 #include "core/PicsHeroHeads.h"
 #include "core/PicsHeroIcons.h"
-#include "core/SaveData.h"
-#include "core/SingtonData.h"
 #include "core/TextsNames.h"
 #include "engine/GameObject.h"
 #include "heroes/DilongCtrl.h"
@@ -35,7 +33,7 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosQishi, .greyLogo = &G::lopHuiQishi, .changeLogo = &G::posChan_qs, .medal = &G::uiPos_card_qs,
      .relic = &G::uiPos_sts_qs, .relicOffset = 0, .skillNames = &G::skName1, .pageKey = "Qishi", .cardNo = 1,
      .rank = 1, .cost = 0, .unlockShards = 0, .startsUnlocked = true, .startsBonded = true, .deathSound = 4,
-     .saveKey = "qishiMsg", .save = &SaveData::qishiMsg, .stats = &SingtonData::data_qs, .statsRow = 1,
+     .saveKey = "qishiMsg", .savePlace = 1, .statsRow = 1,
      .controllerOn = controller<QishiCtrl>, .fieldTurn = 1, .offFieldY = -1, .templateName = "qishi",
      .mainSkill = &SpawnManager::knightSkill, .poolPlace = 1},
     // earth dragon
@@ -43,7 +41,7 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosDilong, .greyLogo = &G::lopHuiDilong, .changeLogo = &G::posChan_dl,
      .medal = &G::uiPos_card_dl, .relic = &G::uiPos_sts_dl, .relicOffset = 10, .skillNames = &G::skName3,
      .pageKey = "Dilong", .cardNo = 3, .rank = 3, .cost = 100, .switchPrice = 80, .targets = 2, .deathSound = 4,
-     .saveKey = "dilongMsg", .save = &SaveData::dilongMsg, .stats = &SingtonData::data_dl, .statsRow = 11,
+     .saveKey = "dilongMsg", .savePlace = 3, .statsRow = 11,
      .skillRow = 1200, .controllerOn = controller<DilongCtrl>, .fieldTurn = 2, .offFieldY = -1,
      .templateName = "dilong", .mainSkill = &SpawnManager::earthDragonSkill},
     // iron giant
@@ -51,7 +49,7 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosTiejuren, .greyLogo = &G::lopHuiTiejuren, .changeLogo = &G::posChan_tj,
      .medal = &G::uiPos_card_tj, .relic = &G::uiPos_sts_tj, .relicOffset = 100, .skillNames = &G::skName7,
      .pageKey = "Tiejuren", .cardNo = 6, .rank = 6, .cost = 100, .targets = 3, .deathSound = 23,
-     .saveKey = "tiejurenMsg", .save = &SaveData::tiejurenMsg, .stats = &SingtonData::data_tj, .statsRow = 91,
+     .saveKey = "tiejurenMsg", .savePlace = 5, .statsRow = 91,
      .skillRow = 1600, .controllerOn = controller<HeroCtrl>, .fieldTurn = 4, .offFieldY = -4,
      .templateName = "tieJuren", .mainSkill = &SpawnManager::ironGiantSkill, .poolPlace = 4},
     // sky dragon
@@ -59,7 +57,7 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosTianlong, .greyLogo = &G::lopHuiTianlong, .changeLogo = &G::posChan_tl,
      .medal = &G::uiPos_card_tl, .relic = &G::uiPos_sts_tl, .relicOffset = 20, .skillNames = &G::skName2,
      .pageKey = "Tianlong", .cardNo = 2, .rank = 2, .cost = 100, .switchPrice = 100, .targets = 2, .deathSound = 4,
-     .saveKey = "tianlongMsg", .save = &SaveData::tianlongMsg, .stats = &SingtonData::data_tl, .statsRow = 21,
+     .saveKey = "tianlongMsg", .savePlace = 2, .statsRow = 21,
      .skillRow = 1100, .magic = true, .controllerOn = controller<TianlongCtrl>, .fieldTurn = 3, .offFieldY = -1,
      .templateName = "tianlong", .mainSkill = &SpawnManager::skyDragonSkill},
     // lancer
@@ -67,22 +65,22 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosYuangu, .greyLogo = &G::lopHuiYuangu, .changeLogo = &G::posChan_yg,
      .medal = &G::uiPos_card_yg, .relic = &G::uiPos_sts_yg, .relicOffset = 80, .skillNames = &G::skName8,
      .pageKey = "Yuangu", .cardNo = 7, .rank = 7, .cost = 100, .deathSound = 65, .saveKey = "yuanguMsg",
-     .save = &SaveData::yuanguMsg, .stats = &SingtonData::data_yg, .statsRow = 61, .skillRow = 1700,
+     .savePlace = 9, .statsRow = 61, .skillRow = 1700,
      .controllerOn = controller<YuanguCtrl>, .fieldTurn = 5, .offFieldY = -4, .templateName = "yuanGu",
      .mainSkill = &SpawnManager::lancerSkill, .poolPlace = 5},
     // assassin
     {.type = HT::Cike, .tag = &G::heroTagCike, .objectTag = &G::heroTagCike, .inGame = true, .logo = &G::logoPosCike,
      .greyLogo = &G::lopHuiCike, .changeLogo = &G::posChan_ck, .medal = &G::uiPos_card_ck, .relic = &G::uiPos_sts_ck,
      .relicOffset = 70, .skillNames = &G::skName5, .pageKey = "Cike", .cardNo = 9, .rank = 9, .cost = 100,
-     .pageUnlock = false, .comingSoon = true, .unlockScores = false, .saveKey = "cikeMsg", .save = &SaveData::cikeMsg,
-     .stats = &SingtonData::data_ck, .statsRow = 51, .skillRow = 1400, .magic = true, .controllerOn = noController,
+     .pageUnlock = false, .comingSoon = true, .unlockScores = false, .saveKey = "cikeMsg", .savePlace = 4,
+     .statsRow = 51, .skillRow = 1400, .magic = true, .controllerOn = noController,
      .poolPlace = 8},
     // heavy sword
     {.type = HT::Zhongjian, .tag = &G::heroTagZhongjian, .objectTag = &G::heroTagZhongjian, .inGame = true,
      .logo = &G::logoPosZhongjian, .greyLogo = &G::lopHuiZhongjian, .changeLogo = &G::posChan_zj,
      .medal = &G::uiPos_card_zj, .relic = &G::uiPos_sts_zj, .relicOffset = 30, .skillNames = &G::skName4,
      .pageKey = "Zhongj", .cardNo = 8, .rank = 8, .cost = 100, .shardUnlock = false, .targets = 2, .deathSound = 64,
-     .saveKey = "zhongjianMsg", .save = &SaveData::zhongjianMsg, .stats = &SingtonData::data_zj, .statsRow = 81,
+     .saveKey = "zhongjianMsg", .savePlace = 7, .statsRow = 81,
      .skillRow = 1300, .controllerOn = controller<Zhongjian>, .fieldTurn = 8, .offFieldY = -4,
      .templateName = "zhongjian", .mainSkill = &SpawnManager::heavySwordSkill, .poolPlace = 7},
     // ghost warrior
@@ -90,14 +88,14 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosGuiwu, .greyLogo = &G::lopHuiGuiwu, .changeLogo = &G::posChan_gw, .medal = &G::uiPos_card_gw,
      .relic = &G::uiPos_sts_gw, .relicOffset = 90, .skillNames = &G::skName6, .pageKey = "Guiwu", .cardNo = 10,
      .rank = 10, .cost = 100, .pageUnlock = false, .comingSoon = true, .saveKey = "guiwuMsg",
-     .save = &SaveData::guiwuMsg, .stats = &SingtonData::data_gw, .statsRow = 71, .skillRow = 1500,
+     .savePlace = 6, .statsRow = 71, .skillRow = 1500,
      .controllerOn = noController, .poolPlace = 6},
     // sniper
     {.type = HT::Jujishou, .tag = &G::heroTagJujishou, .objectTag = &G::heroTagJujishou, .inGame = true,
      .logo = &G::logoPosJujishou, .greyLogo = &G::lopHuiJujishou, .changeLogo = &G::posChan_jj,
      .medal = &G::uiPos_card_jj, .relic = &G::uiPos_sts_jj, .relicOffset = 40, .skillNames = &G::skName10,
      .pageKey = "Jujish", .cardNo = 5, .rank = 5, .cost = 0, .shardUnlock = false, .pageUnlock = false,
-     .saveKey = "jujishouMsg", .save = &SaveData::jujishouMsg, .stats = &SingtonData::data_jj, .statsRow = 31,
+     .saveKey = "jujishouMsg", .savePlace = 10, .statsRow = 31,
      .skillRow = 1900, .controllerOn = controller<Jujishou>, .fieldTurn = 6, .offFieldY = -4,
      .templateName = "juJiShou", .poolPlace = 3},
     // mage
@@ -105,14 +103,14 @@ const std::array<HeroKind, 11> kRows = {{
      .logo = &G::logoPosFashi, .greyLogo = &G::lopHuiFashi, .changeLogo = &G::posChan_fs, .medal = &G::uiPos_card_fs,
      .relic = &G::uiPos_sts_fs, .relicOffset = 60, .skillNames = &G::skName9, .pageKey = "Fashi", .cardNo = 4,
      .rank = 4, .cost = 0, .unlockShards = 0, .startsUnlocked = true, .shardUnlock = false, .deathSound = 33,
-     .saveKey = "fashiMsg", .save = &SaveData::fashiMsg, .stats = &SingtonData::data_fs, .statsRow = 41,
+     .saveKey = "fashiMsg", .savePlace = 8, .statsRow = 41,
      .skillRow = 1800, .magic = true, .controllerOn = controller<FashiCtrl>, .fieldTurn = 7, .offFieldY = -4,
      .templateName = "fashi", .mainSkill = &SpawnManager::mageSkill, .poolPlace = 2},
     // The dragon mage is not in the game: the sniper's portraits, no skill
     // pictures, and on the field it is looked up as the knight.
     {.type = HT::Molong, .tag = &G::heroTagMolong, .objectTag = &G::heroTagQishi, .logo = &G::logoPosJujishou,
      .greyLogo = &G::lopHuiJujishou, .changeLogo = &G::posChan_ml, .medal = &G::uiPos_card_ml, .saveKey = "molongMsg",
-     .save = &SaveData::molongMsg, .stats = &SingtonData::data_ml, .statsRow = 101, .skillRow = 2000},
+     .savePlace = 11, .statsRow = 101, .skillRow = 2000},
 }};
 
 }  // namespace

@@ -33,7 +33,7 @@ void UISetting::ATst2() {
 }
 
 void UISetting::testT1() {
-    const HeroData& qs = SingtonData::getInstance()->data_qs;
+    const HeroData& qs = SingtonData::getInstance()->heroData(GameData::HeroType::Qishi);
     engine::log::debug(std::to_string(qs.heroMsg.hp));
     engine::log::debug(std::to_string(qs.heroMsg.gong));
 }

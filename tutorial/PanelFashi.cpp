@@ -60,5 +60,5 @@ void PanelFashi::unlockMage() {
         auto empty = std::find(cfg.begin(), cfg.end(), HT::Nobody);
         if (empty != cfg.end()) *empty = HT::Fashi;
     }
-    sv.fashiMsg.unLock = true;
+    sv.hero(HT::Fashi).unLock = true;
 }

@@ -61,7 +61,7 @@ std::vector<std::string> fieldNames() {
 TEST(SaveDataJson, RoundTripOfAFullRecord) {
     const SaveData d = filledRecord();
     ASSERT_NE(d, SaveData{});
-    EXPECT_EQ(d.qishiMsg.unLock, true);
+    EXPECT_EQ(d.hero(H::Qishi).unLock, true);
     EXPECT_EQ(d.lsJobs.size(), 70u);
     const SaveData back = SaveData::fromJson(d.toJson());
     EXPECT_EQ(back, d);
@@ -140,8 +140,8 @@ TEST(SaveDataJson, OlderFileGetsListsAndRecordsItLacks) {
     EXPECT_EQ(d.lsUnlockHero, std::vector<H>{H::Qishi});
     EXPECT_EQ(d.lsUnlockCard, std::vector<int>{1});
     EXPECT_EQ(d.lsHandCardCfg, std::vector<int>{1});
-    EXPECT_EQ(d.qishiMsg, SaveData::newHeroMsg(H::Qishi));
-    EXPECT_EQ(d.molongMsg, SaveData::newHeroMsg(H::Molong));
+    EXPECT_EQ(d.hero(H::Qishi), SaveData::newHeroMsg(H::Qishi));
+    EXPECT_EQ(d.hero(H::Molong), SaveData::newHeroMsg(H::Molong));
     EXPECT_EQ(d.scardMsg11, SaveData::newCardMsg(11));
     EXPECT_EQ(d.scardMsg11.MaxLv, 20);
     EXPECT_TRUE(d.lsZhuzao.empty());
@@ -176,9 +176,9 @@ TEST(SaveDataJson, ShortListsArePaddedAndPresentValuesKept) {
     EXPECT_EQ(d.lsHandHeroCfg, (std::vector<H>{H::Tianlong, H::Nobody, H::Nobody}));
     EXPECT_TRUE(d.lsUnlockHero.empty());  // present, so the player's own
     // A present record keeps the zero rule inside it.
-    EXPECT_EQ(d.fashiMsg.hero_lv, 40);
-    EXPECT_FALSE(d.fashiMsg.unLock);
-    EXPECT_EQ(d.fashiMsg.skill_1_lv, 0);
+    EXPECT_EQ(d.hero(H::Fashi).hero_lv, 40);
+    EXPECT_FALSE(d.hero(H::Fashi).unLock);
+    EXPECT_EQ(d.hero(H::Fashi).skill_1_lv, 0);
     EXPECT_EQ(d.scardMsg2.lv, 7);
     EXPECT_EQ(d.scardMsg2.MaxLv, 0);
     // Achievements keep their progress and gain the missing ones.
@@ -317,12 +317,12 @@ TEST_F(SaveDataMasks, NewPlayerRecord) {
     EXPECT_TRUE(d.heroTypeLeft && d.bingTypeLeft && d.ifFirstUpcry);
     EXPECT_FALSE(d.ifTchPao || d.haveTchSped || d.ifUpShopDay || d.ifHaveFail || d.ifTchQiyuan);
 
-    EXPECT_TRUE(d.qishiMsg.unLock && d.qishiMsg.canBd1 && d.qishiMsg.canBd2);
-    EXPECT_EQ(d.qishiMsg.hero_lv, 1);
-    EXPECT_TRUE(d.fashiMsg.unLock);
-    EXPECT_FALSE(d.fashiMsg.canBd1 || d.fashiMsg.canBd2);
-    EXPECT_FALSE(d.tianlongMsg.unLock);
-    EXPECT_EQ(d.tianlongMsg.skill_3_lv, 1);
+    EXPECT_TRUE(d.hero(H::Qishi).unLock && d.hero(H::Qishi).canBd1 && d.hero(H::Qishi).canBd2);
+    EXPECT_EQ(d.hero(H::Qishi).hero_lv, 1);
+    EXPECT_TRUE(d.hero(H::Fashi).unLock);
+    EXPECT_FALSE(d.hero(H::Fashi).canBd1 || d.hero(H::Fashi).canBd2);
+    EXPECT_FALSE(d.hero(H::Tianlong).unLock);
+    EXPECT_EQ(d.hero(H::Tianlong).skill_3_lv, 1);
     EXPECT_EQ(d.scardMsg1.lv, 1);
     EXPECT_EQ(d.scardMsg2.lv, 0);
     EXPECT_EQ(d.scardMsg15.MaxLv, 10);

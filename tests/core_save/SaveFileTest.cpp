@@ -192,25 +192,25 @@ TEST_F(SaveTest, ValuesThatIndexTablesAreBroughtIntoTheirRange) {
         std::function<void(const SaveData&)> check;
     } cases[] = {
         {"hero level below 1", [](Json& j) { j["qishiMsg"]["hero_lv"] = -7; },
-         [](const SaveData& d) { EXPECT_EQ(d.qishiMsg.hero_lv, 1); }},
+         [](const SaveData& d) { EXPECT_EQ(d.hero(H::Qishi).hero_lv, 1); }},
         {"hero level 0", [](Json& j) { j["fashiMsg"]["hero_lv"] = 0; },
-         [](const SaveData& d) { EXPECT_EQ(d.fashiMsg.hero_lv, 1); }},
+         [](const SaveData& d) { EXPECT_EQ(d.hero(H::Fashi).hero_lv, 1); }},
         {"hero level past the top", [](Json& j) { j["qishiMsg"]["hero_lv"] = 2147483647; },
-         [](const SaveData& d) { EXPECT_EQ(d.qishiMsg.hero_lv, 200); }},
+         [](const SaveData& d) { EXPECT_EQ(d.hero(H::Qishi).hero_lv, 200); }},
         {"skill levels", [](Json& j) {
              j["qishiMsg"]["skill_1_lv"] = 0;
              j["qishiMsg"]["skill_2_lv"] = 99;
              j["dilongMsg"]["skill_3_lv"] = -2147483647 - 1;
          },
          [](const SaveData& d) {
-             EXPECT_EQ(d.qishiMsg.skill_1_lv, 1);
-             EXPECT_EQ(d.qishiMsg.skill_2_lv, 7);
-             EXPECT_EQ(d.dilongMsg.skill_3_lv, 1);
+             EXPECT_EQ(d.hero(H::Qishi).skill_1_lv, 1);
+             EXPECT_EQ(d.hero(H::Qishi).skill_2_lv, 7);
+             EXPECT_EQ(d.hero(H::Dilong).skill_3_lv, 1);
          }},
         {"relic level", [](Json& j) { j["qishiMsg"]["sts_lv"] = 7; j["cikeMsg"]["sts_lv"] = -1; },
          [](const SaveData& d) {
-             EXPECT_EQ(d.qishiMsg.sts_lv, 6);
-             EXPECT_EQ(d.cikeMsg.sts_lv, 0);
+             EXPECT_EQ(d.hero(H::Qishi).sts_lv, 6);
+             EXPECT_EQ(d.hero(H::Cike).sts_lv, 0);
          }},
         {"equipment that is no table row", [](Json& j) {
              j["qishiMsg"]["jian_id"] = 999;
@@ -218,9 +218,9 @@ TEST_F(SaveTest, ValuesThatIndexTablesAreBroughtIntoTheirRange) {
              j["fashiMsg"]["jie_id"] = 63;
          },
          [](const SaveData& d) {
-             EXPECT_EQ(d.qishiMsg.jian_id, 0);
-             EXPECT_EQ(d.qishiMsg.kai_id, 0);
-             EXPECT_EQ(d.fashiMsg.jie_id, 63);  // a row: kept
+             EXPECT_EQ(d.hero(H::Qishi).jian_id, 0);
+             EXPECT_EQ(d.hero(H::Qishi).kai_id, 0);
+             EXPECT_EQ(d.hero(H::Fashi).jie_id, 63);  // a row: kept
          }},
         {"card levels", [](Json& j) {
              j["scardMsg1"]["lv"] = -3;
@@ -359,8 +359,8 @@ TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
     d.agreeRulse = true;
     d.xingNum = 50;
     d.setGold(999);
-    d.fashiMsg.hero_lv = 80;
-    d.tianlongMsg.unLock = true;
+    d.hero(H::Fashi).hero_lv = 80;
+    d.hero(H::Tianlong).unLock = true;
     d.lsUnlockHero = {H::Qishi, H::Tianlong, H::Fashi};
     d.lsGoods.resize(2);
     d.timeUpPao = "1700000001";
@@ -369,10 +369,10 @@ TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
     s->roundMod = GameData::RoundMod::kapai;
 
     s->ResetData(engine::DateTime(2024, 3, 12, 10, 0, 0));
-    EXPECT_FALSE(d.fashiMsg.unLock);
-    EXPECT_EQ(d.fashiMsg.hero_lv, 1);
-    EXPECT_FALSE(d.tianlongMsg.unLock);
-    EXPECT_TRUE(d.qishiMsg.unLock);
+    EXPECT_FALSE(d.hero(H::Fashi).unLock);
+    EXPECT_EQ(d.hero(H::Fashi).hero_lv, 1);
+    EXPECT_FALSE(d.hero(H::Tianlong).unLock);
+    EXPECT_TRUE(d.hero(H::Qishi).unLock);
     EXPECT_EQ(d.xingNum, 1);
     EXPECT_EQ(d.stateTz1, 1);
     EXPECT_EQ(d.getGold(), 0);
@@ -394,7 +394,7 @@ TEST_F(ResetTest, FullResetDiffersFromANewPlayerWhereItShould) {
     EXPECT_FALSE(s->soFJiansu);
     EXPECT_EQ(s->roundMod, GameData::RoundMod::basic);
     // Statistics were recomputed and the whole record saved.
-    EXPECT_EQ(s->data_qs.heroMsg.gong, 100);
+    EXPECT_EQ(s->heroData(H::Qishi).heroMsg.gong, 100);
     EXPECT_EQ(s->cardObj_1.name, "card100");
     s->flushSave();
     EXPECT_EQ(SaveData::fromJson(*saveText()), d);

@@ -98,11 +98,11 @@ TEST_F(SaveTest, LevelStatisticsOfAKnightAndAMage) {
     EXPECT_EQ(m.heroMsg.atkspeed, "1.2");
 
     s->setHeroIns(1, H::Tianlong);
-    EXPECT_TRUE(s->data_tl.heroMsg.ifGoAir);
-    EXPECT_EQ(s->data_tl.heroMsg.getCard, 100);
+    EXPECT_TRUE(s->heroData(H::Tianlong).heroMsg.ifGoAir);
+    EXPECT_EQ(s->heroData(H::Tianlong).heroMsg.getCard, 100);
     // A kind without statistics of its own shares the knight's.
-    EXPECT_EQ(s->dataObj(H::Bing_gong), &s->data_qs);
-    EXPECT_EQ(s->s_dataObj(H::Bing_gong), &s->mysaveData.qishiMsg);
+    EXPECT_EQ(s->dataObj(H::Bing_gong), &s->heroData(H::Qishi));
+    EXPECT_EQ(s->s_dataObj(H::Bing_gong), &s->mysaveData.hero(H::Qishi));
     EXPECT_EQ(s->getHeroLv(H::Bing_gong), 1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SaveTest, StarsFromTheLevel) {
     const std::pair<int, int> cases[] = {{1, 0},   {29, 0},  {30, 1},  {59, 1},  {60, 2},  {119, 3},
                                          {120, 4}, {149, 4}, {150, 5}, {179, 5}, {180, 6}, {200, 6}};
     for (auto [level, stars] : cases) {
-        s->mysaveData.dilongMsg.hero_lv = level;
+        s->mysaveData.hero(H::Dilong).hero_lv = level;
         EXPECT_EQ(s->getHeroStar(H::Dilong), stars) << level;
     }
 }
@@ -124,7 +124,7 @@ struct SuitCase {
 
 TEST_F(SaveTest, EquipmentAndSuitBonuses) {
     SingtonData* s = sington();
-    SavedHeroMsg& r = s->mysaveData.qishiMsg;
+    SavedHeroMsg& r = s->mysaveData.hero(H::Qishi);
     r.hero_lv = 90;  // base attack 400, base life 4000
     const SuitCase cases[] = {
         {"full yue suit", 23, 46, 63, true},
@@ -138,7 +138,7 @@ TEST_F(SaveTest, EquipmentAndSuitBonuses) {
         r.kai_id = c.armour;
         r.jie_id = c.accessory;
         s->hesuanHero(H::Qishi);
-        const HeroData& d = s->data_qs;
+        const HeroData& d = s->heroData(H::Qishi);
         const int weaponAtk = c.weapon == 23 ? 100 : 90;
         const int accessoryHp = c.accessory == 63 ? 500 : 0;
         EXPECT_EQ(d.equipMsg.ifSuit, c.suit);
@@ -161,21 +161,21 @@ TEST_F(SaveTest, EquipmentAndSuitBonuses) {
     r.kai_id = 46;
     r.jie_id = 63;
     s->hesuanHero(H::Qishi);
-    EXPECT_EQ(s->data_qs.equipMsg.stGong, 75);
+    EXPECT_EQ(s->heroData(H::Qishi).equipMsg.stGong, 75);
     // Taking everything off clears the shares.
     r.jian_id = r.kai_id = r.jie_id = 0;
     s->hesuanHero(H::Qishi);
-    EXPECT_EQ(s->data_qs.heroMsg.gong, 400);
-    EXPECT_EQ(s->data_qs.equipMsg.hp, 0);
-    EXPECT_FALSE(s->data_qs.equipMsg.ifSuit);
+    EXPECT_EQ(s->heroData(H::Qishi).heroMsg.gong, 400);
+    EXPECT_EQ(s->heroData(H::Qishi).equipMsg.hp, 0);
+    EXPECT_FALSE(s->heroData(H::Qishi).equipMsg.ifSuit);
 }
 
 TEST_F(SaveTest, SuitFactors) {
     SingtonData* s = sington();
-    SavedHeroMsg& r = s->mysaveData.qishiMsg;
+    SavedHeroMsg& r = s->mysaveData.hero(H::Qishi);
     r.hero_lv = 1;  // base attack 100, life 1000
     s->hesuanHero(H::Qishi);
-    HeroData& d = s->data_qs;
+    HeroData& d = s->heroData(H::Qishi);
     const struct {
         int weapon, armour, accessory;
         float atk, life;
@@ -258,14 +258,14 @@ TEST_F(SaveTest, CardStatistics) {
 
 TEST_F(SaveTest, AllStatisticsAtOnce) {
     SingtonData* s = sington();
-    s->mysaveData.molongMsg.hero_lv = 30;
-    s->mysaveData.cikeMsg.hero_lv = 60;
+    s->mysaveData.hero(H::Molong).hero_lv = 30;
+    s->mysaveData.hero(H::Cike).hero_lv = 60;
     s->flushSave();
     s->initDataStart();
     EXPECT_TRUE(s->savePending());
     EXPECT_EQ(s->cardObj_19.name, "card1900");
-    EXPECT_EQ(s->data_ck.heroMsg.gong, 150);  // magic attacker, band 2
-    EXPECT_EQ(s->data_ml.heroMsg.gong, 0);    // not recomputed here
+    EXPECT_EQ(s->heroData(H::Cike).heroMsg.gong, 150);  // magic attacker, band 2
+    EXPECT_EQ(s->heroData(H::Molong).heroMsg.gong, 0);    // not recomputed here
 }
 
 }  // namespace

@@ -256,9 +256,9 @@ TEST_F(DevScripts, LobbyHandlersFillTheLineUpRemaskAndEmptyTheBalances) {
     logged.clear();
     ui->testT1();
     ASSERT_EQ(logged.size(), 2u);
-    EXPECT_GT(sd->data_qs.heroMsg.hp, 0);
-    EXPECT_EQ(logged[0], std::to_string(sd->data_qs.heroMsg.hp));
-    EXPECT_EQ(logged[1], std::to_string(sd->data_qs.heroMsg.gong));
+    EXPECT_GT(sd->heroData(GameData::HeroType::Qishi).heroMsg.hp, 0);
+    EXPECT_EQ(logged[0], std::to_string(sd->heroData(GameData::HeroType::Qishi).heroMsg.hp));
+    EXPECT_EQ(logged[1], std::to_string(sd->heroData(GameData::HeroType::Qishi).heroMsg.gong));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(EquipTest, WearReplaceAndTakeOffByTaps) {
     EXPECT_EQ(stock(7), 2);
     EXPECT_EQ(slotPicture(ui()->eqObj_jian), CommonSet::getEquipLogo(-11));
     const SaveData onDisk = savedRecord();
-    EXPECT_EQ(onDisk.qishiMsg.jian_id, 0);
+    EXPECT_EQ(onDisk.hero(HT::Qishi).jian_id, 0);
     EXPECT_EQ(onDisk.lsEquip[6], 2);
     EXPECT_EQ(onDisk.lsEquip[2], 1);
 }

@@ -51,7 +51,7 @@ TEST_P(StarUpTest, OneMedalShortShowsTheNoticeEnoughStarsUp) {
     EXPECT_EQ(text(ui()->lsInsObef[0]), std::to_string(c.level));
     EXPECT_EQ(text(ui()->lsInsOAft[0]), std::to_string(c.level + 1));
     EXPECT_EQ(text(ui()->gongTxt), "物理攻击：");
-    EXPECT_EQ(savedRecord().qishiMsg.hero_lv, c.level + 1);
+    EXPECT_EQ(savedRecord().hero(HT::Qishi).hero_lv, c.level + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, StarUpTest,
@@ -204,7 +204,7 @@ TEST_F(HeroPageTest, RelicOpensAtThirtyCostsCrystalsAndStopsAtSix) {
     EXPECT_FALSE(engine::isShown(ui()->stsSure));
     EXPECT_EQ(picture(ui()->lsStsQuan[0]), GameData::skQlv1);
     EXPECT_EQ(picture(ui()->lsStsQuan[1]), GameData::skQhui);
-    EXPECT_EQ(savedRecord().qishiMsg.sts_lv, 1);
+    EXPECT_EQ(savedRecord().hero(HT::Qishi).sts_lv, 1);
 
     knight().sts_lv = 6;
     sd->mysaveData.crystlNum = 100000;

@@ -36,13 +36,13 @@ TEST_F(HeroPageTest, LevelWearAndSkillSurviveARestart) {
 
     restart();
     const SaveData& again = sd->mysaveData;
-    EXPECT_EQ(again.qishiMsg.hero_lv, 3);
+    EXPECT_EQ(again.hero(HT::Qishi).hero_lv, 3);
     EXPECT_EQ(again.getGold(), gold);
-    EXPECT_EQ(again.qishiMsg.jian_id, 7);
-    EXPECT_EQ(again.qishiMsg.kai_id, 40);
+    EXPECT_EQ(again.hero(HT::Qishi).jian_id, 7);
+    EXPECT_EQ(again.hero(HT::Qishi).kai_id, 40);
     EXPECT_EQ(again.lsEquip[7 - 1], 0);
     EXPECT_EQ(again.lsEquip[40 - 1], 0);
-    EXPECT_EQ(again.qishiMsg.skill_2_lv, 2);
+    EXPECT_EQ(again.hero(HT::Qishi).skill_2_lv, 2);
     EXPECT_EQ(again.getSkup(), 15);
     // The page draws it back.
     EXPECT_EQ(text("hero_mid/mid_level"), "3");

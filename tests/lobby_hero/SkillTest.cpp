@@ -82,7 +82,7 @@ TEST_P(SkillCostTest, AnUpgradeCostsTheLevelTimesTen) {
     EXPECT_EQ(sd->mysaveData.getSkup(), c.pays ? c.stones - c.level * 10 : c.stones);
     EXPECT_EQ(engine::isShown(mgr()->showSure), !c.pays) << "a refused upgrade leaves the confirmation open";
     EXPECT_EQ(lit(mgr()->lsQmsk), knight().skill_3_lv - 1);
-    EXPECT_EQ(savedRecord().qishiMsg.skill_3_lv, knight().skill_3_lv);
+    EXPECT_EQ(savedRecord().hero(HT::Qishi).skill_3_lv, knight().skill_3_lv);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SkillCostTest,

@@ -101,7 +101,7 @@ TEST_F(NewPlayerMouseTest, LoadingScreenToLobbyThroughTheFirstBattle) {
     screenshot("lobby");
     EXPECT_FALSE(sd->mysaveData.ifTchNe1);
     EXPECT_FALSE(sd->mysaveData.ifTchNe2);
-    EXPECT_TRUE(sd->mysaveData.jujishouMsg.unLock);
+    EXPECT_TRUE(sd->mysaveData.hero(GameData::HeroType::Jujishou).unLock);
     const std::string save = saveFile();
     EXPECT_NE(save.find("\"ifTchNe1\":false"), std::string::npos);
 }

@@ -173,7 +173,7 @@ TEST_F(FirstBattle, MageLessonGivesFortyAndTakesFortyAndUnlocksTheMageOnce) {
     const SaveData& sv = sd->mysaveData;
     EXPECT_EQ(std::count(sv.lsUnlockHero.begin(), sv.lsUnlockHero.end(), H::Fashi), 1);
     EXPECT_EQ(sv.lsHandHeroCfg, (std::vector<H>{H::Qishi, H::Fashi, H::Nobody})) << "the mage once";
-    EXPECT_TRUE(sv.fashiMsg.unLock);
+    EXPECT_TRUE(sv.hero(H::Fashi).unLock);
     EXPECT_TRUE(dataFile("saveDat1020.json").has_value());
 }
 

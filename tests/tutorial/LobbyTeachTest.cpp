@@ -50,7 +50,7 @@ TEST_F(LobbyTeachTest, LevelTwoPutsTheMageInSlotTwoThenCardTwoInTheHand) {
     tapUi("Canvas/warCfg/teachCfgHero/quan");
     EXPECT_FALSE(engine::isShown(wc()->teachCfgHero));
     EXPECT_TRUE(heroInLineUp(HT::Fashi));
-    EXPECT_TRUE(sv.fashiMsg.unLock);
+    EXPECT_TRUE(sv.hero(HT::Fashi).unLock);
     EXPECT_FALSE(sv.ifTeachCfgHero);
     ASSERT_TRUE(engine::isShown(wc()->teachCfgCard));
 

@@ -173,10 +173,10 @@ TEST_F(NewPlayer, LobbyTutorial) {
     };
 
     // The hero page, then the sign-in.
-    const int knightLv = sv.qishiMsg.hero_lv;
+    const int knightLv = sv.hero(H::Qishi).hero_lv;
     ASSERT_TRUE(follow([&] { return onScreen(ui->qiandao); }, 30)) << "the hero lesson ends on the sign-in";
-    EXPECT_EQ(sv.qishiMsg.hero_lv, knightLv + 1);
-    EXPECT_EQ(sv.qishiMsg.jian_id, 1) << "the lesson's weapon is worn";
+    EXPECT_EQ(sv.hero(H::Qishi).hero_lv, knightLv + 1);
+    EXPECT_EQ(sv.hero(H::Qishi).jian_id, 1) << "the lesson's weapon is worn";
     EXPECT_FALSE(sv.ifTchNe3);
     EXPECT_TRUE(sv.ifTchPao);
     EXPECT_FALSE(onScreen(ui->hero));

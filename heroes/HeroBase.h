@@ -168,6 +168,8 @@ public:
     void auMoveto(engine::Vec3 point);
     void zhaohuan(engine::Vec3 pos, GameData::HeroType type);
     void offAddHp();
+    // Puts the portraits of the kinds the switch taps call on the two buttons.
+    void dressSwitchButtons();
 
 protected:
     void start() override;
@@ -182,7 +184,6 @@ protected:
     void sound2(int n) const;
     void setHong(double x);
     void showSwitchGroup();
-    void dressSwitchButtons();
     bool isSoldier() const;
     void dropTarget();
     void faceTo(engine::Vec3 point);

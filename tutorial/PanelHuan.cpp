@@ -77,6 +77,7 @@ void PanelHuan::clQuan() {
     cl_step = 1;
     if (HeroBase* k = knightBase(engine())) {
         k->_state = GameData::QishiState::Idle;
+        k->dressSwitchButtons();
         setShown(k->changeHero, true);
         setShown(k->rtLock, false);
         if (engine::GameObject* right = k->rightHero.get()) placeAtWorld(quan2, right->transform()->position());

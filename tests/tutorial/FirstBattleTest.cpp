@@ -14,6 +14,7 @@
 #include "core/SingtonData.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Tagged.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -47,6 +48,18 @@ protected:
     }
     void TearDown() override {
         FreshGameTest::TearDown();
+    }
+    // Level 1-1 with the change step open up to the knight's switch buttons
+    // (nullptr when the step does not get there).
+    PanelHuan* openDragonSwitch() {
+        enter();
+        ui->showTianlong();
+        if (!until([&] { return shown(ui->teach12); }, 200)) return nullptr;
+        auto* p = on<PanelHuan>(ui->teach12);
+        if (!until([&] { return p->step == 1 && p->canClickNext; }, 60 * 20)) return nullptr;
+        p->dobyStep();
+        p->clQuan();
+        return p;
     }
     // Level 1-1 of a new save (or another level), the battle screen started.
     void enter(int round = 1) {
@@ -294,13 +307,8 @@ TEST_F(FirstBattle, DragonLessonWaitsForALiveKnightOnTheField) {
 // A perk deal that opens just after the change hides the lessons for a while; the
 // change step still opens its tip and closes once the deal is done.
 TEST_F(FirstBattle, DragonLessonEndsAfterAPerkDealThatOpensDuringIt) {
-    enter();
-    ui->showTianlong();
-    ASSERT_TRUE(until([&] { return shown(ui->teach12); }, 200));
-    auto* p = on<PanelHuan>(ui->teach12);
-    ASSERT_TRUE(until([&] { return p->step == 1 && p->canClickNext; }, 60 * 20));
-    p->dobyStep();
-    p->clQuan();
+    PanelHuan* p = openDragonSwitch();
+    ASSERT_NE(p, nullptr);
     p->clQuan2();
     stepFrames(2);
     ui->showSanOne();
@@ -311,6 +319,19 @@ TEST_F(FirstBattle, DragonLessonEndsAfterAPerkDealThatOpensDuringIt) {
     stepFrames(180);  // the tip pauses the battle when it opens
     EXPECT_FALSE(shown(ui->teach12)) << "the change step never closed";
     EXPECT_TRUE(shown(p->offAdd)) << "its tip never opened";
+}
+
+// The change step shows the knight's switch buttons with the portraits of whom they call.
+TEST_F(FirstBattle, DragonLessonShowsWhomTheSwitchButtonsCall) {
+    PanelHuan* p = openDragonSwitch();
+    ASSERT_NE(p, nullptr);
+    HeroBase* k = CommonSet::heroObj(GameData::HeroType::Qishi)->getComponent<HeroBase>();
+    ASSERT_TRUE(shown(k->changeHero));
+    auto sprite = [](const engine::Ref<engine::GameObject>& b) {
+        return b->getComponent<engine::SpriteRenderer>()->sprite();
+    };
+    EXPECT_EQ(sprite(k->leftHero), CommonSet::getChHeroLogo(GameData::HeroType::Dilong));
+    EXPECT_EQ(sprite(k->rightHero), CommonSet::getChHeroLogo(GameData::HeroType::Tianlong));
 }
 
 TEST_F(FirstBattle, OutroReturnsToTheLobbyOnlyOnceItsTextIsComplete) {

@@ -259,8 +259,8 @@ void hints(Kit& k, UIManager* ui) {
         }
     });
     Kit::aim(r, [ui] { return ui->btnSpeed.get(); });
-    // Below the ring, clear of the hand and its "点这里" beside it.
-    k.text(speed, "Text", {0, -70}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Center);
+    // Left of the ring: the hand and its "点这里" take the side towards the screen's edge and below.
+    k.text(speed, "Text", {-250, 0}, {300, 40}, 22, "点击这里可以加快战斗速度", engine::TextAlign::Right);
 }
 
 // The outro: its confirm control returns to the lobby.

@@ -28,6 +28,7 @@
 #include "lobby/WarConfig.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/BattleDriver.h"
+#include "tutorial/TeachAim.h"
 #include "core/GameTags.h"
 
 namespace {
@@ -132,7 +133,8 @@ TEST_P(ScreenLooks, LockedRelicClaimsNoTier) {
     EXPECT_EQ(show.find("达到"), std::string::npos) << show;
 }
 
-// The speed tip's words lie clear of the "点这里" under its hand.
+// The speed tip's words lie clear of its hand and the "点这里" under it, while the
+// ring pulses and the hand glides.
 TEST_P(ScreenLooks, SpeedTipClearOfItsHand) {
     openBattle();
     stepFrames(5);
@@ -141,19 +143,26 @@ TEST_P(ScreenLooks, SpeedTipClearOfItsHand) {
     ASSERT_TRUE(ui && ui->tchSpeed.get());
     engine::GameObject* tip = ui->tchSpeed.get();
     tip->setActive(true);
-    stepFrames(1);
     const engine::Text* words = tip->transform()->find("Text")->gameObject()->getComponent<engine::Text>();
-    const engine::Rect wr = words->gameObject()->getComponent<engine::RectTransform>()->screenRect();
-    int hands = 0;
-    for (const engine::Text* t : tip->getComponentsInChildren<engine::Text>()) {
-        if (t->text() != "点这里") continue;
-        ++hands;
-        const engine::Rect hr = t->gameObject()->getComponent<engine::RectTransform>()->screenRect();
-        const float w = std::min(wr.xMax(), hr.xMax()) - std::max(wr.x, hr.x);
-        const float h = std::min(wr.yMax(), hr.yMax()) - std::max(wr.y, hr.y);
-        EXPECT_FALSE(w > 2 && h > 2) << "\"点这里\" over \"" << words->text() << "\"";
+    const auto* aim = tip->transform()->find("quan")->gameObject()->getComponent<TeachAim>();
+    ASSERT_TRUE(aim && aim->hand.get());
+    auto rectOf = [](const engine::GameObject* go) { return go->getComponent<engine::RectTransform>()->screenRect(); };
+    auto over = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > 2 && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > 2;
+    };
+    for (int f = 0; f < 120 && !HasFailure(); ++f) {
+        stepFrames(1);
+        if (!tip->activeInHierarchy()) break;
+        const engine::Rect wr = rectOf(words->gameObject());
+        int hands = 0;
+        for (const engine::Text* t : tip->getComponentsInChildren<engine::Text>()) {
+            if (t->text() != "点这里") continue;
+            ++hands;
+            EXPECT_FALSE(over(wr, rectOf(t->gameObject()))) << "\"点这里\" over \"" << words->text() << "\" at frame " << f;
+        }
+        EXPECT_EQ(hands, 1) << "at frame " << f;
+        EXPECT_FALSE(over(wr, rectOf(aim->hand.get()))) << "the hand over \"" << words->text() << "\" at frame " << f;
     }
-    EXPECT_EQ(hands, 1);
 }
 
 // The adventure entry says what each of its numbers counts: a name in words right

@@ -56,7 +56,6 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using GT = GameData::GuaiType;
 using HT = GameData::HeroType;
 
 constexpr const char* kSceneName = "Battle2";
@@ -117,31 +116,8 @@ void buildDirector(Engine& e) {
     GameObject* go = e.createObject("SpawnManager");
     go->setTag(GameData::tagSpwan);
     SpawnManager* s = go->addComponent<SpawnManager>();
-    struct MonsterSlot {
-        engine::Prefab SpawnManager::*field;
-        GT kind;
-    };
-    static const MonsterSlot monsters[] = {
-        {&SpawnManager::slHuang, GT::SlameHg},          {&SpawnManager::slHuang_xiao, GT::SlameHg_xiao},
-        {&SpawnManager::slHuang_big, GT::SlameHg_big},  {&SpawnManager::slHuang_sup, GT::SlameHg_sup},
-        {&SpawnManager::slmRed, GT::SlameRed},          {&SpawnManager::slmRedxiao, GT::SlameRed_xiao},
-        {&SpawnManager::slmRedbig, GT::SlameRed_big},   {&SpawnManager::slmRedsup, GT::SlameRed_sup},
-        {&SpawnManager::slmLv, GT::SlameLv},            {&SpawnManager::slmLvxiao, GT::SlameLv_xiao},
-        {&SpawnManager::slmLvbig, GT::SlameLv_big},     {&SpawnManager::bianfu, GT::Bianfu},
-        {&SpawnManager::bianfuShi, GT::BianfuShi},      {&SpawnManager::bianfuTou, GT::BianfuTou},
-        {&SpawnManager::bianfuBig, GT::BianfuBig},      {&SpawnManager::huoqiu, GT::Huoqiu},
-        {&SpawnManager::danmu, GT::Danmu},              {&SpawnManager::danmuTou, GT::DanmuTou},
-        {&SpawnManager::fengmo, GT::FengMo},            {&SpawnManager::spider, GT::zhizhu_xiao},
-        {&SpawnManager::redChao, GT::RedChao},          {&SpawnManager::huoqiuJu, GT::HuoqiuJu},
-        {&SpawnManager::huoqiuHei, GT::HuoqiuHei},      {&SpawnManager::bianfuTu, GT::BianfuTu},
-        {&SpawnManager::sishen, GT::Sishen},            {&SpawnManager::sishenGu, GT::SishenGu},
-        {&SpawnManager::huomoFire, GT::HuomoFire},      {&SpawnManager::huomoGong, GT::HuomoGong},
-        {&SpawnManager::huomoXue, GT::HuomoXue},        {&SpawnManager::zuandiLser, GT::ZuandiLaser},
-        {&SpawnManager::zuandi, GT::Zuandi},            {&SpawnManager::zuandiGai, GT::ZuandiGai},
-        {&SpawnManager::FengJuRen, GT::FengJuRen},      {&SpawnManager::fengjrDun, GT::FengJuRen_dun},
-        {&SpawnManager::bossFeng, GT::BossFenmo},       {&SpawnManager::bossZuan, GT::BossZuandi},
-    };
-    for (const MonsterSlot& m : monsters) useIfThere(e, s->*(m.field), monsterTemplateName(m.kind));
+    for (const SpawnManager::MonsterSlot& m : SpawnManager::monsterSlots())
+        useIfThere(e, s->*(m.field), monsterTemplateName(m.kind));
 
     // A hero's own template is "hero_<tag>" or the name in its row; a kind
     // without one gets its stand-in.

@@ -4,6 +4,7 @@
 // and the hub that turns hero skill events into hits.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,17 @@ public:
         fengmo, spider, redChao, huoqiuJu, huoqiuHei, bianfuTu, sishen, sishenGu, huomoFire, huomoGong,
         huomoXue, zuandiLser, zuandi, zuandiGai, renmaA, renmaB, FengJuRen, fengjrDun, bossFeng, bossZuan;
     engine::Prefab xuetiao;  // not used
+
+    // One row per monster kind the director holds a template for.
+    struct MonsterSlot {
+        GameData::GuaiType kind;
+        engine::Prefab SpawnManager::*field;
+        const char* name;        // the object name of its monsters made by a wave
+        bool wave = true;        // sent by the wave tables
+        char born = 'A';         // where a wave brings it in
+        bool formation = true;   // stands in its group's formation
+    };
+    static std::span<const MonsterSlot> monsterSlots();
     SingtonData* singData = nullptr;
     float nearSkillRange = 0;
     std::vector<engine::Ref<engine::GameObject>> tempList;

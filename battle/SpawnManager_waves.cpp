@@ -1,5 +1,6 @@
 // Waves: reading a wave from the wave table, scheduling its groups, creating
 // each group and placing it in a formation.
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -66,94 +67,66 @@ void SpawnManager::GuaiMkLie() { GuaiMaker(); }
 
 engine::Routine SpawnManager::createEnyms() { co_await engine::wait::seconds(1); }
 
-const engine::Prefab* SpawnManager::waveTemplate(GuaiType kind, char& born, bool& formation) const {
-    born = 'A';
-    formation = true;
-    switch (kind) {
-        case GuaiType::SlameHg: return &slHuang;
-        case GuaiType::SlameHg_xiao: return &slHuang_xiao;
-        case GuaiType::SlameHg_big: return &slHuang_big;
-        case GuaiType::SlameHg_sup: return &slHuang_sup;
-        case GuaiType::SlameLv: return &slmLv;
-        case GuaiType::SlameLv_xiao: return &slmLvxiao;
-        case GuaiType::SlameLv_big: return &slmLvbig;
-        case GuaiType::SlameRed: return &slmRed;
-        case GuaiType::SlameRed_xiao: return &slmRedxiao;
-        case GuaiType::SlameRed_big: return &slmRedbig;
-        case GuaiType::SlameRed_sup: return &slmRedsup;
-        case GuaiType::zhizhu_xiao: return &spider;
-        case GuaiType::Bianfu: return &bianfu;
-        case GuaiType::BianfuBig: return &bianfuBig;
-        case GuaiType::BianfuTou: born = 'B'; formation = false; return &bianfuTou;
-        case GuaiType::BianfuTu: return &bianfuTu;
-        case GuaiType::FengMo: return &fengmo;
-        case GuaiType::Danmu: return &danmu;
-        case GuaiType::DanmuTou: return &danmuTou;
-        case GuaiType::FengJuRen: return &FengJuRen;
-        case GuaiType::FengJuRen_dun: return &fengjrDun;
-        case GuaiType::Huoqiu: return &huoqiu;
-        case GuaiType::HuoqiuJu: return &huoqiuJu;
-        case GuaiType::HuoqiuHei: return &huoqiuHei;
-        case GuaiType::RedChao: born = 'D'; formation = false; return &redChao;
-        case GuaiType::Zuandi: return &zuandi;
-        case GuaiType::ZuandiLaser: return &zuandiLser;
-        case GuaiType::ZuandiGai: return &zuandiGai;
-        case GuaiType::Sishen: born = 'D'; return &sishen;
-        case GuaiType::SishenGu: born = 'C'; return &sishenGu;
-        case GuaiType::HuomoGong: return &huomoGong;
-        case GuaiType::HuomoFire: return &huomoFire;
-        case GuaiType::HuomoXue: return &huomoXue;
-        case GuaiType::BossFenmo: born = 'B'; formation = false; return &bossFeng;
-        case GuaiType::BossZuandi: born = 'B'; formation = false; return &bossZuan;
-        default: return nullptr;
-    }
+std::span<const SpawnManager::MonsterSlot> SpawnManager::monsterSlots() {
+    using S = SpawnManager;
+    static const MonsterSlot rows[] = {
+        {GuaiType::SlameHg, &S::slHuang, "slHuang"},
+        {GuaiType::SlameHg_xiao, &S::slHuang_xiao, "slHuang_xiao"},
+        {GuaiType::SlameHg_big, &S::slHuang_big, "slHuang_big"},
+        {GuaiType::SlameHg_sup, &S::slHuang_sup, "slHuang_sup"},
+        {GuaiType::SlameRed, &S::slmRed, "slmRed"},
+        {GuaiType::SlameRed_xiao, &S::slmRedxiao, "slmRedxiao"},
+        {GuaiType::SlameRed_big, &S::slmRedbig, "slmRedbig"},
+        {GuaiType::SlameRed_sup, &S::slmRedsup, "slmRedsup"},
+        {GuaiType::SlameLv, &S::slmLv, "slmLv"},
+        {GuaiType::SlameLv_xiao, &S::slmLvxiao, "slmLvxiao"},
+        {GuaiType::SlameLv_big, &S::slmLvbig, "slmLvbig"},
+        {GuaiType::Bianfu, &S::bianfu, "bianfu"},
+        {GuaiType::BianfuShi, &S::bianfuShi, "bianfuShi", false},
+        {GuaiType::BianfuTou, &S::bianfuTou, "bianfuTou", true, 'B', false},
+        {GuaiType::BianfuBig, &S::bianfuBig, "bianfuBig"},
+        {GuaiType::Huoqiu, &S::huoqiu, "huoqiu"},
+        {GuaiType::Danmu, &S::danmu, "danmu"},
+        {GuaiType::DanmuTou, &S::danmuTou, "danmuTou"},
+        {GuaiType::FengMo, &S::fengmo, "fengmo"},
+        {GuaiType::zhizhu_xiao, &S::spider, "spider"},
+        {GuaiType::RedChao, &S::redChao, "redChao", true, 'D', false},
+        {GuaiType::HuoqiuJu, &S::huoqiuJu, "huoqiuJu"},
+        {GuaiType::HuoqiuHei, &S::huoqiuHei, "huoqiuHei"},
+        {GuaiType::BianfuTu, &S::bianfuTu, "bianfuTu"},
+        {GuaiType::Sishen, &S::sishen, "sishen", true, 'D'},
+        {GuaiType::SishenGu, &S::sishenGu, "sishenGu", true, 'C'},
+        {GuaiType::HuomoFire, &S::huomoFire, "huomoFire"},
+        {GuaiType::HuomoGong, &S::huomoGong, "huomoGong"},
+        {GuaiType::HuomoXue, &S::huomoXue, "huomoXue"},
+        {GuaiType::ZuandiLaser, &S::zuandiLser, "zuandiLser"},
+        {GuaiType::Zuandi, &S::zuandi, "zuandi"},
+        {GuaiType::ZuandiGai, &S::zuandiGai, "zuandiGai"},
+        {GuaiType::FengJuRen, &S::FengJuRen, "FengJuRen"},
+        {GuaiType::FengJuRen_dun, &S::fengjrDun, "fengjrDun"},
+        {GuaiType::BossFenmo, &S::bossFeng, "bossFeng", true, 'B', false},
+        {GuaiType::BossZuandi, &S::bossZuan, "BossZuandi", true, 'B', false},
+    };
+    return rows;
 }
 
 namespace {
 
-// Object names of the wave kinds (console logs only).
-const char* guaiName(GuaiType kind) {
-    switch (kind) {
-        case GuaiType::SlameHg: return "slHuang";
-        case GuaiType::SlameHg_xiao: return "slHuang_xiao";
-        case GuaiType::SlameHg_big: return "slHuang_big";
-        case GuaiType::SlameHg_sup: return "slHuang_sup";
-        case GuaiType::SlameLv: return "slmLv";
-        case GuaiType::SlameLv_xiao: return "slmLvxiao";
-        case GuaiType::SlameLv_big: return "slmLvbig";
-        case GuaiType::SlameRed: return "slmRed";
-        case GuaiType::SlameRed_xiao: return "slmRedxiao";
-        case GuaiType::SlameRed_big: return "slmRedbig";
-        case GuaiType::SlameRed_sup: return "slmRedsup";
-        case GuaiType::zhizhu_xiao: return "spider";
-        case GuaiType::Bianfu: return "bianfu";
-        case GuaiType::BianfuBig: return "bianfuBig";
-        case GuaiType::BianfuTou: return "bianfuTou";
-        case GuaiType::BianfuTu: return "bianfuTu";
-        case GuaiType::FengMo: return "fengmo";
-        case GuaiType::Danmu: return "danmu";
-        case GuaiType::DanmuTou: return "danmuTou";
-        case GuaiType::FengJuRen: return "FengJuRen";
-        case GuaiType::FengJuRen_dun: return "fengjrDun";
-        case GuaiType::Huoqiu: return "huoqiu";
-        case GuaiType::HuoqiuJu: return "huoqiuJu";
-        case GuaiType::HuoqiuHei: return "huoqiuHei";
-        case GuaiType::RedChao: return "redChao";
-        case GuaiType::Zuandi: return "zuandi";
-        case GuaiType::ZuandiLaser: return "zuandiLser";
-        case GuaiType::ZuandiGai: return "zuandiGai";
-        case GuaiType::Sishen: return "sishen";
-        case GuaiType::SishenGu: return "sishenGu";
-        case GuaiType::HuomoGong: return "huomoGong";
-        case GuaiType::HuomoFire: return "huomoFire";
-        case GuaiType::HuomoXue: return "huomoXue";
-        case GuaiType::BossFenmo: return "bossFeng";
-        case GuaiType::BossZuandi: return "BossZuandi";
-        default: return "guai";
-    }
+// The row of a kind the waves send (nullptr for any other).
+const SpawnManager::MonsterSlot* waveSlot(GuaiType kind) {
+    for (const SpawnManager::MonsterSlot& m : SpawnManager::monsterSlots())
+        if (m.kind == kind) return m.wave ? &m : nullptr;
+    return nullptr;
 }
 
 }  // namespace
+
+const engine::Prefab* SpawnManager::waveTemplate(GuaiType kind, char& born, bool& formation) const {
+    const MonsterSlot* m = waveSlot(kind);
+    born = m ? m->born : 'A';
+    formation = m ? m->formation : true;
+    return m ? &(this->*(m->field)) : nullptr;
+}
 
 engine::Routine SpawnManager::createEnyms(int gtInt, int gNum, int zhen, float delay) {
     co_await engine::wait::seconds(delay);
@@ -171,7 +144,7 @@ engine::Routine SpawnManager::createEnyms(int gtInt, int gNum, int zhen, float d
             case 'D': p = getRandomBornFarFar(); break;
             default: p = getRandomBornPos2(); break;
         }
-        engine::GameObject* go = makeGuai(*tmpl, guaiName(kind), p, kind);
+        engine::GameObject* go = makeGuai(*tmpl, waveSlot(kind)->name, p, kind);
         if (formation) tempList.emplace_back(go);
     }
     if (formation) setPosByZhen(zhen);

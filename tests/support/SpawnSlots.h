@@ -7,12 +7,9 @@
 
 // Every monster kind's slot, the bosses included.
 inline std::vector<engine::Prefab*> monsterSlots(SpawnManager& s) {
-    return {&s.slHuang,    &s.slHuang_xiao, &s.slHuang_big, &s.slHuang_sup, &s.slmRed,     &s.slmRedxiao,
-            &s.slmRedbig,  &s.slmRedsup,    &s.slmLv,       &s.slmLvxiao,   &s.slmLvbig,   &s.bianfu,
-            &s.bianfuShi,  &s.bianfuTou,    &s.bianfuBig,   &s.huoqiu,      &s.danmu,      &s.danmuTou,
-            &s.fengmo,     &s.spider,       &s.redChao,     &s.huoqiuJu,    &s.huoqiuHei,  &s.bianfuTu,
-            &s.sishen,     &s.sishenGu,     &s.huomoFire,   &s.huomoGong,   &s.huomoXue,   &s.zuandiLser,
-            &s.zuandi,     &s.zuandiGai,    &s.FengJuRen,   &s.fengjrDun,   &s.bossFeng,   &s.bossZuan};
+    std::vector<engine::Prefab*> out;
+    for (const SpawnManager::MonsterSlot& m : SpawnManager::monsterSlots()) out.push_back(&(s.*(m.field)));
+    return out;
 }
 
 // The six soldier kinds' slots.

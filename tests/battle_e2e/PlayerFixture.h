@@ -22,8 +22,10 @@
 #include "core/SavedHeroMsg.h"
 #include "core/UnitStates.h"
 #include "engine/Camera.h"
+#include "engine/Physics2D.h"
 #include "engine/Time.h"
 #include "heroes/HeroBase.h"
+#include "heroes/HeroHandlMSG.h"
 #include "heroes/HeroTemplates.h"
 #include "tests/support/BattleDriver.h"
 #include "tests/support/BattleFixture.h"
@@ -77,6 +79,10 @@ protected:
         return true;
     }
 
+    // The coins to spend: on the boss's level the last wave keeps the wall's and
+    // the storm's price for the boss's surfacing.
+    int spare() const { return sd->zhaoGold - (guard && sd->nowWave == sd->allWave ? 100 : 0); }
+
     // Summons the mage at the crystal's first circle once the coins allow it.
     void summonMage() {
         if (online(H::Fashi) || summonTapped || sd->zhaoGold < 40) return;
@@ -95,7 +101,7 @@ protected:
         if (!online(H::Fashi) || c->isdead) return;
         if (!sd->lockUpCry) {
             tapWorld(c->transform()->position());
-            if (c->cry_quan.get()->activeSelf() && sd->zhaoGold >= c->price_upCry) {
+            if (c->cry_quan.get()->activeSelf() && spare() >= c->price_upCry) {
                 const int lv = c->cry_lv;
                 tapWorld(c->cry_up.get()->transform()->position());
                 if (c->cry_lv > lv) ++upgrades;
@@ -103,7 +109,7 @@ protected:
             return;
         }
         const H second = sd->ls_hero_WtOn[2];
-        if (second != H::Nobody && !online(second) && !secondTapped && sd->zhaoGold >= 100) {
+        if (second != H::Nobody && !online(second) && !secondTapped && spare() >= 100) {
             tapWorld(c->fazhen2.get()->transform()->position());
             if (!c->youquan2.get()->activeSelf()) return;
             const int gold = sd->zhaoGold;
@@ -113,7 +119,7 @@ protected:
         }
         for (const char* circle : {"fazhen3", "fazhen4"}) {
             engine::GameObject* zhen = c->transform()->find(circle)->gameObject();
-            if (!zhen->activeInHierarchy() || sd->zhaoGold < 80) continue;
+            if (!zhen->activeInHierarchy() || spare() < 80) continue;
             tapWorld(zhen->transform()->position());
             const std::string ring = std::string(circle) + (circle[6] == '3' ? "/youquan3/ta1_fa" : "/youquan4/ta2_fa");
             engine::GameObject* button = c->transform()->find(ring)->gameObject();
@@ -178,7 +184,7 @@ protected:
         int reserve = 0;
         if (build && !sd->lockUpCry && online(H::Fashi) && countTagged(GameData::heroTagBing) >= 2)
             reserve = crystal()->cry_lv <= 1 ? 80 : crystal()->cry_lv == 2 ? 110 : 150;
-        if (best == 0 || (sd->zhaoGold < cost + reserve && !sd->mysaveData.ifFst_zhao)) return;
+        if (best == 0 || (spare() < cost + reserve && !sd->mysaveData.ifFst_zhao)) return;
         const int gold = sd->zhaoGold;
         const bool free = sd->mysaveData.ifFst_zhao;
         tapUi("Canvas/PanelCard3/card" + std::to_string(best));
@@ -227,17 +233,31 @@ protected:
         if (playCard(12, at)) ++storms;
         if (t < nextBossHunt) return;
         nextBossHunt = t + 1;
-        for (int slot : {1, 3}) {
+        // The mage shoots from a few steps off.
+        for (int slot : {1, 2, 3}) {
             const H h = sd->ls_hero_WtOn[static_cast<std::size_t>(slot - 1)];
             if (h == H::Nobody || !online(h)) continue;
-            tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+            HeroBase* hb = CommonSet::getHero(h, CommonSet::GetHeroTag(h));
+            if (!hb || !chosen(hb->gameObject())) tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
             stepFrames(1);
-            tapWorld(at + engine::Vec3{-1.0f, 0, 0});
+            tapWorld(at + engine::Vec3{h == H::Fashi ? -3.0f : -1.0f, 0, 0});
         }
     }
 
+    // Whether a tap at `p` reaches the ground itself, not a hero, a unit or a field control.
+    bool bareGround(engine::Vec3 p) {
+        const auto hits = engine().service<engine::Physics2D>().overlapPointAll(p.xy());
+        return !hits.empty() &&
+               std::all_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& h) { return h.tag == "diban"; });
+    }
+
     // A reaper come up beside a hero of the bar: the hero steps back out of the
-    // reaper's reach before the blow lands (it only hits what stands in front).
+    // reaper's reach before the blow lands (it only hits what stands in front,
+    // 1.5 across and 0.8 up or down). On the boss's level the player watches the
+    // doom mark too: the reaper comes up one step right of its target two seconds
+    // after the mark shows, so the hero leaves in the mark's last half second
+    // (sent off earlier, it is followed), toward the middle of the field and onto
+    // bare ground, so the tap moves the hero instead of opening a circle.
     void dodgeReaper() {
         using S = GameData::GuaiState;
         // A copy: the taps below step frames, and the live list changes under them.
@@ -245,32 +265,67 @@ protected:
         for (const auto& g : monsters) {
             auto* gb = g.obj.get() ? g.obj.get()->getComponent<GuaiBase>() : nullptr;
             if (!gb || gb->dead || g.guiaType != static_cast<int>(GameData::GuaiType::Sishen)) continue;
-            if (gb->_state != S::sishenOn && gb->_state != S::WT_shOn && gb->_state != S::sishenAtk &&
-                !(gb->_state == S::WT_shAtk && gb->kaAtkTimer >= 0))
-                continue;
+            const bool up = gb->_state == S::sishenOn || gb->_state == S::WT_shOn || gb->_state == S::sishenAtk ||
+                            (gb->_state == S::WT_shAtk && gb->kaAtkTimer >= 0);
+            if (!up && (!guard || gb->_state != S::Waiting)) continue;
             engine::GameObject* target = gb->lockHero.get();
-            const engine::Vec3 r = gb->transform()->position();
             for (int slot = 1; slot <= 3 && target; ++slot) {
                 const H h = sd->ls_hero_WtOn[static_cast<std::size_t>(slot - 1)];
                 HeroBase* hb = h == H::Nobody ? nullptr : CommonSet::getHero(h, CommonSet::GetHeroTag(h));
                 if (!hb || hb->gameObject() != target || !hb->isOnline) continue;
                 const engine::Vec3 p = target->transform()->position();
-                if (p.x < r.x - 1.7f || std::abs(p.y - r.y) > 0.9f) continue;  // already out of reach
+                // Where the reaper stands, or will come up.
+                const engine::Vec3 r = up ? gb->transform()->position() : p + engine::Vec3{1, 0, 0};
+                if (!up && (!doomRunningOut(*hb) || hb->_state == GameData::QishiState::SeletGo)) continue;
+                if (up && (p.x < r.x - 1.7f || std::abs(p.y - r.y) > 0.9f)) continue;  // already out of reach
                 if (hb->_state == GameData::QishiState::SeletGo && hb->TogoThere.x < r.x - 1.7f) continue;
-                tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
-                tapWorld({std::max(r.x - 2.5f, sd->warRect.x1 + 0.5f), p.y, p.z});
+                if (!guard) {
+                    tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+                    tapWorld({std::max(r.x - 2.5f, sd->warRect.x1 + 0.5f), p.y, p.z});
+                    ++dodges;
+                    continue;
+                }
+                if (hb->_state == GameData::QishiState::SeletGo && std::abs(hb->TogoThere.y - r.y) > 0.9f)
+                    continue;  // on its way out
+                const FatRect& w = sd->warRect;
+                const float far = up ? 1.3f : 2.0f;
+                const float mid = p.y > 0.5f ? -1.0f : 1.0f;
+                const auto inField = [&](float x, float y) {
+                    return engine::Vec3{std::max(x, w.x1 + 1.5f), std::clamp(y, w.y1 + 1.0f, 3.0f), p.z};
+                };
+                const engine::Vec3 ways[] = {inField(p.x, p.y + mid * far), inField(r.x - 3.0f, p.y),
+                                             inField(p.x, p.y - mid * far), inField(p.x - 1.0f, p.y)};
+                const auto way = std::find_if(std::begin(ways), std::end(ways), [&](const engine::Vec3& q) {
+                    return (q.x < r.x - 1.6f || std::abs(q.y - r.y) > 0.9f) && bareGround(q);
+                });
+                // A second tap on the bar would let go of a hero already chosen.
+                if (!chosen(hb->gameObject())) tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot));
+                tapWorld(way != std::end(ways) ? *way : ways[0]);
                 ++dodges;
             }
         }
     }
 
+    static bool chosen(engine::GameObject* hero) {
+        const auto* m = hero->getComponent<HeroHandlMSG>();
+        return m && m->getHeroBollIns(1);
+    }
+
+    // The last half second of a reaper's doom mark on the hero.
+    static bool doomRunningOut(const HeroBase& hb) {
+        return std::any_of(hb.lsBuff.begin(), hb.lsBuff.end(), [](const BuffBean& b) {
+            return b.id == 5 && b.isGoing && b.timer >= b.goTime - 0.5f && b.timer < b.goTime;
+        });
+    }
+
     // Taps a hero's main-skill button when the energy allows it.
     void castSkill(int slot, int& counter) {
         if (sd->douNum < 30) return;
-        // On the boss's level the energy waits for the boss to surface.
+        // On the boss's level the last wave's energy waits for the boss to surface.
         if (guard && sd->nowWave == sd->allWave) {
             GuaiBase* boss = driller();
-            if (boss && boss->ifDown) return;
+            bossMet = bossMet || boss;
+            if ((boss && boss->ifDown) || (!boss && !bossMet)) return;
         }
         const int energy = sd->douNum;
         tapUi("Canvas/PanelHero/leftBtn_" + std::to_string(slot) + "/skill");
@@ -357,6 +412,7 @@ protected:
     int thirdSkills = 0;
     bool guard = false;  // the boss level: wall, storm, heroes sent at the boss and back from reapers
     double nextBossHunt = 0;
+    bool bossMet = false;  // the boss has come in the last wave
     int walls = 0;
     int dodges = 0;
     int storms = 0;

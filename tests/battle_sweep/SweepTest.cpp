@@ -18,7 +18,6 @@
 #include "combat/Card_Drag2.h"
 #include "combat/buidDrag.h"
 #include "engine/Input.h"
-#include "engine/Physics2D.h"
 #include "engine/RectTransform.h"
 #include "lobby/UISetting.h"
 #include "tests/support/CaseName.h"
@@ -105,14 +104,10 @@ protected:
     // Bare ground near `p`, as a player picks it: a tower goes to its own seat
     // wherever the ground is tapped, so the tap keeps off heroes and portals.
     engine::Vec3 freeGround(engine::Vec3 p) {
-        const auto& physics = engine().service<engine::Physics2D>();
         for (float dy : {0.0f, -1.0f, 1.0f, -2.0f, 2.0f})
             for (float dx : {0.0f, 1.0f, 2.0f}) {
                 const engine::Vec3 q = p + engine::Vec3{dx, dy, 0};
-                const auto hits = physics.overlapPointAll(q.xy());
-                if (!hits.empty() && std::all_of(hits.begin(), hits.end(),
-                                                 [](const engine::RaycastHit2D& h) { return h.tag == "diban"; }))
-                    return q;
+                if (bareGround(q)) return q;
             }
         return p;
     }
@@ -125,6 +120,12 @@ protected:
         engine::GameObject* m = frontMonster();
         const engine::Vec3 c = crystal()->transform()->position();
         if (CommonSet::cardType(id) == Kind::tower) return freeGround({0, 0.5f, 0});
+        // On the boss's level the storms wait for the boss above ground.
+        if (guard && id == 12) {
+            GuaiBase* boss = driller();
+            if (!boss || boss->ifDown) return std::nullopt;
+            return boss->transform()->position();
+        }
         if (!m || id == 17) return std::nullopt;
         const engine::Vec3 f = m->transform()->position();
         const bool near = f.x < c.x + 9;
@@ -163,15 +164,19 @@ protected:
     }
 
     // The defence mode's panel of built cards: one card a second, what `aim` says.
+    // The boss is above ground for a few seconds only: its storms do not wait.
     void defenceMoves() {
         if (sd->nowWave != lastWave) {
             lastWave = sd->nowWave;
             usedThisWave = 0;
         }
-        if (unitWait-- > 0) return;
+        GuaiBase* boss = guard ? driller() : nullptr;
+        const bool bossUp = boss && !boss->ifDown;
+        const bool waiting = unitWait-- > 0;
+        if (waiting && !bossUp) return;
         for (std::size_t k = 0; k < sd->lsBdCfg.size(); ++k) {
             const int id = sd->lsBdCfg[k];
-            if (sd->sCardObj(id)->yesBuid <= 0) continue;
+            if (sd->sCardObj(id)->yesBuid <= 0 || (waiting && id != 12)) continue;
             const std::string path = "Canvas/PanelCard5/buidBtn" + std::to_string(k + 1);
             engine::GameObject* btn = engine().find(path);
             if (!btn) continue;
@@ -253,10 +258,6 @@ TEST_P(SweepLevel, GoesTheWayItsPlayerDeserves) {
     std::filesystem::create_directories("sweep");
     std::ofstream(std::filesystem::path("sweep") / (l.name + ".txt")) << line.str();
     const bool gentle = l.chapter == 1 && l.round <= 2;
-    // Still open: the driller boss's level in the defence mode is lost by the
-    // player of its stage (see docs/balance.md); its line above counts it.
-    if (l.player && !won && l.chapter == 2 && l.round == 35 && o.mode == Mod::fangxian)
-        GTEST_SKIP() << "2-35 in the defence mode is not yet won by the player of its stage";
     if (l.player) {
         EXPECT_TRUE(won) << "lost by a player of its stage";
     } else if (!gentle) {

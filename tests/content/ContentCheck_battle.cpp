@@ -154,9 +154,13 @@ ContentCheck::Problems ContentCheck::levels(const ContentTables& t) {
             std::optional<int> type = r.integer(row, G::rdDt_good), num = r.integer(row, G::rdDt_gdNmId);
             if (ch.scene == 9) continue;  // challenge drops and strength are their own
             // The campaign grows harder level by level, chapter 2 going on from chapter 1's end.
+            // A chapter's last level, its boss's, may set a life factor of its own.
+            const bool bossLevel = lv == ch.levels;
             if (hp && atk) {
-                if (*hp < lastHp || *atk < lastAtk) r.problem(row, G::rdDt_hpPer, "easier than the level before it");
-                lastHp = *hp, lastAtk = *atk;
+                if ((*hp < lastHp && !bossLevel) || *atk < lastAtk)
+                    r.problem(row, G::rdDt_hpPer, "easier than the level before it");
+                if (!bossLevel) lastHp = *hp;
+                lastAtk = *atk;
             }
             if (gold && *gold <= 0) r.problem(row, G::rdDt_gold, "a level pays gold");
             if (gem && *gem <= 0) r.problem(row, G::rdDt_zuan, "a level pays diamonds");

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UncreatableMonster", "roundCfg", "100203", "monster", "4", "monster number 4"},
         Damage{"WideGroup", "roundCfg", "100203", "amount", "12", "roundCfg row 100203 column amount"},
         Damage{"LevelRow", "roundData", "2017", nullptr, nullptr, "roundData row 2017: missing"},
+        Damage{"EasierLevel", "roundData", "2034", "hp_add", "5.0", "roundData row 2034 column hp_add"},
+        Damage{"EasierAttack", "roundData", "2035", "atk_add", "5.0", "roundData row 2035 column hp_add"},
         Damage{"NoFirstDrop", "roundData", "1003", "drop_type", "0", "roundData row 1003 column drop_type"},
         Damage{"HeroNextBand", "heroData", "18", nullptr, nullptr, "heroData row 18: missing"},
         Damage{"HeroNumber", "heroData", "3", "hp", "lots", "heroData row 3 column hp"},
